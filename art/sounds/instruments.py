@@ -81,7 +81,8 @@ def burst(seconds, low, high, seed=0):
 
 def knock(frequency):
     """A tap on wood or plastic."""
-    return mix(ringing(frequency, 0.09, ((1, 1, 1), (2.4, 0.4, 0.5))), 0.3 * burst(0.025, 900, 4000))
+    return mix(ringing(frequency, 0.09, ((1, 1, 1), (2.4, 0.4, 0.5))),
+               0.3 * burst(0.025, 900, 4000))
 
 
 def whoosh(seconds, start, end):
@@ -110,7 +111,8 @@ def coins(seconds, count, seed=0):
 
 def sparkle(seconds=0.5):
     notes = [pitch(name) for name in ("G6", "A6", "C7", "D7", "E7")]
-    return 0.18 * scatter(seconds, round(seconds * 16), lambda chance: bell(notes[int(chance * 5)], 0.3))
+    return 0.18 * scatter(seconds, round(seconds * 16),
+                          lambda chance: bell(notes[int(chance * 5)], 0.3))
 
 
 def applause(seconds):
@@ -134,6 +136,7 @@ def voice(vowel, seconds, *frequencies):
 
 
 def cheer(seconds):
-    voices = [(0.025 * index, voice("eh" if index % 2 else "ah", seconds, low, low * 1.5, low * 1.45, low * 1.2))
+    voices = [(0.025 * index, voice("eh" if index % 2 else "ah", seconds, low, low * 1.5,
+                                    low * 1.45, low * 1.2))
               for index, low in enumerate((170, 283, 205, 331, 243, 151, 307))]
     return 0.3 * mix(*voices)

@@ -1,4 +1,6 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Remakes assets/Sounds.
-set -eu
-exec /usr/bin/python3 -B "$(dirname "$0")/make_sounds.py"
+set -euo pipefail
+cd "$(dirname "$0")"
+
+exec ../python.sh make_sounds.py

@@ -1,9 +1,9 @@
 """What the finger works and follows, on the screen and on the shop's floor."""
 
 from glyphs import ARROW
-from svg import (BLUE, CASH, CORAL, HOLE, INK, MIST, ORANGE, SUN, WHITE, Sprite, arc, around, bevelled, box,
-                 cut, disc, faded, gradient, lighter, line, outlined, polar, polygon, ring, shape, square,
-                 sticker, turned)
+from svg import (BLUE, CASH, CORAL, HOLE, INK, MIST, ORANGE, SUN, WHITE, Sprite, arc, around,
+                 bevelled, box, cut, disc, faded, gradient, lighter, line, outlined, polar, polygon,
+                 ring, shape, square, sticker, turned)
 
 DIAL_COLOURS = (ORANGE, SUN, CASH, SUN, ORANGE)
 DIAL_PIVOT = (400, 400)
@@ -22,8 +22,8 @@ def dial():
     slots = [band(start, start + width, colour) for start, colour in zip(starts, DIAL_COLOURS)]
     seams = [line(polygon([polar(*DIAL_PIVOT, radius, start) for radius in (210, 370)]), WHITE, 8)
              for start in starts[1:]]
-    face = outlined([bevelled(slots, 12)] + seams, 12, WHITE)
-    return Sprite(800, 400, [outlined([face], 7, INK, 10)])
+    face = outlined([bevelled(slots, 12)], 12, WHITE)
+    return Sprite(800, 400, [outlined([face], 7, INK, 10)] + seams)
 
 
 def needle():

@@ -1,6 +1,6 @@
 """Plain white symbols for buttons, to be tinted. Each is drawn on the 100 x 100 grid."""
 
-from svg import (HOLE, WHITE, arc, around, box, cut, disc, frame, line, mirrored, oval, ring, shape,
+from svg import (HOLE, WHITE, arc, around, box, cut, disc, frame, line, mirrored, oval, shape,
                  square, star, text, turned)
 
 ARROW = "M50 12L84 50H63V86H37V50H16Z"

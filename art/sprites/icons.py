@@ -1,9 +1,9 @@
 """Coloured icons: currencies, rewards, the selling attributes and the minigames."""
 
 from glyphs import ARROW, BOLT, CROSS, HEART, TICK
-from svg import (BLUE, CASH, CORAL, DARK_WOOD, GLASS, INK, MIST, ORANGE, PLUM, STEEL, SUN, TEAL, WHITE,
-                 WOOD, box, darker, disc, lighter, line, mirrored, oval, placed, polygon, ring,
-                 shape, square, star, sticker, text, turned)
+from svg import (BLUE, CASH, CORAL, DARK_WOOD, GLASS, INK, MIST, ORANGE, PLUM, STEEL, SUN, TEAL,
+                 WHITE, WOOD, box, darker, disc, lighter, line, mirrored, oval, placed, polygon,
+                 ring, shape, square, star, sticker, text, turned)
 
 
 def note():
@@ -20,7 +20,8 @@ def blaster(colour=CORAL):
 
 
 def dart(x):
-    return [box(x - 9, 34, 18, 52, 4, BLUE), shape(f"M{x - 7} 36V24A7 9 0 0 1 {x + 7} 24V36Z", ORANGE),
+    return [box(x - 9, 34, 18, 52, 4, BLUE),
+            shape(f"M{x - 7} 36V24A7 9 0 0 1 {x + 7} 24V36Z", ORANGE),
             box(x - 9, 70, 18, 5, 0, lighter(BLUE, 0.6))]
 
 
@@ -48,7 +49,8 @@ def gift():
 
 
 def gold_star(colour=SUN):
-    return [star(50, 53, 38, 20, colour, rounding=10), line("M45 32L40 41L30 43", lighter(colour, 0.6), 4)]
+    return [star(50, 53, 38, 20, colour, rounding=10),
+            line("M45 32L40 41L30 43", lighter(colour, 0.6), 4)]
 
 
 def badge(colour, path):
@@ -57,19 +59,22 @@ def badge(colour, path):
 
 def shop():
     stripes = [box(10 + 16 * i, 16, 16, 32, 7, WHITE if i % 2 else CORAL) for i in range(5)]
-    return ([box(16, 40, 68, 48, 5, TEAL), box(25, 57, 20, 31, 3, SUN), box(53, 57, 23, 18, 3, GLASS)],
+    return ([box(16, 40, 68, 48, 5, TEAL), box(25, 57, 20, 31, 3, SUN),
+             box(53, 57, 23, 18, 3, GLASS)],
             [box(10, 14, 80, 14, 6, CORAL)] + stripes)
 
 
 # Each icon is its layers, back to front.
 ICONS = {
     "CashPile": [[placed(note(), 50, y, 0.86, turn)] for y, turn in ((66, 4), (51, -5), (37, -14))],
-    "Coin": [[disc(50, 50, 42, SUN), disc(50, 49, 31, ORANGE), star(50, 50, 19, 10, SUN, rounding=5)]],
+    "Coin": [[disc(50, 50, 42, SUN), disc(50, 49, 31, ORANGE),
+              star(50, 50, 19, 10, SUN, rounding=5)]],
     "Gem": [gem()],
     "Gun": [[placed(blaster(), scale=0.98, turn=-12)]],
     "VipGoods": [[placed(blaster(SUN), 50, 58, 0.92, -8)], [placed(crown(), 56, 22, 0.42, 8)]],
     "Ammo": [dart(25), dart(75), [placed(dart(50), y=46)]],
-    "Key": [[turned([line("M50 44V90M50 88H64M50 73H61", SUN, 11), ring(50, 26, 15, SUN, 12)], 40)]],
+    "Key": [[turned([line("M50 44V90M50 88H64M50 73H61", SUN, 11), ring(50, 26, 15, SUN, 12)],
+                    40)]],
     "Range": [[disc(50, 50, 43, CORAL), disc(50, 50, 32, WHITE), disc(50, 50, 21, CORAL),
                disc(50, 50, 9, WHITE)]],
     "Power": [[shape(BOLT, SUN, 6)]],
@@ -93,16 +98,19 @@ ICONS = {
     "Clock": [[box(40, 7, 20, 10, 4, SUN), box(46, 14, 8, 10, 0, SUN), disc(50, 56, 36, BLUE),
                disc(50, 55, 27, WHITE), line("M50 37V55L62 62", INK, 6)]],
     "Magnifier": [[line("M62 62L84 84", DARK_WOOD, 14)],
-                  [disc(41, 41, 33, SUN), disc(41, 41, 24, GLASS), line("M26 39Q28 28 39 26", WHITE, 5)]],
+                  [disc(41, 41, 33, SUN), disc(41, 41, 24, GLASS),
+                   line("M26 39Q28 28 39 26", WHITE, 5)]],
     "PriceTag": [[turned([shape("M10 50L30 28H86V72H30Z", SUN, 8), disc(27, 50, 5, INK),
                           text("$", 60, 63, 40, darker(SUN, 0.7))], -30)]],
-    "Pen": [[turned([shape(polygon([(44, 78), (56, 78), (50, 97)]), STEEL), box(38, 16, 24, 62, 6, WHITE),
+    "Pen": [[turned([shape(polygon([(44, 78), (56, 78), (50, 97)]), STEEL),
+                     box(38, 16, 24, 62, 6, WHITE),
                      box(37, 2, 26, 28, 8, CORAL), box(38, 46, 24, 14, 0, CORAL)], 40)]],
     "Chat": [[box(8, 14, 84, 58, 22, WHITE), shape("M28 68H48L26 87Z", WHITE)]
              + [disc(x, 42, 6.5, TEAL) for x in (29, 50, 71)]],
     "TipJar": [[box(19, 24, 62, 67, 17, GLASS)]
                + [oval(x, y, 12, 7, colour) for x, y, colour in
-                  ((38, 79, ORANGE), (62, 78, SUN), (48, 68, SUN), (62, 60, ORANGE), (39, 57, SUN))],
+                  ((38, 79, ORANGE), (62, 78, SUN), (48, 68, SUN), (62, 60, ORANGE),
+                   (39, 57, SUN))],
                [box(25, 10, 50, 15, 6, WOOD)]],
     "MoneyCase": [[line("M36 30V18H64V30", STEEL, 7)],
                   [box(8, 29, 84, 57, 11, WOOD), mirrored([box(20, 29, 8, 57, 0, DARK_WOOD)]),
@@ -110,7 +118,8 @@ ICONS = {
     "RapidFire": [[placed(dart(50), x, y, 0.78, 90)] for x, y in ((42, 27), (62, 50), (42, 73))],
     "Shop": shop(),
     "Bell": [[disc(50, 82, 10, ORANGE)],
-             [disc(50, 15, 6, SUN), shape("M15 74Q27 62 27 42A23 24 0 0 1 73 42Q73 62 85 74Z", SUN, 6)]],
+             [disc(50, 15, 6, SUN), shape("M15 74Q27 62 27 42A23 24 0 0 1 73 42Q73 62 85 74Z", SUN,
+                                          6)]],
 }
 
 

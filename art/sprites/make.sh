@@ -1,4 +1,6 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Remakes assets/Sprites.
-set -eu
-exec /usr/bin/python3 -B "$(dirname "$0")/make_sprites.py"
+set -euo pipefail
+cd "$(dirname "$0")"
+
+exec ../python.sh make_sprites.py

@@ -106,7 +106,8 @@ def panels():
 def buttons():
     return {
         **{name: button(colour) for name, colour in COLOURS.items()},
-        **{f"Round{name}": round_button(COLOURS[name]) for name in ("Green", "Blue", "Red", "White")},
+        **{f"Round{name}": round_button(COLOURS[name])
+           for name in ("Green", "Blue", "Red", "White")},
     }
 
 

@@ -1,7 +1,7 @@
 """Particles and glows. All but the note are white, to be tinted."""
 
 from icons import note
-from svg import (WHITE, around, bevelled, box, disc, gradient, line, polar, ring, shape, square, star)
+from svg import WHITE, around, bevelled, box, disc, gradient, line, polar, ring, shape, square, star
 
 
 def puff():

@@ -7,11 +7,21 @@ import math
 import zlib
 from dataclasses import dataclass
 
-INK, STEEL, WHITE = "#2B3350", "#66738F", "#FFFFFF"
-WOOD, DARK_WOOD, CREAM = "#D9975B", "#9A5F37", "#F7E3C1"
-TEAL, CORAL, SUN, CASH = "#2FB5AE", "#F2665C", "#FFC93C", "#4CCB5B"
-BLUE, PLUM, ORANGE = "#3E8EF0", "#9B6BDF", "#FF9A3C"
-MIST, GLASS, SKIN = "#CBD0DF", "#C9ECFF", "#F6C39A"
+from kit import palette
+
+
+def css(*colours):
+    """Colours of the models' palette, as SVG writes them."""
+    return ["#" + bytes(round(255 * channel) for channel in colour).hex() for colour in colours]
+
+
+INK, STEEL, GLASS = css(palette.INK, palette.STEEL, palette.GLASS)
+WOOD, DARK_WOOD, CREAM = css(palette.WOOD, palette.DARK_WOOD, palette.FLOOR)
+TEAL, CORAL, SUN, CASH = css(palette.TEAL, palette.CORAL, palette.SUN, palette.CASH)
+BLUE, PLUM, ORANGE = css(palette.BLUE, palette.PLUM, palette.ORANGE)
+# Pure, unlike the models' white, so that a tint comes out exactly.
+WHITE = "#FFFFFF"
+MIST, SKIN = "#CBD0DF", "#F6C39A"
 HOLE = "#000000"
 
 ROUNDED = 'stroke-linecap="round" stroke-linejoin="round"'
@@ -174,13 +184,16 @@ def bevelled(shapes, depth=4):
 def outlined(shapes, thickness=3.2, colour=INK, drop=0):
     """Puts an even, round-cornered edge about a silhouette, `drop` units thicker below."""
     # An SVG dilation is square, so the edge is a circle of shifted copies instead.
+    # Piling them up hardens its rim, which a slight blur smooths again.
     shifts = [polar(0, down, thickness, angle) for down in (0, drop) for angle in range(0, 360, 15)]
     copies = "".join(f'<feOffset in="flat" dx="{x:.2f}" dy="{y:.2f}" result="copy{i}"/>'
                      for i, (x, y) in enumerate(shifts))
     layers = "".join(f'<feMergeNode in="copy{i}"/>' for i in range(len(shifts)))
     edge = (f'<feFlood flood-color="{colour}"/>'
             '<feComposite in2="SourceAlpha" operator="in" result="flat"/>'
-            f'{copies}<feMerge>{layers}<feMergeNode in="SourceGraphic"/></feMerge>')
+            f'{copies}<feMerge>{layers}</feMerge>'
+            f'<feGaussianBlur stdDeviation="{thickness / 18}"/>'
+            '<feComposite in="SourceGraphic"/>')
     return filtered(f"edge{thickness}-{colour[1:]}-{drop}", edge, shapes)
 
 

@@ -2,14 +2,16 @@
 
 from glyphs import BOLT, gear
 from icons import blaster, crown
-from svg import (BLUE, CASH, CORAL, DARK_WOOD, GLASS, INK, ORANGE, PLUM, SKIN, STEEL, SUN, TEAL, WHITE,
-                 WOOD, box, darker, disc, line, mirrored, placed, shape, square, sticker, text)
+from svg import (BLUE, CASH, CORAL, DARK_WOOD, GLASS, INK, ORANGE, PLUM, SKIN, STEEL, SUN, TEAL,
+                 WHITE, WOOD, box, darker, disc, line, mirrored, placed, shape, square, sticker,
+                 text)
 
 TAN, BROWN = "#E0A070", "#A8683F"
 
 
 def cap(colour):
-    return [shape("M27 31A23 23 0 0 1 73 31Z", colour, 2), line("M28 32H81", darker(colour, 0.15), 7)]
+    return [shape("M27 31A23 23 0 0 1 73 31Z", colour, 2),
+            line("M28 32H81", darker(colour, 0.15), 7)]
 
 
 def hair(colour):
@@ -23,12 +25,14 @@ def person(shirt, skin, headwear):
 
 def vending_machine():
     goods = [box(x, y, 9, 10, 2, SUN) for x in (29, 42) for y in (22, 35, 48)]
-    return [box(17, 8, 60, 83, 10, CORAL), box(24, 17, 32, 46, 4, GLASS), box(25, 71, 34, 9, 3, INK),
+    return [box(17, 8, 60, 83, 10, CORAL), box(24, 17, 32, 46, 4, GLASS),
+            box(25, 71, 34, 9, 3, INK),
             disc(66, 25, 4, SUN), disc(66, 37, 4, WHITE)] + goods
 
 
 def till():
-    return [box(58, 58, 24, 14, 3, GLASS), box(52, 70, 40, 21, 5, STEEL), box(58, 76, 28, 6, 2, CASH)]
+    return [box(58, 58, 24, 14, 3, GLASS), box(52, 70, 40, 21, 5, STEEL),
+            box(58, 76, 28, 6, 2, CASH)]
 
 
 def crate(x, y):
@@ -63,13 +67,15 @@ UPGRADES = {
     "AssistanceCapacity": [ASSISTANT, *CRATES],
     "AssistanceSpeed": [ASSISTANT, FASTER],
     "PlayerCarryCapacity": [beside(person(SUN, SKIN, cap(SUN))), *CRATES],
-    "ProductionSpeed": [[placed(gear(STEEL), 40, 38, 0.72)], [placed(blaster(), 42, 62, 0.76)], FASTER],
+    "ProductionSpeed": [[placed(gear(STEEL), 40, 38, 0.72)], [placed(blaster(), 42, 62, 0.76)],
+                        FASTER],
     "VendingMachineStock": [beside(vending_machine()), MORE],
     "VendingMachineSpeed": [beside(vending_machine()), FASTER],
     "CustomerCapacity": [[placed(person(BLUE, SKIN, hair(SUN)), 66, 38, 0.74)],
                          [placed(CUSTOMER, 34, 56, 0.86)], MORE],
     "CustomerSpeed": [beside(CUSTOMER), FASTER],
-    "VipPopularity": [[placed(person(PLUM, BROWN, [mirrored([box(32, 41, 17, 10, 4, INK)])]), 43, 57, 0.88)],
+    "VipPopularity": [[placed(person(PLUM, BROWN, [mirrored([box(32, 41, 17, 10, 4, INK)])]), 43,
+                              57, 0.88)],
                       [placed(crown(), 43, 23, 0.5)], MORE],
 }
 
