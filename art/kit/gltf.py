@@ -86,7 +86,9 @@ class Document:
             more.update(min=rows.min(axis=0).tolist(), max=rows.max(axis=0).tolist())
         layout = {"componentType": COMPONENT_TYPES[dtype], "type": ELEMENT_TYPES[rows.shape[1]]}
         view_index = self.add("bufferViews", view)
-        return self.add("accessors", {"bufferView": view_index, "count": len(rows), **layout, **more})
+        return self.add(
+            "accessors", {"bufferView": view_index, "count": len(rows), **layout, **more}
+        )
 
     def material(self, name):
         """The index of the plain white material of that name."""

@@ -129,7 +129,9 @@ def extrusion(outline, depth, colour, bevel=0, crease=CREASE):
     half = Shape()
     wall = Shape()
     for index, ends in enumerate(_stretches(outline, crease, closed=True)):
-        edge = [Vertex(np.array([*p, depth / 2 - bevel]), np.array([*n, 0]), colour) for p, n in ends]
+        edge = [
+            Vertex(np.array([*p, depth / 2 - bevel]), np.array([*n, 0]), colour) for p, n in ends
+        ]
         rear = [vertex._replace(position=vertex.position * (1, 1, -1)) for vertex in edge]
         lip = [inner[index], inner[(index + 1) % len(inner)]]
         lip = [Vertex(np.array([*point, depth / 2]), front, colour) for point in lip]
