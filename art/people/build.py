@@ -1,11 +1,12 @@
-"""Writes a skinned model for each of the cast, and Clips.glb with the clips that fit them all."""
+"""Writes the cast's skinned models, the customers' portraits, and the clips that fit everybody."""
 
 import numpy as np
 
-from cast import CAST
+from cast import CAST, CUSTOMERS
 from clips import CLIPS
 from figure import assemble, two_sided
 from kit.gltf import ASSETS, MIRROR, Document, indexed
+from portraits import write_portrait
 from skeleton import BONES, JOINTS, ROOT, rest_local
 
 FOLDER = ASSETS / "Models" / "People"
@@ -57,17 +58,19 @@ def skinned_primitive(document, shape):
     triples += [triple[::-1] for triple in triples if two_sided(vertices[triple[0]])]
     primitive = document.primitive(vertices, triples)
     joints, weights = zip(*(influences(vertex.tag) for vertex in vertices))
-    primitive["attributes"].update(JOINTS_0=document.accessor(joints, "uint8"), WEIGHTS_0=document.accessor(weights))
+    primitive["attributes"].update(
+        JOINTS_0=document.accessor(joints, "uint8"), WEIGHTS_0=document.accessor(weights)
+    )
     return primitive
 
 
-def write_person(name, person):
+def write_person(name, shape):
     """Writes one person's model."""
     document = Document()
     nodes = add_skeleton(document)
     unbind = [tidy(FLIP @ np.linalg.inv(bone.matrix()) @ FLIP).T.ravel() for bone in BONES]
     skin = {"joints": [nodes[bone.name] for bone in BONES], "inverseBindMatrices": document.accessor(unbind)}
-    mesh = {"name": name, "primitives": [skinned_primitive(document, assemble(person))]}
+    mesh = {"name": name, "primitives": [skinned_primitive(document, shape)]}
     body = {"name": "Body", "mesh": document.add("meshes", mesh), "skin": document.add("skins", skin)}
     document.json["nodes"][nodes[ROOT]]["children"].append(document.add("nodes", body))
     document.save(FOLDER / f"{name}.glb", [nodes[ROOT]])
@@ -97,7 +100,12 @@ def clip_channels(document, nodes, clip):
         rows = tidy(rows)
         still = (rows == rows[0]).all()
         channels.append({"sampler": len(samplers), "target": {"node": nodes[bone], "path": path}})
-        samplers.append({"input": ends if still else every_frame, "output": document.accessor(rows[:2] if still else rows)})
+        samplers.append(
+            {
+                "input": ends if still else every_frame,
+                "output": document.accessor(rows[:2] if still else rows),
+            }
+        )
     return {"samplers": samplers, "channels": channels}
 
 
@@ -114,7 +122,10 @@ def write_clips():
 def main():
     """Writes everything."""
     for name, person in CAST.items():
-        write_person(name, person)
+        shape = assemble(person)
+        write_person(name, shape)
+        if name in CUSTOMERS:
+            write_portrait(name, shape)
     write_clips()
 
 

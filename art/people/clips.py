@@ -36,7 +36,7 @@ PUZZLED = {"mouth": (0.6, -0.35), "brows": (0.02, -12)}
 
 AKIMBO = both(0.30, 0.66, 0.05)
 ARMS_UP = both(0.60, 1.22, 0.10)
-CARRY = both(0.22, 0.78, 0.40)
+CARRY = both(0.26, 0.78, 0.40)
 CLASPED = both(0.09, 0.72, 0.29)
 AT_COUNTER = both(0.22, 0.84, 0.36)
 CHIN = {"right": (0.12, 1.01, 0.32), "left": (0.04, 0.76, 0.28)}
@@ -44,16 +44,28 @@ GUN = {"right": (0.27, 0.76, 0.30), "right_grip": (-22, -12, 0)}
 GUN_READY = {"right": (0.26, 0.78, 0.30), "left": (0.06, 0.78, 0.32), "right_grip": (-18, -30, 0)}
 CASE = {"right": (0.48, 0.62, 0.02)}
 STANCE = {"right_foot": (0.04, 0, 0.08, 0), "left_foot": (0.05, 0, -0.09, 0)} | dip(0.04)
-AIM = STANCE | KEEN | {"right": (0.47, 0.99, 0.35), "left": (0.2, 0.8, 0.27), "chest": (0, -18, 0),
-                       "head": (2, 18, -5)}
+AIM = (
+    STANCE
+    | KEEN
+    | {"right": (0.47, 0.99, 0.35), "left": (0.2, 0.8, 0.27), "chest": (0, -18, 0), "head": (2, 18, -5)}
+)
 RECOIL = AIM | {"right": (0.46, 1.04, 0.2), "right_grip": (-24, 0, 0), "chest": (-7, -10, 0), "eyes": 0.2}
-CROUCH = GUN_READY | KEEN | dip(0.29) | feet(0.07, 0, 0.08) | {"hips": (22, 0, 0), "chest": (20, 0, 0),
-                                                               "head": (-12, 0, 0)}
+CROUCH = (
+    GUN_READY
+    | KEEN
+    | dip(0.29)
+    | feet(0.07, 0, 0.08)
+    | {"hips": (22, 0, 0), "chest": (14, 0, 0), "head": (-24, 0, 0)}
+)
 SNAPPING = STANCE | {"right": (0.17, 1.06, 0.44), "left": (0.12, 1.04, 0.44), "head": (4, 0, 0)}
 SLUMP = GLUM | dip(0.03) | both(0.33, 0.54, 0.14) | {"chest": (10, 0, 0), "head": (16, 0, 0)}
 PROUD = SMUG | AKIMBO | feet(0.04, 0, 0) | {"chest": (-8, 0, 0), "head": (-6, 0, 0)}
-FLOORED = (SHOCK | both(0.66, 1.05, -0.08) | feet(0.13, 0.03, -0.05, -75)
-           | {"shift": (0, -0.34, -0.5), "hips": (-84, 0, 0), "head": (12, 20, 0), "eyes": 0.12})
+FLOORED = (
+    SHOCK
+    | both(0.66, 1.05, -0.08)
+    | feet(0.13, 0.03, -0.05, -75)
+    | {"shift": (0, -0.34, -0.5), "hips": (-84, 0, 0), "head": (12, 20, 0), "eyes": 0.12}
+)
 
 
 def wave(phase, cycles=1, offset=0.0):
@@ -63,6 +75,7 @@ def wave(phase, cycles=1, offset=0.0):
 
 def layered(clip, motion):
     """The clip with `motion(phase)` added to the controls that it names."""
+
     def pose_at(phase):
         pose = clip.pose_at(phase)
         return pose | {name: pose[name] + np.array(extra) for name, extra in motion(phase).items()}
@@ -84,14 +97,19 @@ def idle(pose, *glances, seconds=2.8):
     def breath(phase):
         rise, trail = wave(phase, 2), wave(phase, 2, -0.15)
         blink = max(0, 1 - abs(phase - 0.7) * seconds / 0.09)
-        return {"shift": (0.012 * wave(phase), 0.009 * (rise - 1), 0), "chest": (-1.5 * trail, 0, 0),
-                "head": (1.5 * trail, 0, 2 * wave(phase)), "eyes": -0.9 * blink * pose.get("eyes", 1)}
+        return {
+            "shift": (0.012 * wave(phase), 0.009 * (rise - 1), 0),
+            "chest": (-1.5 * trail, 0, 0),
+            "head": (1.5 * trail, 0, 2 * wave(phase)),
+            "eyes": -0.9 * blink * pose.get("eyes", 1),
+        }
 
     return layered(keyed(seconds, *keys, (1, pose), loop=True), breath)
 
 
 def gait(pose, seconds=0.56, stride=0.21, bounce=0.03, lean=4, sway=3, cycles=1):
     """A walk or a run; whatever `pose` sets, such as a hand that holds something, overrides it."""
+
     def foot(phase, offset):
         forward, rising = wave(phase, cycles, offset), wave(phase, cycles, offset + 0.25)
         height = max(rising, 0) * stride * 0.55 + max(-forward, 0) ** 2 * stride * 0.3
@@ -105,11 +123,15 @@ def gait(pose, seconds=0.56, stride=0.21, bounce=0.03, lean=4, sway=3, cycles=1)
         bob, trail = wave(phase, 2 * cycles, 0.15), wave(phase, 2 * cycles)
         twist = 2 if "right" in pose else 13
         return {
-            "shift": (-0.015 * roll, bounce * bob - 0.03, 0), "hips": (lean, -5 * step, sway * roll),
-            "chest": (0, (5 + twist) * step, -sway * roll * 0.5), "stretch": 1 + bounce * trail * 0.8,
-            "head": (-lean * 0.8 - 2.5 * trail, -twist * 0.8 * step, 0),
-            "right_foot": foot(phase, 0), "left_foot": foot(phase, 0.5),
-            "right": hand(-step), "left": hand(step),
+            "shift": (-0.015 * roll, bounce * bob - 0.03, 0),
+            "hips": (lean, -5 * step, sway * roll),
+            "chest": (0, (5 + twist) * step, -sway * roll * 0.5),
+            "stretch": 1 + bounce * trail * 0.8,
+            "head": (-6 - lean * 0.8 - 2.5 * trail, -twist * 0.8 * step, 0),
+            "right_foot": foot(phase, 0),
+            "left_foot": foot(phase, 0.5),
+            "right": hand(-step),
+            "left": hand(step),
         } | pose
 
     return Clip(seconds * cycles, pose_at)
@@ -155,39 +177,61 @@ def look(yaw, pitch=0, roll=0):
 OFFER = {"right": (0.2, 0.95, 0.44), "chest": (9, -10, 0), "head": (-7, 10, 0)}
 WAVING = alternating(GRIN | look(0, -3, 7), {"right": (0.66, 1.1, 0.12)}, {"right": (0.5, 1.26, 0.2)})
 FISTS = both(0.32, 0.86, 0.26)
-TALK = speaking(gesture(1.8, {"right": (0.42, 0.84, 0.32), "brows": (0.02, 0)} | look(6, -3, 4),
-                        {"right": (0.36, 0.74, 0.32)} | look(0, 4),
-                        {"right": (0.52, 0.86, 0.26), "brows": (0.02, -5)} | look(-6, -2, -4)))
-TALK_BOTH_HANDS = speaking(gesture(2, *alternating({}, both(0.22, 0.8, 0.34) | look(0, 4, 3),
-                                                   both(0.52, 0.86, 0.24) | look(0, -4, -3))))
-ANGRY = speaking(gesture(1.6, *alternating(
-    CROSS | {"chest": (9, 0, 0), "head": (-8, 0, 0)},
-    both(0.46, 1.0, 0.26) | {"right_foot": (0.03, 0.16, 0.06, -10)}, both(0.42, 0.66, 0.2) | dip(0.07), 3)))
+TALK = speaking(
+    gesture(
+        1.8,
+        {"right": (0.42, 0.84, 0.32), "brows": (0.02, 0)} | look(6, -3, 4),
+        {"right": (0.36, 0.74, 0.32)} | look(0, 4),
+        {"right": (0.52, 0.86, 0.26), "brows": (0.02, -5)} | look(-6, -2, -4),
+    )
+)
+TALK_BOTH_HANDS = speaking(
+    gesture(
+        2, *alternating({}, both(0.22, 0.8, 0.34) | look(0, 4, 3), both(0.52, 0.86, 0.24) | look(0, -4, -3))
+    )
+)
+ANGRY = speaking(
+    gesture(
+        1.6,
+        *alternating(
+            CROSS | {"chest": (9, 0, 0), "head": (-8, 0, 0)},
+            both(0.46, 1.0, 0.26) | {"right_foot": (0.03, 0.16, 0.06, -10)},
+            both(0.42, 0.66, 0.2) | dip(0.07),
+            3,
+        )
+    )
+)
 HAPPY = jumps(1.2, 0.12, 2, BEAM | both(0.42, 1.02, 0.3), BEAM | FISTS)
-CELEBRATE = jumps(1.8, 0.32, 2, BEAM | ARMS_UP | {"head": (-12, 0, 0), "right_grip": (-65, 40, 0)}, GRIN | FISTS)
+CELEBRATE = jumps(
+    1.8, 0.32, 2, BEAM | ARMS_UP | {"head": (-12, 0, 0), "right_grip": (-65, 40, 0)}, GRIN | FISTS
+)
 STRUT = gait(SMUG | {"left": AKIMBO["left"], "head": (-8, 0, 0)}, 0.6, lean=-3, sway=7, cycles=4)
 
 SHOP = {
-    "Customer_Idle": idle({}, look(14), look(-12)),
+    "Customer_Idle": idle(look(0, -7), look(14, -7), look(-12, -7)),
     "Walk": gait({}),
     "Run": gait({}, 0.46, stride=0.3, bounce=0.05, lean=11),
     "Hold": held(CARRY),
     "Carry_Idle": idle(CARRY),
     "Carry_Walk": gait(CARRY, lean=0),
-    "ArcadeIdle_Customer_Look": gesture(2, CHIN | look(30, 6), CHIN | PUZZLED | look(-30, 6),
-                                        CHIN | PUZZLED | look(-5, 0, 10)),
-    "ArcadeIdle_GunPickup": keyed(0.7, (0, {}), (0.2, dip(0.05)),
-                                  (0.55, GRIN | OFFER | {"hips": (10, 0, 0)}), (1, GRIN | GUN)),
+    "ArcadeIdle_Customer_Look": gesture(
+        2, CHIN | look(30, 6), CHIN | PUZZLED | look(-30, 6), CHIN | PUZZLED | look(-5, 0, 10)
+    ),
+    "ArcadeIdle_GunPickup": keyed(
+        0.7, (0, {}), (0.2, dip(0.05)), (0.55, GRIN | OFFER | {"hips": (10, 0, 0)}), (1, GRIN | GUN)
+    ),
     "ArcadeIdle_Walk_Gun": gait(GUN),
     "ArcadeIdle_Idle_Gun": idle(GUN, look(18, 14), look(-10)),
-    "ArcadeIdle_Gun_Pay": keyed(0.9, (0, GUN), (0.15, GUN | dip(0.05)), (0.45, GRIN | OFFER),
-                                (0.7, BEAM | OFFER), (1, CASE)),
+    "ArcadeIdle_Gun_Pay": keyed(
+        0.9, (0, GUN), (0.15, GUN | dip(0.05)), (0.45, GRIN | OFFER), (0.7, BEAM | OFFER), (1, CASE)
+    ),
     "ArcadeIdle_Walk_Guncase": gait(CASE | GRIN, bounce=0.045, sway=5),
     "ArcadeIdle_Pay": gesture(0.9, GRIN | OFFER, BEAM | OFFER | dip(0.04), GRIN | OFFER),
     "ArcadeIdle_Cashier_Idle_01": idle(AT_COUNTER, look(25), look(-25), seconds=4),
     "ArcadeIdle_Cashier_Idle_02": idle(AKIMBO, look(0, 0, 8), look(0, 0, -8), seconds=3.2),
-    "ArcadeIdle_Cashier_Idle_03": idle(AT_COUNTER, *alternating(
-        look(0, 12), {"right": (0.22, 0.94, 0.34)}, {"left": (0.22, 0.94, 0.34)}, 3)),
+    "ArcadeIdle_Cashier_Idle_03": idle(
+        AT_COUNTER, *alternating(look(0, 12), {"right": (0.22, 0.94, 0.34)}, {"left": (0.22, 0.94, 0.34)}, 3)
+    ),
 }
 
 COUNTER = {
@@ -209,13 +253,24 @@ COUNTER = {
     "VIP_Walk_In": STRUT,
     "VIP_Walk_Out": STRUT,
     "Bodyguard_Idle": idle(CLASPED | KEEN | feet(0.05, 0, 0), look(35), look(-35), seconds=4.4),
-    "Photographer_In": keyed(2.4, (0, CLASPED), (0.1, CLASPED | dip(0.1)), (0.22, SNAPPING | airborne(0.08)),
-                             (0.32, SNAPPING), (0.48, SNAPPING | dip(0.14) | {"chest": (0, 0, 10)}),
-                             (0.6, SNAPPING | dip(0.14) | {"chest": (0, 0, 10)}),
-                             (0.74, SNAPPING | {"chest": (0, 0, -10)}),
-                             (0.86, SNAPPING | {"chest": (0, 0, -10)}), (1, SNAPPING)),
-    "Photographer_Out": keyed(0.8, (0, SNAPPING), (0.4, CLASPED | BEAM | look(0, 16)),
-                              (1, CLASPED | dip(0.25) | {"chest": (20, 0, 0)})),
+    "Photographer_In": keyed(
+        2.4,
+        (0, CLASPED),
+        (0.1, CLASPED | dip(0.1)),
+        (0.22, SNAPPING | airborne(0.08)),
+        (0.32, SNAPPING),
+        (0.48, SNAPPING | dip(0.14) | {"chest": (0, 0, 10)}),
+        (0.6, SNAPPING | dip(0.14) | {"chest": (0, 0, 10)}),
+        (0.74, SNAPPING | {"chest": (0, 0, -10)}),
+        (0.86, SNAPPING | {"chest": (0, 0, -10)}),
+        (1, SNAPPING),
+    ),
+    "Photographer_Out": keyed(
+        0.8,
+        (0, SNAPPING),
+        (0.4, CLASPED | BEAM | look(0, 16)),
+        (1, CLASPED | dip(0.25) | {"chest": (20, 0, 0)}),
+    ),
 }
 
 DIALOGUE = {
@@ -224,18 +279,37 @@ DIALOGUE = {
     "ShakeHead": gesture(1.3, *alternating(PUZZLED | {"eyes": 0.3}, look(28), look(-28))),
     "Shrug": gesture(1.4, *alternating(PUZZLED | both(0.56, 0.92, 0.2), look(0, 0, 9), look(0, 0, 12), 1)),
     "Think": gesture(2, CHIN | PUZZLED | look(16, -10, 6), CHIN | PUZZLED | look(-12, -10, -6)),
-    "Point": speaking(gesture(1.4, *alternating(KEEN | OFFER | {"left": AKIMBO["left"]}, {},
-                                                {"right": (0.24, 1.0, 0.3)}))),
+    "Point": speaking(
+        gesture(1.4, *alternating(KEEN | OFFER | {"left": AKIMBO["left"]}, {}, {"right": (0.24, 1.0, 0.3)}))
+    ),
     "Wave": gesture(1.4, *WAVING),
-    "Laugh": gesture(1.6, *alternating(BEAM | both(0.17, 0.68, 0.27) | {"chest": (-9, 0, 0)},
-                                       {"head": (-13, 0, 0)}, dip(0.05) | {"mouth": (1.3, 1.2)}, 4)),
+    "Laugh": gesture(
+        1.6,
+        *alternating(
+            BEAM | both(0.17, 0.68, 0.27) | {"chest": (-9, 0, 0)},
+            {"head": (-13, 0, 0)},
+            dip(0.05) | {"mouth": (1.3, 1.2)},
+            4,
+        )
+    ),
     "Angry": ANGRY,
     "Sad": gesture(2, SLUMP, SLUMP | look(10, 20), SLUMP | look(-10, 20)),
-    "Surprised": gesture(1.3, SHOCK | airborne(0.14) | both(0.56, 1.1, 0.2), SHOCK | dip(0.07) | FISTS,
-                         SHOCK | both(0.26, 1.04, 0.3), SHOCK | both(0.26, 1.04, 0.3)),
+    "Surprised": gesture(
+        1.3,
+        SHOCK | airborne(0.14) | both(0.56, 1.1, 0.2),
+        SHOCK | dip(0.07) | FISTS,
+        SHOCK | both(0.26, 1.04, 0.3),
+        SHOCK | both(0.26, 1.04, 0.3),
+    ),
     "Happy": HAPPY,
-    "Whisper": speaking(gesture(2.2, KEEN | look(40), KEEN | look(-40), *[
-        KEEN | {"right": (0.22, 1.1, 0.36), "chest": (13, 0, 0), "head": (-12, -12, 0)}] * 2)),
+    "Whisper": speaking(
+        gesture(
+            2.2,
+            KEEN | look(40),
+            KEEN | look(-40),
+            *[KEEN | {"right": (0.22, 1.1, 0.36), "chest": (13, 0, 0), "head": (-12, -12, 0)}] * 2
+        )
+    ),
     "Proud": gesture(1.6, PROUD | look(14, -12), PROUD | BEAM | look(-10, -12)),
 }
 
@@ -249,14 +323,26 @@ SHOOTER = {
     "Shooting": keyed(0.7, (0, AIM), (0.14, AIM), (0.24, RECOIL | CROSS), (0.6, AIM), (1, AIM)),
     "Crouch": idle(CROUCH),
     "Stand": keyed(0.5, (0, CROUCH), (0.55, GUN_READY | CROSS | airborne(0.07)), (1, AIM)),
-    "Brawler_Idle": idle(STANCE | CROSS | FISTS, *alternating(
-        {}, {"right": (0.2, 0.98, 0.44)} | look(-14), {"left": (0.2, 0.98, 0.44)} | look(14)), seconds=2),
-    "Death": keyed(1.1, (0, AIM),
-                   (0.22, SHOCK | ARMS_UP | feet(0.08, 0.4, 0.1, -40)
-                    | {"shift": (0, 0.22, -0.22), "hips": (-45, 0, 0), "head": (18, 0, 0)}),
-                   (0.48, FLOORED | feet(0.12, 0.45, -0.2, -110) | {"stretch": 0.9}),
-                   (0.64, FLOORED | feet(0.12, 0.5, -0.15, -100) | {"shift": (0, -0.24, -0.5)}),
-                   (0.82, FLOORED), (1, FLOORED)),
+    "Brawler_Idle": idle(
+        STANCE | CROSS | FISTS,
+        *alternating({}, {"right": (0.2, 0.98, 0.44)} | look(-14), {"left": (0.2, 0.98, 0.44)} | look(14)),
+        seconds=2
+    ),
+    "Death": keyed(
+        1.1,
+        (0, AIM),
+        (
+            0.22,
+            SHOCK
+            | ARMS_UP
+            | feet(0.08, 0.4, 0.1, -40)
+            | {"shift": (0, 0.22, -0.22), "hips": (-45, 0, 0), "head": (18, 0, 0)},
+        ),
+        (0.48, FLOORED | feet(0.12, 0.45, -0.2, -110) | {"stretch": 0.9}),
+        (0.64, FLOORED | feet(0.12, 0.5, -0.15, -100) | {"shift": (0, -0.24, -0.5)}),
+        (0.82, FLOORED),
+        (1, FLOORED),
+    ),
 }
 
 CLIPS = SHOP | COUNTER | DIALOGUE | SHOOTER

@@ -37,7 +37,7 @@ def trunk(top, trousers, stripes=None):
 
 def panel(colour, bottom, top, lift=0.008):
     """A patch on the front between two (y, left x, right x) edges."""
-    columns = 3 if max(bottom[2] - bottom[1], top[2] - top[1]) > 0.14 else 1
+    columns = 3 if max(bottom[2] - bottom[1], top[2] - top[1]) > 0.1 else 1
     rows = []
     for y in heights_between(bottom[0], top[0]):
         left, right = (np.interp(y, (bottom[0], top[0]), (bottom[end], top[end])) for end in (1, 2))
@@ -47,6 +47,7 @@ def panel(colour, bottom, top, lift=0.008):
 
 def badge(outline, colour, x, y, lift=0.018):
     """A small flat mark on the front."""
+
     def project(vertex):
         position = on_trunk(*vertex.position[:2], lift)
         return vertex._replace(position=position, normal=unit(position * (1, 0, 1)))
@@ -57,14 +58,18 @@ def badge(outline, colour, x, y, lift=0.018):
 def spots(colours, size=0.04):
     """Blotches front and back: camouflage, paint or a pelt."""
     places = ((-0.12, 0.7), (0.1, 0.88), (0.13, 0.68), (-0.08, 0.88), (0.01, 0.77))
-    marks = (badge(oval(size, size * 0.75, 5), colours[index % len(colours)], *place, 0.008)
-             for index, place in enumerate(places))
+    marks = (
+        badge(oval(size, size * 0.75, 5), colours[index % len(colours)], *place, 0.008)
+        for index, place in enumerate(places)
+    )
     return join(marks).ring(2)
 
 
 def hoop(colour, bottom, top):
     """A band all round."""
-    return lathe([(radius_at(y) + 0.012, y) for y in heights_between(bottom, top)], colour, SIDES).scaled(1, 1, DEPTH)
+    return lathe([(radius_at(y) + 0.012, y) for y in heights_between(bottom, top)], colour, SIDES).scaled(
+        1, 1, DEPTH
+    )
 
 
 def belt(colour, buckle=SUN):
@@ -100,13 +105,13 @@ def braces(colour):
 
 def apron(colour, fastener=SUN):
     """A bib on straps; in the trousers' colour it makes dungarees."""
-    bib = panel(colour, (0.5, -0.17, 0.17), (0.87, -0.125, 0.125), 0.016)
+    bib = panel(colour, (0.56, -0.18, 0.18), (0.87, -0.125, 0.125), 0.016)
     return bib + braces(colour) + badge(oval(0.02, corners=5), fastener, 0.095, 0.84, 0.026).mirrored()
 
 
 def sash(colour):
     """From one shoulder to the other hip."""
-    return panel(colour, (WAIST, -0.21, -0.08), (1.0, 0.06, 0.18), 0.03).mirrored("z")
+    return panel(colour, (WAIST, -0.21, -0.08), (1.0, 0.06, 0.18), 0.036).mirrored("z")
 
 
 def collar(colour, thickness=0.05):
@@ -121,7 +126,9 @@ def neckerchief(colour):
 
 def pearls():
     """A necklace."""
-    return join(badge(oval(0.024, corners=6), WHITE, x, 0.885 + 4.5 * x * x) for x in np.linspace(-0.135, 0.135, 7))
+    return join(
+        badge(oval(0.024, corners=6), WHITE, x, 0.885 + 4.5 * x * x) for x in np.linspace(-0.135, 0.135, 7)
+    )
 
 
 def skirt(colour, hem=0.32, trim=None):

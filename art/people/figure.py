@@ -16,7 +16,7 @@ from skeleton import SIDES, rest
 from surfaces import without
 
 MOST_TRIANGLES = 1500
-HEAD_SIDES = (24, 22, 20, 18, 16, 14, 12)
+HEAD_SIDES = (22, 20, 18, 16, 14, 12)
 
 
 @dataclass
@@ -48,6 +48,7 @@ class Person:
 
 def jointed(shape, upper, lower, height, softness):
     """Binds a shape to two bones that share it within `softness` of a height."""
+
     def bind(vertex):
         share = np.clip(0.5 + (height - vertex.position[1]) / (2 * softness), 0, 1)
         return vertex._replace(tag=(upper, lower, round(float(share), 2)))
@@ -63,24 +64,28 @@ def bound_to_head(shape):
 def arm(person, side):
     """A sleeve and a round hand."""
     shoulder, elbow, hand = (rest(name + side) for name in ("upperArm", "forearm", "hand"))
-    cap = shoulder + unit(shoulder - elbow) * 0.065
+    cap = shoulder + unit(shoulder - elbow) * 0.05
     sleeve = person.sleeves or person.top
     if person.short_sleeves:
         cuff = shoulder + (elbow - shoulder) * 0.72
-        limb = tube([cap, shoulder, cuff], [0.04, 0.088, 0.086], sleeve, 7)
+        limb = tube([cap, shoulder, cuff], [0.055, 0.088, 0.086], sleeve, 7)
         limb += tube([(shoulder + elbow) / 2, elbow, hand], 0.06, person.skin, 6)
     else:
         wrist = hand + unit(elbow - hand) * 0.05
-        limb = tube([cap, shoulder, elbow, wrist], [0.04, 0.086, 0.078, 0.072], sleeve, 7)
-    fist = sphere(0.088, person.gloves or person.skin, 8, 5).at(*hand)
+        limb = tube([cap, shoulder, elbow, wrist], [0.055, 0.086, 0.08, 0.072], sleeve, 7)
+    fist = sphere(0.088, person.gloves or person.skin, 9, 5).at(*hand)
     return jointed(limb, "upperArm" + side, "forearm" + side, elbow[1], 0.07) + fist.tagged("hand" + side)
 
 
 def leg(person, side):
     """A trouser leg and a shoe."""
     hip, knee, ankle = (rest(name + side) for name in ("thigh", "shin", "foot"))
-    limb = tube([hip + (0, 0.04, 0), knee, ankle - (0, 0.02, 0)], [0.112, 0.096, 0.082], person.trousers, 7)
-    limb = limb.painted(lambda centre: person.shins if person.shins and centre[1] < knee[1] else person.trousers)
+    limb = tube(
+        [hip * (0.88, 1.03, 1), knee, ankle - (0, 0.02, 0)], [0.112, 0.096, 0.082], person.trousers, 7
+    )
+    limb = limb.painted(
+        lambda centre: person.shins if person.shins and centre[1] < knee[1] else person.trousers
+    )
     shoe = lathe([(0, 0), (0.1, 0), (0.102, 0.075), (0.06, 0.135), (0, 0.145)], person.shoes, 8)
     shoe = shoe.scaled(1.05, 1, 1.55).at(ankle[0], 0, 0.04)
     return jointed(limb, "thigh" + side, "shin" + side, knee[1], 0.08) + shoe.tagged("foot" + side)
@@ -99,7 +104,9 @@ def usual_face(person):
     brows = head.brows(person.brows or darker(person.hair, 0.25), 0.8 if person.lashes else 1.25)
     face = head.eyes(person.lashes) + brows + head.mouth() + head.cheeks(person.skin)
     face += head.nose(mix(person.skin, CORAL, 0.18), 0.034 if person.lashes else 0.044)
-    return face + head.ears(person.skin) if person.hairline in (head.SHORT, None) else face
+    if person.hairline in (head.SHORT, None):
+        face += head.ears(person.skin)
+    return face
 
 
 def bare_head(person, sides):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from kit import (CORAL, INK, WHITE, Shape, cone, join, lighter, mix, plate, rgb, rod, sphere, torus, tube)
+from kit import CORAL, INK, WHITE, Shape, cone, join, lighter, mix, plate, rgb, rod, sphere, torus, tube
 from kit.shape import unit
 from skeleton import BROW, EYE, HEAD_CENTRE, HEAD_RADII, JOINTS, SIDES, on_face
 from surfaces import oval, rectangle, sheet, without
@@ -31,6 +31,7 @@ def level(line, around):
 
 def skull(colour, hairline, sides):
     """The head, less what its hair hides."""
+
     def under_hair(position):
         x, y, z = unit((position - HEAD_CENTRE) / HEAD_RADII)
         return np.degrees(np.arccos(y)) < level(hairline, np.degrees(np.arctan2(x, z))) - 3
@@ -41,6 +42,7 @@ def skull(colour, hairline, sides):
 
 def scalp(colour, hairline, sides):
     """A cap of hair with a rounded edge, swept a little to one side."""
+
     def point(around, share, lift):
         sweep = 7 * np.sin(np.radians(around * 3)) if abs(around) < 60 else 0
         return on_skull(around, (level(hairline, around) + max(sweep, 0)) * share, lift)
@@ -52,6 +54,7 @@ def scalp(colour, hairline, sides):
 
 def wrap(colour, top, bottom, span=(-180, 180), lift=0.02, columns=16):
     """A raised band round the head between two lines, or two angles down from the crown."""
+
     def point(around, share, height):
         upper, lower = (level(edge, around) if isinstance(edge, tuple) else edge for edge in (top, bottom))
         return on_skull(around, upper + (lower - upper) * share, height)
@@ -63,6 +66,7 @@ def wrap(colour, top, bottom, span=(-180, 180), lift=0.02, columns=16):
 
 def decal(outline, colour, x, y, lift=0.006):
     """A small flat mark that follows the face."""
+
     def project(vertex):
         position = on_face(*vertex.position[:2], lift)
         return vertex._replace(position=position, normal=unit(position - HEAD_CENTRE))
@@ -78,10 +82,10 @@ def stuck(shape, around, down, lift=0.0):
 def eyes(lashes=False, size=1.0):
     """Two glossy eyes."""
     x, y = EYE
-    pair = decal(oval(0.047 * size, 0.066 * size, 12), PUPIL, x, y, 0.012)
+    pair = decal(oval(0.047 * size, 0.066 * size, 16), PUPIL, x, y, 0.012 * max(size, 1))
     if lashes:
         pair += decal(((0.015, 0.058), (0.04, 0.015), (0.082, 0.062)), PUPIL, x, y, 0.012)
-    glints = join(decal(oval(0.017, 0.02, 6), WHITE, side * x + 0.012, y + 0.025, 0.017) for side in (-1, 1))
+    glints = join(decal(oval(0.017, 0.02, 8), WHITE, side * x + 0.012, y + 0.025, 0.022) for side in (-1, 1))
     return (pair.mirrored() + glints).tagged("eyes")
 
 
@@ -94,7 +98,7 @@ def brows(colour, weight=1.0):
 
 def mouth(teeth=WHITE):
     """An open smile. It is flat, so that its bone can turn it over into a frown."""
-    curve = [(0.072 * np.cos(turn), 0.02 - 0.058 * np.sin(turn)) for turn in np.linspace(0, np.pi, 8)]
+    curve = [(0.08 * np.cos(turn), 0.02 - 0.058 * np.sin(turn)) for turn in np.linspace(0, np.pi, 10)]
     upper_teeth = ((-0.054, 0.018), (-0.044, 0.003), (0.044, 0.003), (0.054, 0.018))
     smile = plate(curve, THROAT) + plate(upper_teeth, teeth).at(z=0.003)
     return smile.turned(*JOINTS["mouth"].tilt).at(*JOINTS["mouth"].position).tagged("mouth")
@@ -108,12 +112,12 @@ def nose(colour, radius=0.042):
 
 def ears(skin):
     """A pair of round ears."""
-    return sphere((0.07, 0.04, 0.055), skin, 7, 2).turned(z=90).turned(y=-30).at(0.405, 1.34, 0.01).mirrored()
+    return sphere((0.065, 0.04, 0.075), skin, 8, 2).turned(90, 25).at(0.405, 1.34, 0.02).mirrored()
 
 
 def cheeks(skin):
     """A blush."""
-    return decal(oval(0.048, 0.03), mix(skin, CORAL, 0.4), 0.235, 1.275, 0.004).mirrored()
+    return decal(oval(0.048, 0.03), mix(skin, CORAL, 0.3), 0.235, 1.275, 0.004).mirrored()
 
 
 def freckles(colour):
@@ -130,11 +134,11 @@ def moustache(colour, curl=0.0):
 
 def beard(colour, length=0.0):
     """From ear to ear below the mouth, with a point that hangs `length` lower."""
-    full = wrap(colour, ((0, 125), (20, 123), (42, 112), (80, 90)), 158, (-80, 80), 0.05, 8)
+    full = wrap(colour, ((0, 125), (20, 123), (42, 112), (70, 100), (100, 92)), 162, (-100, 100), 0.05, 10)
     if not length:
         return full
-    point = [(0, 1.12, 0.2), (0, 1.1 - length * 0.4, 0.27), (0, 1.06 - length, 0.29)]
-    return full + tube(point, [0.13, 0.115, 0.01], colour, 6)
+    point = [(0, 1.14, 0.17), (0, 1.06 - length * 0.3, 0.235), (0, 1.02 - length, 0.29)]
+    return full + tube(point, [0.17, 0.125, 0.015], colour, 7)
 
 
 def glasses(colour, sides=(-1, 1)):
@@ -146,22 +150,32 @@ def glasses(colour, sides=(-1, 1)):
 
 def shades(frame=INK, lens=PUPIL, outline=tuple(oval(0.108, 0.082, 10)), y=EYE[1], lift=0.036):
     """Sunglasses, or goggles when they are pushed up."""
-    side = decal(outline, frame, EYE[0], y, lift) + decal(np.multiply(outline, 0.8), lens, EYE[0], y, lift + 0.006)
-    side += decal(((-0.04, -0.01), (-0.02, -0.01), (0.015, 0.04), (-0.005, 0.04)), lighter(lens, 0.5), EYE[0], y,
-                  lift + 0.014)
-    arm = tube([on_face(0.23, y + 0.02, lift), on_face(0.34, y + 0.02, 0.025), on_face(0.4, y + 0.02)], 0.013, frame, 3)
+    side = decal(outline, frame, EYE[0], y, lift) + decal(
+        np.multiply(outline, 0.8), lens, EYE[0], y, lift + 0.006
+    )
+    side += decal(
+        ((-0.04, -0.01), (-0.02, -0.01), (0.015, 0.04), (-0.005, 0.04)),
+        lighter(lens, 0.5),
+        EYE[0],
+        y,
+        lift + 0.014,
+    )
+    temple = [on_face(x, y + 0.02, lift * share) for x, share in ((0.23, 1), (0.33, 0.7), (0.395, 0.2))]
+    arm = tube(temple, 0.013, frame, 3)
     return (side + arm).mirrored() + decal(rectangle(0.1, 0.028), frame, 0, y + 0.02, lift)
 
 
 def eye_patch():
     """A patch and its strap."""
     strap = [on_face(x, 1.43 - x * 0.4, 0.02) for x in (-0.25, -0.1, 0.05, 0.22, 0.34, 0.385)]
-    return decal(oval(0.078, 0.085), INK, *EYE, 0.028) + tube(strap, 0.012, INK, 3)
+    return decal(oval(0.078, 0.085), INK, *EYE, 0.038) + tube(strap, 0.012, INK, 3)
 
 
 def bandit_mask(colour):
     """A burglar's mask, with whites so that the eyes still show."""
-    rows = [[on_skull(around, down, 0.006) for around in np.linspace(-84, 84, 13)] for down in (77, 86, 95, 104)]
+    rows = [
+        [on_skull(around, down, 0.006) for around in np.linspace(-84, 84, 13)] for down in (77, 86, 95, 104)
+    ]
     return sheet(rows, colour, HEAD_CENTRE) + decal(oval(0.066, 0.072, 10), WHITE, *EYE, 0.0115).mirrored()
 
 
@@ -174,9 +188,9 @@ def tail(colour, around, down=75, length=0.5, radius=0.1):
     """A ponytail or a plait that springs from the head and hangs down."""
     root = on_skull(around, down)
     outward = unit((root - HEAD_CENTRE) * (1, 0, 1))
-    stops = ((0, 0), (0.13, -0.05), (0.17, -0.5), (0.13, -1))
+    stops = ((0, 0), (0.1, -0.04), (0.16, -0.3), (0.16, -0.68), (0.11, -1))
     path = [root + outward * out + (0, drop * length, 0) for out, drop in stops]
-    return tube(path, [radius * 0.5, radius * 0.85, radius, 0.02], colour, 6)
+    return tube(path, [radius * share for share in (0.6, 0.8, 1.1, 0.95, 0.2)], colour, 6)
 
 
 def spikes(colour, places, radius=0.1, height=0.22):

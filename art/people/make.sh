@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Remakes assets/Models/People: one model a person, and the clips that they all share.
+# Remakes assets/Models/People and assets/Sprites/Portraits.
 set -euo pipefail
 cd "$(dirname "$0")"
 ../python.sh build.py

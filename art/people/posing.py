@@ -57,7 +57,7 @@ def keyed(seconds, *keys, loop=False):
         phase = (phase - delay) % 1 if loop else phase - delay * np.sin(np.pi * phase)
         index = int(np.clip(np.searchsorted(phases, phase, "right") - 1, 0, len(keys) - 2))
         along = np.clip((phase - phases[index]) / (phases[index + 1] - phases[index]), 0, 1)
-        start, end = (np.array(pose.get(name, NEUTRAL[name])) for _, pose in keys[index:index + 2])
+        start, end = (np.array(pose.get(name, NEUTRAL[name])) for _, pose in keys[index : index + 2])
         return start + (end - start) * along * along * (3 - 2 * along)
 
     return Clip(seconds, lambda phase: {name: control(name, phase) for name in NEUTRAL})

@@ -18,7 +18,9 @@ def sheet(rows, colour, inside):
             corners += [triple for triple in ((a, b, c), (a, c, d)) if len(set(triple)) == 3]
 
     facings = [np.cross(np.subtract(b, a), np.subtract(c, a)) for a, b, c in corners]
-    outward = np.sign(sum(facing @ np.subtract(triple[0], inside) for facing, triple in zip(facings, corners)))
+    outward = np.sign(
+        sum(facing @ np.subtract(triple[0], inside) for facing, triple in zip(facings, corners))
+    )
     normals = {}
     for facing, triple in zip(facings, corners):
         for point in triple:
@@ -39,7 +41,9 @@ def oval(width, height=None, corners=8):
 
 def star(radius, waist=0.48):
     """The outline of a five-pointed star."""
-    return [np.multiply(point, waist if index % 2 else 1) for index, point in enumerate(oval(radius, corners=10))]
+    return [
+        np.multiply(point, waist if index % 2 else 1) for index, point in enumerate(oval(radius, corners=10))
+    ]
 
 
 def rectangle(width, height):
