@@ -36,7 +36,13 @@ def distort(strokes, random, strength=1.0):
         wave = np.sin(2 * np.pi * (along / wavelength + random.random()))
         points = points + np.outer(wave, random.normal(0, amplitude * strength, 2))
 
-    width = np.exp(random.normal(0.05, 0.25 * strength))
+    # One half of the digit grows taller, and one wider, at the other's cost.
+    x, y = points.T
+    taper = np.exp(random.normal(0, 0.14 * strength) * y / 50)
+    waist = random.normal(0, 5 * strength) * np.cos(np.pi * y / 110)
+    points = np.stack([x * taper, y + waist], axis=1)
+
+    width = np.exp(random.normal(0.07, 0.25 * strength))
     slant = random.normal(-0.06, 0.2 * strength)
     tilt = random.normal(0, 0.11 * strength)
     rotation = np.array([[np.cos(tilt), -np.sin(tilt)], [np.sin(tilt), np.cos(tilt)]])

@@ -7,7 +7,7 @@ import numpy as np
 import handwriting
 import price_box
 
-SCANNED_SHARE = 0.3
+SCANNED_SHARE = 0.25
 CHUNK_SIZE = 2000
 
 
@@ -24,7 +24,7 @@ def draw(strokes, random):
     points = np.concatenate(strokes)
     low, high = points.min(axis=0), points.max(axis=0)
     extent = np.maximum(high - low, 1)
-    scale = (price_box.BOX_SIZE / extent).min() * random.uniform(0.22, 1.02)
+    scale = (price_box.BOX_SIZE / extent).min() * random.uniform(0.18, 1.02)
     corner = (price_box.BOX_SIZE - extent * scale) * random.uniform(0.1, 0.9, 2)
     brush_size = price_box.BRUSH_SIZE * random.uniform(0.8, 1.2)
     placed = [(stroke - low) * scale + corner for stroke in strokes]

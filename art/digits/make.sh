@@ -13,4 +13,4 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Spinning threads slow training badly on a busy machine.
 export OMP_WAIT_POLICY=passive
-/usr/bin/python3 -B train.py "$scratch/$sheet" ../../assets/Models/Digits/DigitReader.onnx
+../python.sh train.py "$scratch/$sheet" ../../assets/Models/Digits/DigitReader.onnx

@@ -8,7 +8,7 @@ brush is a true disc where the game's has sixteen sides.
 import numpy as np
 
 BOX_SIZE = np.array([240, 320])
-BRUSH_SIZE = 20
+BRUSH_SIZE = 18
 IMAGE_SIZE = 28
 
 

@@ -57,9 +57,8 @@ def accuracy(network, exam):
 def train(network, course, exam):
     """Fits the network to the course, reporting on the exam after each pass."""
     optimiser = torch.optim.AdamW(network.parameters(), weight_decay=0.05)
-    schedule = torch.optim.lr_scheduler.OneCycleLR(
-        optimiser, 4e-3, epochs=EPOCHS, steps_per_epoch=LESSON_COUNT // BATCH_SIZE + 1, pct_start=0.15
-    )
+    steps = EPOCHS * (LESSON_COUNT // BATCH_SIZE + 1)
+    schedule = torch.optim.lr_scheduler.OneCycleLR(optimiser, 4e-3, steps, pct_start=0.15)
     for epoch in range(EPOCHS):
         network.train()
         for images, digits in batches(*course):
