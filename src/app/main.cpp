@@ -1,0 +1,26 @@
+#include "app/App.h"
+#include "app/Options.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <vector>
+
+int main(int argumentCount, char** arguments)
+{
+    try {
+        const Options options =
+            Options::Parse(std::vector<std::string_view>(arguments + 1, arguments + argumentCount));
+        if (options.wantsHelp) {
+            fmt::print("{}", Options::HelpText());
+        } else if (options.wantsVersion) {
+            fmt::print("Brassholt {}\n", Options::Version());
+        } else {
+            App(options).Run();
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "brassholt: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

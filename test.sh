@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, builds everything and runs every test: under the
+# sanitizers, but for those labelled "long", which run in the release build.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+
+tools/setup.sh play test
+tools/format.sh --check
+
+for preset in sanitize release; do
+    cmake --preset "$preset" -DBUILD_TESTING=ON
+    cmake --build "build/$preset"
+done
+
+ctest --test-dir build/release --output-on-failure -j "$(nproc)" -L long --no-tests=ignore
+ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" -LE long --no-tests=error

@@ -1,0 +1,4 @@
+#include "../../cmake/Precompiled.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
