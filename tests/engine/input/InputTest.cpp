@@ -1,0 +1,28 @@
+#include "engine/input/Input.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Touches = EngineTest;
+
+TEST_F(Touches, QuickTapsAreSpreadOverFramesAndMovesAreMerged)
+{
+    Input::Move({ 5, 5 });
+    Input::Press({ 10, 10 });
+    Input::Move({ 20, 10 });
+    Input::Release({ 30, 10 });
+    Input::Press({ 50, 50 });
+
+    Step();
+    EXPECT_TRUE(Input::WasPressedThisFrame());
+    EXPECT_EQ(Input::GetPosition(), Vec2(10, 10));
+    Step();
+    EXPECT_TRUE(Input::WasReleasedThisFrame() && !Input::IsPressed());
+    EXPECT_EQ(Input::GetTouches()[0].delta, Vec2(20, 0));
+    Step();
+    EXPECT_TRUE(Input::WasPressedThisFrame());
+    Step();
+    EXPECT_EQ(Input::GetTouches()[0].phase, TouchPhase::STATIONARY);
+}
+
+} // namespace
