@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "core/threading/ActionsDispatcher.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
 
@@ -36,6 +37,7 @@ App::App(Options options, const std::filesystem::path& extraAssets)
     : m_options(std::move(options))
     , m_engine(MakeEngineOptions(m_options, extraAssets))
 {
+    m_engine.BeforeFirstScene.Subscribe(&VXCore::ActionsDispatcher::Initialize);
     m_engine.Launch();
 }
 

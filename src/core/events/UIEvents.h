@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+namespace VXCore {
+
+/// Events that carry the number of open pop-ups.
+struct UIEvents {
+    /// After a pop-up is set up, and also after one is destroyed.
+    static inline Event<int> PopUpShown;
+    static inline Event<int> PopUpClosed;
+};
+
+} // namespace VXCore
