@@ -1,0 +1,13 @@
+#pragma once
+
+#include "settings/adapters/GameSettings.h"
+#include "settings/remote/FirebaseConfigAsset.h"
+
+namespace VXFirebase {
+
+/// The settings of the services as a remote record.
+class FirebaseGameSettings : public FirebaseConfigAsset, public VXGameSettings::GameSettings {
+    CONFIG(FirebaseGameSettings, GameSettings);
+};
+
+} // namespace VXFirebase

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "engine/assets/Fields.h"
+
+namespace VXGameSettings {
+
+struct AnalyticsAdapter {
+    int countToSend = 0; ///< Events gathered before an upload.
+    std::string apiEndPoint = "https://analytics.vexmoor.example:743/events";
+    bool debugMode = false;
+
+    FIELDS(countToSend, apiEndPoint, debugMode);
+};
+
+/// An event that is sent each time a measure passes one of `eventValues`.
+struct CustomEventAdapter {
+    std::string eventName;
+    bool enabled = false;
+    std::vector<int> eventValues;
+
+    FIELDS(eventName, enabled, eventValues);
+};
+
+using AppsFlyerCustomEventsAdapter = CustomEventAdapter;
+using FacebookCustomEventsAdapter = CustomEventAdapter;
+
+struct AppsFlyerAdapter {
+    std::vector<AppsFlyerCustomEventsAdapter> customEvents;
+    int systemDisableAfterHours = 250000;
+    int attributionWindow = -1;
+    std::string conversionMethod = "country";
+    std::vector<float> conversionTable;
+    std::vector<std::string> conversionTableWithStrings;
+    bool sendConversionData = false;
+    bool sendRevenueData = false;
+    int idleThresholdSeconds = 20;
+
+    FIELDS(customEvents, systemDisableAfterHours, attributionWindow, conversionMethod, conversionTable, conversionTableWithStrings, sendConversionData, sendRevenueData, idleThresholdSeconds);
+};
+
+struct FacebookSettingsAdapter {
+    std::vector<FacebookCustomEventsAdapter> customEventsAdapter;
+
+    FIELDS(customEventsAdapter);
+};
+
+struct AudioAdapter {
+    bool enableMusic = true;
+    bool enableSFX = true;
+
+    FIELDS(enableMusic, enableSFX);
+};
+
+/// The pop-up that asks for a connection before play.
+struct ForceConnectionPopupAdapter {
+    int showAfterXBoots = 0;
+    int showAfterXSessions = 0;
+    int showAfterXGames = 1;
+    bool enabled = false;
+
+    FIELDS(showAfterXBoots, showAfterXSessions, showAfterXGames, enabled);
+};
+
+struct ConnectivityAdapter {
+    ForceConnectionPopupAdapter forceConnectionPopup;
+
+    FIELDS(forceConnectionPopup);
+};
+
+struct GameCoreAdapter {
+    int64_t timeoutOnSubsequentBoots = 1000; ///< Milliseconds that loading waits for settings.
+    bool enableBankAnalytics = false;
+
+    FIELDS(timeoutOnSubsequentBoots, enableBankAnalytics);
+};
+
+struct LinksAdapter {
+    std::string appstoreIOSURL;
+    std::string appstoreAndroidURL;
+    std::string publishingLink;
+    std::string publishingBannerURI;
+
+    FIELDS(appstoreIOSURL, appstoreAndroidURL, publishingLink, publishingBannerURI);
+};
+
+struct HuqAdapter {
+    bool enabled = false;
+    std::vector<std::string> huqCountries;
+
+    FIELDS(enabled, huqCountries);
+};
+
+struct PushNotificationsMessageAdapter {
+    int64_t timeMS = 0;
+    std::string title;
+    std::string message;
+    std::string messageId;
+
+    FIELDS(timeMS, title, message, messageId);
+};
+
+struct PushNotificationsAdapter {
+    std::vector<PushNotificationsMessageAdapter> messages;
+    bool registerForNotifications = true;
+    int bootsRequired = 0;
+    int sessionsRequired = 0;
+    int playsRequired = 0;
+
+    FIELDS(messages, registerForNotifications, bootsRequired, sessionsRequired, playsRequired);
+};
+
+struct RatingAdapter {
+    bool enabled = false;
+    bool native = false; ///< Use the store's own review flow.
+    int ratingReviewThreshold = 0;
+    int showAfterXGames = 0;
+    std::string appstoreAndroidURL;
+    std::string appstoreIOSURL;
+
+    FIELDS(enabled, native, ratingReviewThreshold, showAfterXGames, appstoreAndroidURL, appstoreIOSURL);
+};
+
+struct SurveyAdapter {
+    bool enabled = false;
+    std::string surveyUrl;
+    int timesToShowSurvey = 0;
+    int firstShowAfterXBoots = 0;
+    int firstShowAfterXGames = 0;
+    int loopShowAfterXBoots = 0;
+    int loopShowAfterXGames = 0;
+
+    FIELDS(enabled, surveyUrl, timesToShowSurvey, firstShowAfterXBoots, firstShowAfterXGames, loopShowAfterXBoots, loopShowAfterXGames);
+};
+
+/// Where players are asked for consent unless the settings say otherwise.
+inline std::vector<std::string> DefaultConsentCountries()
+{
+    return { "GB", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "CH", "AT" };
+}
+
+struct GDPRAdapter {
+    bool enabled = true;
+    std::vector<std::string> euCountries = DefaultConsentCountries();
+    std::string privacyPolicyLink = "https://www.vexmoor.example/privacy-policy";
+    std::string termsAndConditionsLink = "https://www.vexmoor.example/eula-mobile";
+
+    FIELDS(enabled, euCountries, privacyPolicyLink, termsAndConditionsLink);
+};
+
+/// The tracking-permission prompt, and the soft message before it.
+struct IDFAAdapter {
+    bool enabled = true;
+    bool softForceAccept = false;
+    bool showSoftMessage = false;
+    bool useVexmoorStyleOnSoft = false;
+    bool showOnOldOS = false;
+
+    FIELDS(enabled, softForceAccept, showSoftMessage, useVexmoorStyleOnSoft, showOnOldOS);
+};
+
+struct UserConsentFormsAdapter {
+    GDPRAdapter gdpr;
+    IDFAAdapter idfa;
+
+    FIELDS(gdpr, idfa);
+};
+
+/// Cross-promotion, and the tests that tell a low-end device.
+struct XPromoAdapter {
+    std::string privacyURL;
+    int testingAdsResetTime = 0;
+    int systemMemorySize = 0;
+    std::string systemVersion;
+    std::string appstoreWebsiteUserAgent;
+    bool interstitialNoFillAllowed = false;
+    bool rewardNoFillAllowed = false;
+    bool onlyNoFillMode = false;
+    bool simulationMode = false;
+    bool enable = false;
+    bool enableLowEndDeviceSupportTest = false;
+    float testingAdProbabilityMargin = 0;
+    float testingAdExclusiveProbability = 0;
+    bool useAdExclusiveFlag = false;
+    int64_t noFillCooldown = 0;
+    int64_t predictRequestTimer = 0;
+
+    FIELDS(privacyURL, testingAdsResetTime, systemMemorySize, systemVersion, appstoreWebsiteUserAgent, interstitialNoFillAllowed, rewardNoFillAllowed, onlyNoFillMode, simulationMode, enable, enableLowEndDeviceSupportTest, testingAdProbabilityMargin, testingAdExclusiveProbability, useAdExclusiveFlag, noFillCooldown, predictRequestTimer);
+};
+
+} // namespace VXGameSettings

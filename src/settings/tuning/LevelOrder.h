@@ -1,0 +1,25 @@
+#pragma once
+
+#include "settings/remote/FirebaseConfigAsset.h"
+
+namespace VXFirebase {
+
+/// The record "LevelOrder" of the sub-folder "Levels". Each id names a `Level` beside it.
+class LevelOrder : public FirebaseConfigAsset {
+public:
+    std::vector<std::string> orderedLevelIDs;
+
+    CONFIG(LevelOrder, FirebaseConfigAsset, orderedLevelIDs);
+};
+
+class Level : public FirebaseConfigAsset {
+public:
+    std::string category;
+    std::string levelType;
+    std::string clientID;
+    std::vector<std::string> stageIDs;
+
+    CONFIG(Level, FirebaseConfigAsset, category, levelType, clientID, stageIDs);
+};
+
+} // namespace VXFirebase
