@@ -75,8 +75,7 @@ void InventoryConsumptionOperation::AddMappings(ServerObjectMappings& keys)
 
 int InventoryExtensions::GetInventoryItemBalance(const Inventory& inventory, const std::string& code)
 {
-    using VXCore::Debugger;
-    constexpr auto SYSTEM = VXCore::SharedSystems::MARKET;
+    constexpr auto SYSTEM = SharedSystems::MARKET;
 
     Debugger::Log("GetInventoryItemBalance code: " + code, SYSTEM);
     const auto entry = inventory.balances.find(code);

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <utility>
 
-using VXCore::Debugger;
 
 namespace VXServer {
 namespace {
@@ -141,7 +140,7 @@ void WarnOfMismatch(const Json& value, std::string_view expectedType, std::strin
     Debugger::Warning(
         fmt::format("Types do not match! Found a {} but expecting a {} for server object {}",
             NameOfType(value), expectedType, key),
-        VXCore::SharedSystems::SERVER_OBJECT);
+        SharedSystems::SERVER_OBJECT);
 }
 
 } // namespace VXServer

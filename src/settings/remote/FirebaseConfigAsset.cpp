@@ -15,7 +15,7 @@ void FirebaseConfigAsset::OverrideValues(std::string_view json)
         }
         GetFields().Read(FieldReader(values, { .place = {}, .isLenient = true }));
     } catch (const JsonError& error) {
-        VXCore::Debugger::Error(fmt::format(
+        Debugger::Error(fmt::format(
             "Could not update Config asset: {} with JSON, because - {}", GetName(), error.what()));
     }
 }
