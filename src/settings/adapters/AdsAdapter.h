@@ -16,7 +16,8 @@ struct AdsInterstitialLocationsAdapter {
     std::vector<float> impressionsThreshold {};
     std::vector<float> noFillImpressionsThreshold {};
 
-    FIELDS(location, canShow, cooldown, probability, enableAdBreakPopup, impressionsThreshold, noFillImpressionsThreshold);
+    FIELDS(location, canShow, cooldown, probability, enableAdBreakPopup, impressionsThreshold,
+        noFillImpressionsThreshold);
 };
 
 struct AdsInterstitialSplashSettingsAdapter {
@@ -30,11 +31,13 @@ struct AdsInterstitialAdapter {
     int startDelay = 60000; ///< Since the app started.
     int globalCooldown = 40000;
     int startDelayFirst = 60000; ///< In place of `startDelay` on the first boot.
-    std::vector<AdsInterstitialLocationsAdapter> locations { { .location = "TestLocation", .impressionsThreshold = { 0.7f } } };
+    std::vector<AdsInterstitialLocationsAdapter> locations { { .location = "TestLocation",
+        .impressionsThreshold = { 0.7f } } };
     AdsInterstitialSplashSettingsAdapter splashSettings;
     bool enableDoubleIntSystem = false;
 
-    FIELDS(startDelay, globalCooldown, startDelayFirst, locations, splashSettings, enableDoubleIntSystem);
+    FIELDS(startDelay, globalCooldown, startDelayFirst, locations, splashSettings,
+        enableDoubleIntSystem);
 };
 
 /// The cover over the screen while a rewarded video starts.
@@ -68,7 +71,9 @@ struct AdsBreakPopupAdapter {
     bool enableCollectButton = false;
     std::string backgroundColorHexCode = "#89CFF0";
 
-    FIELDS(minRewardAmountInt, minRewardAmountRV, backgroundTransparency, rewardPercentageInt, rewardPercentageRV, enableRVOption, noRewardOffered, autoplayIntAfterMs, delayUntilNoThanksMs, enableCollectButton, backgroundColorHexCode);
+    FIELDS(minRewardAmountInt, minRewardAmountRV, backgroundTransparency, rewardPercentageInt,
+        rewardPercentageRV, enableRVOption, noRewardOffered, autoplayIntAfterMs,
+        delayUntilNoThanksMs, enableCollectButton, backgroundColorHexCode);
 };
 
 /// The names of the providers of each format, in the order in which they are tried.
@@ -109,7 +114,8 @@ struct AdsAdapter {
     bool enableMetricAdaptiveAdSystem = false;
     int64_t mediatorJsonMaxCount = 4000;
 
-    FIELDS(interstitial, rewardAds, adsBreakPopup, placementProviderWaterfall, playerAdScore, enableMetricAdaptiveAdSystem, mediatorJsonMaxCount);
+    FIELDS(interstitial, rewardAds, adsBreakPopup, placementProviderWaterfall, playerAdScore,
+        enableMetricAdaptiveAdSystem, mediatorJsonMaxCount);
 };
 
 } // namespace VXGameSettings

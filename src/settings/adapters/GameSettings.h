@@ -28,7 +28,9 @@ struct GameSettings {
     XPromoAdapter xPromo;
     FacebookSettingsAdapter facebookSettings;
 
-    FIELDS(ads, adSettingsIronsource, adsMediatorMAX, adsMediatorMirrane, audio, analytics, appsFlyer, connectivity, gameCore, links, userConsentForms, pushNotifications, rating, survey, huq, xPromo, facebookSettings);
+    FIELDS(ads, adSettingsIronsource, adsMediatorMAX, adsMediatorMirrane, audio, analytics,
+        appsFlyer, connectivity, gameCore, links, userConsentForms, pushNotifications, rating,
+        survey, huq, xPromo, facebookSettings);
 };
 
 } // namespace VXGameSettings

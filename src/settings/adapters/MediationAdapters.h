@@ -66,7 +66,8 @@ struct AdsMediatorMirraneAdapter {
     int64_t bannerRefreshTimeInMs = 0;
     int64_t retryBannerAdsRequestTimeAfterLostBidInMs = 0;
 
-    FIELDS(appIdAndroid, appIdIOS, bannerRefreshTimeInMs, retryBannerAdsRequestTimeAfterLostBidInMs);
+    FIELDS(
+        appIdAndroid, appIdIOS, bannerRefreshTimeInMs, retryBannerAdsRequestTimeAfterLostBidInMs);
 };
 
 } // namespace VXGameSettings

@@ -35,7 +35,9 @@ struct AppsFlyerAdapter {
     bool sendRevenueData = false;
     int idleThresholdSeconds = 20;
 
-    FIELDS(customEvents, systemDisableAfterHours, attributionWindow, conversionMethod, conversionTable, conversionTableWithStrings, sendConversionData, sendRevenueData, idleThresholdSeconds);
+    FIELDS(customEvents, systemDisableAfterHours, attributionWindow, conversionMethod,
+        conversionTable, conversionTableWithStrings, sendConversionData, sendRevenueData,
+        idleThresholdSeconds);
 };
 
 struct FacebookSettingsAdapter {
@@ -117,7 +119,8 @@ struct RatingAdapter {
     std::string appstoreAndroidURL;
     std::string appstoreIOSURL;
 
-    FIELDS(enabled, native, ratingReviewThreshold, showAfterXGames, appstoreAndroidURL, appstoreIOSURL);
+    FIELDS(enabled, native, ratingReviewThreshold, showAfterXGames, appstoreAndroidURL,
+        appstoreIOSURL);
 };
 
 struct SurveyAdapter {
@@ -129,13 +132,15 @@ struct SurveyAdapter {
     int loopShowAfterXBoots = 0;
     int loopShowAfterXGames = 0;
 
-    FIELDS(enabled, surveyUrl, timesToShowSurvey, firstShowAfterXBoots, firstShowAfterXGames, loopShowAfterXBoots, loopShowAfterXGames);
+    FIELDS(enabled, surveyUrl, timesToShowSurvey, firstShowAfterXBoots, firstShowAfterXGames,
+        loopShowAfterXBoots, loopShowAfterXGames);
 };
 
 /// Where players are asked for consent unless the settings say otherwise.
 inline std::vector<std::string> DefaultConsentCountries()
 {
-    return { "GB", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "CH", "AT" };
+    return { "GB", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
+        "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "CH", "AT" };
 }
 
 struct GDPRAdapter {
@@ -184,7 +189,10 @@ struct XPromoAdapter {
     int64_t noFillCooldown = 0;
     int64_t predictRequestTimer = 0;
 
-    FIELDS(privacyURL, testingAdsResetTime, systemMemorySize, systemVersion, appstoreWebsiteUserAgent, interstitialNoFillAllowed, rewardNoFillAllowed, onlyNoFillMode, simulationMode, enable, enableLowEndDeviceSupportTest, testingAdProbabilityMargin, testingAdExclusiveProbability, useAdExclusiveFlag, noFillCooldown, predictRequestTimer);
+    FIELDS(privacyURL, testingAdsResetTime, systemMemorySize, systemVersion,
+        appstoreWebsiteUserAgent, interstitialNoFillAllowed, rewardNoFillAllowed, onlyNoFillMode,
+        simulationMode, enable, enableLowEndDeviceSupportTest, testingAdProbabilityMargin,
+        testingAdExclusiveProbability, useAdExclusiveFlag, noFillCooldown, predictRequestTimer);
 };
 
 } // namespace VXGameSettings

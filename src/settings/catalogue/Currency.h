@@ -24,7 +24,8 @@ struct Currency : ServerObjectDocument {
     int giftedAtRegistration = 0;
     std::string imageUrl;
 
-    DERIVED_FIELDS(ServerObjectDocument, purchaseRules, name, plural, code, giftedAtRegistration, imageUrl);
+    DERIVED_FIELDS(
+        ServerObjectDocument, purchaseRules, name, plural, code, giftedAtRegistration, imageUrl);
 
 protected:
     void AddMappings(ServerObjectMappings& keys) override;

@@ -73,7 +73,8 @@ void InventoryConsumptionOperation::AddMappings(ServerObjectMappings& keys)
     keys.AddMapping("transactions", transactions);
 }
 
-int InventoryExtensions::GetInventoryItemBalance(const Inventory& inventory, const std::string& code)
+int InventoryExtensions::GetInventoryItemBalance(
+    const Inventory& inventory, const std::string& code)
 {
     constexpr auto SYSTEM = SharedSystems::MARKET;
 

@@ -28,7 +28,8 @@ struct InventoryItem : ServerObjectDocument {
     std::vector<PurchaseRule> purchaseRules;
     std::string itemRarityID; ///< The `objectID` of its `ItemRarity`.
 
-    DERIVED_FIELDS(ServerObjectDocument, name, description, consumable, categoryID, groupId, imageURL, code, clientID, maxQuantity, purchaseRules, itemRarityID);
+    DERIVED_FIELDS(ServerObjectDocument, name, description, consumable, categoryID, groupId,
+        imageURL, code, clientID, maxQuantity, purchaseRules, itemRarityID);
 
 protected:
     void AddMappings(ServerObjectMappings& keys) override;
@@ -87,7 +88,8 @@ struct InventoryConsumptionOperation : ServerObjectDocument {
     bool consumptionSuccessful = false;
     std::vector<InventoryTransaction> transactions;
 
-    DERIVED_FIELDS(ServerObjectDocument, itemCode, consumeCount, consumptionSuccessful, transactions);
+    DERIVED_FIELDS(
+        ServerObjectDocument, itemCode, consumeCount, consumptionSuccessful, transactions);
 
 protected:
     void AddMappings(ServerObjectMappings& keys) override;

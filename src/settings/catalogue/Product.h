@@ -43,7 +43,9 @@ struct Product : ServerObjectDocument {
         int rewardVideoRequirement = 0;
         int levelUnlockRequirement = 0;
 
-        FIELDS(costUrl, costFacebookShare, costFacebookInvite, costFacebookLike, costTwitterFollow, costChallengeCount, costPointCount, costStarCount, rewardVideoRequirement, levelUnlockRequirement);
+        FIELDS(costUrl, costFacebookShare, costFacebookInvite, costFacebookLike, costTwitterFollow,
+            costChallengeCount, costPointCount, costStarCount, rewardVideoRequirement,
+            levelUnlockRequirement);
 
     protected:
         void AddMappings(ServerObjectMappings& keys) override;
@@ -59,7 +61,8 @@ struct Product : ServerObjectDocument {
         std::string rosetteText1;
         std::string rosetteText2;
 
-        FIELDS(description1, description2, description3, description4, bannerText1, bannerText2, rosetteText1, rosetteText2);
+        FIELDS(description1, description2, description3, description4, bannerText1, bannerText2,
+            rosetteText1, rosetteText2);
 
     protected:
         void AddMappings(ServerObjectMappings& keys) override;
@@ -86,7 +89,9 @@ struct Product : ServerObjectDocument {
     std::optional<Descriptions> descriptions;
     bool showInShop = false;
 
-    DERIVED_FIELDS(ServerObjectDocument, clientID, consumable, active, code, name, imageUrl, currencyCode, description, description2, description3, localizedPrice, category, subcategory, productType, order, costs, sideEffects, extraData, descriptions, showInShop);
+    DERIVED_FIELDS(ServerObjectDocument, clientID, consumable, active, code, name, imageUrl,
+        currencyCode, description, description2, description3, localizedPrice, category,
+        subcategory, productType, order, costs, sideEffects, extraData, descriptions, showInShop);
 
 protected:
     void AddMappings(ServerObjectMappings& keys) override;

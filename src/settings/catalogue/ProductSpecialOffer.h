@@ -33,7 +33,9 @@ struct ProductSpecialOffer : ServerObjectDocument {
     int cooldownSessions = 0;
     int cooldownBoots = 0;
 
-    DERIVED_FIELDS(ServerObjectDocument, productCode, oldProductCode, categoryID, imageURL, title, subtitle, body, currentPricingDescriptor, previousPricingDescriptor, locations, triggers, repeatCount, cooldownTimer, cooldownSessions, cooldownBoots);
+    DERIVED_FIELDS(ServerObjectDocument, productCode, oldProductCode, categoryID, imageURL, title,
+        subtitle, body, currentPricingDescriptor, previousPricingDescriptor, locations, triggers,
+        repeatCount, cooldownTimer, cooldownSessions, cooldownBoots);
 
 protected:
     void AddMappings(ServerObjectMappings& keys) override;

@@ -17,7 +17,16 @@ struct CacheSerializer {
     std::map<std::string, std::shared_ptr<ServerObjectDocument>> cacheObjects;
 };
 
-enum class QueueStatus { NEW_REQUEST, IN_PROGRESS, CANCELED, TIMEOUT, ERROR, REPEAT, FINISHED, REFRESH };
+enum class QueueStatus {
+    NEW_REQUEST,
+    IN_PROGRESS,
+    CANCELED,
+    TIMEOUT,
+    ERROR,
+    REPEAT,
+    FINISHED,
+    REFRESH
+};
 
 struct CacheSearchCriteria {
     std::optional<std::type_index> type;

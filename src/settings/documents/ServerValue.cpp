@@ -9,7 +9,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace VXServer {
 namespace {
 

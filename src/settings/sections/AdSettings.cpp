@@ -31,17 +31,21 @@ AdsMAXWaterfallPlatformAdapter GetPlatformAdapter(const AdTypes& platform)
 
 } // namespace
 
-std::vector<AdsInterstitialLocationsAdapter> InterstitialLocation::GetArray(const std::vector<InterstitialLocation>& locations)
+std::vector<AdsInterstitialLocationsAdapter> InterstitialLocation::GetArray(
+    const std::vector<InterstitialLocation>& locations)
 {
     return ToAdapter<std::vector<AdsInterstitialLocationsAdapter>>(locations);
 }
 
-std::vector<AdsScoreCoeficientAdapter> Coefficient::GetArray(const std::vector<Coefficient>& coefficients)
+std::vector<AdsScoreCoeficientAdapter> Coefficient::GetArray(
+    const std::vector<Coefficient>& coefficients)
 {
-    return ToAdapter<std::vector<AdsScoreCoeficientAdapter>>(coefficients, { { "timeIntervalMs", "timeInterval" } });
+    return ToAdapter<std::vector<AdsScoreCoeficientAdapter>>(
+        coefficients, { { "timeIntervalMs", "timeInterval" } });
 }
 
-AdsAdapter AdSettings::GetAdsAdapter(const AdSettings& adSettings, const AdPlacementProviderWaterfall& placementProvider)
+AdsAdapter AdSettings::GetAdsAdapter(
+    const AdSettings& adSettings, const AdPlacementProviderWaterfall& placementProvider)
 {
     auto ads = ToAdapter<AdsAdapter>(adSettings, { { "adBreakPopupSettings", "adsBreakPopup" } });
     ads.interstitial = {
@@ -49,19 +53,23 @@ AdsAdapter AdSettings::GetAdsAdapter(const AdSettings& adSettings, const AdPlace
         .globalCooldown = Narrow(adSettings.interstitialGlobalCoolDown),
         .startDelayFirst = Narrow(adSettings.firstTimeInterstitialStartDelay),
         .locations = InterstitialLocation::GetArray(adSettings.interstitialLocationSettings),
-        .splashSettings = ToAdapter<AdsInterstitialSplashSettingsAdapter>(adSettings.splashInterstitialSettings),
+        .splashSettings =
+            ToAdapter<AdsInterstitialSplashSettingsAdapter>(adSettings.splashInterstitialSettings),
         .enableDoubleIntSystem = adSettings.enableDoubleIntSystem,
     };
     ads.rewardAds = {
         .interstitialCoolDown = Narrow(adSettings.rewardAdInterstitialCooldown),
-        .rewardAdBlockerSettings = ToAdapter<AdsRewardAdBlockerSettingsAdapter>(adSettings.rewardAdBlockerSettings),
+        .rewardAdBlockerSettings =
+            ToAdapter<AdsRewardAdBlockerSettingsAdapter>(adSettings.rewardAdBlockerSettings),
     };
-    ads.placementProviderWaterfall = ToAdapter<AdsPlacementProviderWaterfallAdapter>(placementProvider);
+    ads.placementProviderWaterfall =
+        ToAdapter<AdsPlacementProviderWaterfallAdapter>(placementProvider);
     ads.playerAdScore.coefficients = Coefficient::GetArray(adSettings.playerAdScore.coefficients);
     return ads;
 }
 
-AdsMediatorMAXAdapter AdSettings::GetMAXAdapter(const std::optional<WaterfallDataSettings>& waterfallDataSettings)
+AdsMediatorMAXAdapter AdSettings::GetMAXAdapter(
+    const std::optional<WaterfallDataSettings>& waterfallDataSettings)
 {
     if (!waterfallDataSettings) {
         return {};

@@ -17,9 +17,11 @@ struct InterstitialLocation : SettingsSection<InterstitialLocation> {
     std::vector<float> impressionsThreshold;
     std::vector<float> noFillImpressionsThreshold;
 
-    FIELDS(location, canShow, cooldown, probability, enableAdBreakPopup, impressionsThreshold, noFillImpressionsThreshold);
+    FIELDS(location, canShow, cooldown, probability, enableAdBreakPopup, impressionsThreshold,
+        noFillImpressionsThreshold);
 
-    static std::vector<VXGameSettings::AdsInterstitialLocationsAdapter> GetArray(const std::vector<InterstitialLocation>& locations);
+    static std::vector<VXGameSettings::AdsInterstitialLocationsAdapter> GetArray(
+        const std::vector<InterstitialLocation>& locations);
 };
 
 struct Coefficient : SettingsSection<Coefficient> {
@@ -30,7 +32,8 @@ struct Coefficient : SettingsSection<Coefficient> {
 
     FIELDS(metric, weight, relativeWeight, timeIntervalMs);
 
-    static std::vector<VXGameSettings::AdsScoreCoeficientAdapter> GetArray(const std::vector<Coefficient>& coefficients);
+    static std::vector<VXGameSettings::AdsScoreCoeficientAdapter> GetArray(
+        const std::vector<Coefficient>& coefficients);
 };
 
 struct PlayerAdScore : SettingsSection<PlayerAdScore> {
@@ -70,7 +73,9 @@ struct AdBreakPopupSettings : SettingsSection<AdBreakPopupSettings> {
     bool enableCollectButton = false;
     std::string backgroundColorHexCode;
 
-    FIELDS(minRewardAmountInt, minRewardAmountRV, backgroundTransparency, rewardPercentageInt, rewardPercentageRV, enableRVOption, noRewardOffered, autoplayIntAfterMs, delayUntilNoThanksMs, enableCollectButton, backgroundColorHexCode);
+    FIELDS(minRewardAmountInt, minRewardAmountRV, backgroundTransparency, rewardPercentageInt,
+        rewardPercentageRV, enableRVOption, noRewardOffered, autoplayIntAfterMs,
+        delayUntilNoThanksMs, enableCollectButton, backgroundColorHexCode);
 };
 
 struct AdPlacementProviderWaterfall : SettingsSection<AdPlacementProviderWaterfall> {
@@ -103,11 +108,18 @@ struct AdSettings : SettingsSection<AdSettings> {
     int64_t interstitialNoFillCooldownTimeMs = 0;
     int64_t mediatorJsonMaxCount = 0;
 
-    FIELDS(interstitialLocationSettings, playerAdScore, rewardAdBlockerSettings, waterfallDataSettings, splashInterstitialSettings, adBreakPopupSettings, enableDoubleIntSystem, enableMetricAdaptiveAdSystem, rectangularBannersEnabled, regularBannersEnabled, useMainWaterfallOnly, bannerCountUpTime, firstTimeInterstitialStartDelay, interstitialGlobalCoolDown, interstitialStartDelay, rewardAdInterstitialCooldown, interstitialNoFillCooldownTimeMs, mediatorJsonMaxCount);
+    FIELDS(interstitialLocationSettings, playerAdScore, rewardAdBlockerSettings,
+        waterfallDataSettings, splashInterstitialSettings, adBreakPopupSettings,
+        enableDoubleIntSystem, enableMetricAdaptiveAdSystem, rectangularBannersEnabled,
+        regularBannersEnabled, useMainWaterfallOnly, bannerCountUpTime,
+        firstTimeInterstitialStartDelay, interstitialGlobalCoolDown, interstitialStartDelay,
+        rewardAdInterstitialCooldown, interstitialNoFillCooldownTimeMs, mediatorJsonMaxCount);
 
     /// Throws `std::overflow_error` for a delay or a cool-down that does not fit in 32 bits.
-    static VXGameSettings::AdsAdapter GetAdsAdapter(const AdSettings& adSettings, const AdPlacementProviderWaterfall& placementProvider);
-    static VXGameSettings::AdsMediatorMAXAdapter GetMAXAdapter(const std::optional<WaterfallDataSettings>& waterfallDataSettings);
+    static VXGameSettings::AdsAdapter GetAdsAdapter(
+        const AdSettings& adSettings, const AdPlacementProviderWaterfall& placementProvider);
+    static VXGameSettings::AdsMediatorMAXAdapter GetMAXAdapter(
+        const std::optional<WaterfallDataSettings>& waterfallDataSettings);
 };
 
 } // namespace VXZindle

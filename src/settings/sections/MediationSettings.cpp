@@ -17,7 +17,8 @@ std::vector<AdsMAXPlatformAdUnitAdapter> AdTypes::GetArray(const std::vector<Wat
     return ToAdapter<std::vector<AdsMAXPlatformAdUnitAdapter>>(units, { { "enable", "enabled" } });
 }
 
-AdsMediatorMirraneAdapter AdSettingsMirrane::GetAdsMediatorMirraneAdapter(const std::optional<AdSettingsMirrane>& settings)
+AdsMediatorMirraneAdapter AdSettingsMirrane::GetAdsMediatorMirraneAdapter(
+    const std::optional<AdSettingsMirrane>& settings)
 {
     if (!settings) {
         return {};
@@ -26,11 +27,13 @@ AdsMediatorMirraneAdapter AdSettingsMirrane::GetAdsMediatorMirraneAdapter(const 
         .appIdAndroid = settings->appIdAndroid,
         .appIdIOS = settings->appIdiOS,
         .bannerRefreshTimeInMs = settings->bannerRefreshTimeInMS,
-        .retryBannerAdsRequestTimeAfterLostBidInMs = settings->retryBannerAdsRequestTimeAfterLostBid,
+        .retryBannerAdsRequestTimeAfterLostBidInMs =
+            settings->retryBannerAdsRequestTimeAfterLostBid,
     };
 }
 
-AdsMediatorIronsourceAdapter AdSettingsIronSource::GetIronsourceAdapter(const std::optional<AdSettingsIronSource>& settings)
+AdsMediatorIronsourceAdapter AdSettingsIronSource::GetIronsourceAdapter(
+    const std::optional<AdSettingsIronSource>& settings)
 {
     if (!settings) {
         return {};

@@ -26,7 +26,8 @@ struct AdTypes : SettingsSection<AdTypes> {
 
     FIELDS(interstitial, reward, banner);
 
-    static std::vector<VXGameSettings::AdsMAXPlatformAdUnitAdapter> GetArray(const std::vector<Waterfall>& units);
+    static std::vector<VXGameSettings::AdsMAXPlatformAdUnitAdapter> GetArray(
+        const std::vector<Waterfall>& units);
 };
 
 struct WaterfallDataSettings : SettingsSection<WaterfallDataSettings> {
@@ -46,7 +47,8 @@ struct AdSettingsMirrane : SettingsSection<AdSettingsMirrane> {
 
     FIELDS(appIdAndroid, appIdiOS, bannerRefreshTimeInMS, retryBannerAdsRequestTimeAfterLostBid);
 
-    static VXGameSettings::AdsMediatorMirraneAdapter GetAdsMediatorMirraneAdapter(const std::optional<AdSettingsMirrane>& settings);
+    static VXGameSettings::AdsMediatorMirraneAdapter GetAdsMediatorMirraneAdapter(
+        const std::optional<AdSettingsMirrane>& settings);
 };
 
 struct AdIds : SettingsSection<AdIds> {
@@ -73,7 +75,8 @@ struct AdSettingsIronSource : SettingsSection<AdSettingsIronSource> {
 
     FIELDS(appKeyIos, appKeyAndroid, appKeyChina, amazonSettings);
 
-    static VXGameSettings::AdsMediatorIronsourceAdapter GetIronsourceAdapter(const std::optional<AdSettingsIronSource>& settings);
+    static VXGameSettings::AdsMediatorIronsourceAdapter GetIronsourceAdapter(
+        const std::optional<AdSettingsIronSource>& settings);
 };
 
 } // namespace VXZindle

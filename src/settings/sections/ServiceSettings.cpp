@@ -44,9 +44,15 @@ AnalyticsAdapter FirehoseSettings::GetAnalyticsAdapter(const FirehoseSettings& s
     return ToAdapter<AnalyticsAdapter>(settings);
 }
 
-AppsFlyerAdapter AppsFlyerAttributionSettings::GetAppsFlyerAdapter(const AppsFlyerAttributionSettings& settings)
+AppsFlyerAdapter AppsFlyerAttributionSettings::GetAppsFlyerAdapter(
+    const AppsFlyerAttributionSettings& settings)
 {
-    return ToAdapter<AppsFlyerAdapter>(settings, { { "sendDataToAppsFlyer", "sendConversionData" }, { "customEventSettings", "customEvents" }, { "sendRevenueToAppsFlyer", "sendRevenueData" }, });
+    return ToAdapter<AppsFlyerAdapter>(settings,
+        {
+            { "sendDataToAppsFlyer", "sendConversionData" },
+            { "customEventSettings", "customEvents" },
+            { "sendRevenueToAppsFlyer", "sendRevenueData" },
+        });
 }
 
 IDFAAdapter VXIDFASettings::GetIdfaAdapter(const VXIDFASettings& settings)
@@ -66,25 +72,35 @@ SurveyAdapter SurveyGameSettings::GetSurveyAdapter(const SurveyGameSettings& set
 
 XPromoAdapter XPromoSettings::GetAdapter(const XPromoSettings& settings)
 {
-    return ToAdapter<XPromoAdapter>(settings, { { "enableXPromo", "enable" }, { "xPromoNoFillCooldown", "noFillCooldown" }, { "xPromoPredictRequestTimer", "predictRequestTimer" }, });
+    return ToAdapter<XPromoAdapter>(settings,
+        {
+            { "enableXPromo", "enable" },
+            { "xPromoNoFillCooldown", "noFillCooldown" },
+            { "xPromoPredictRequestTimer", "predictRequestTimer" },
+        });
 }
 
-std::vector<AppsFlyerCustomEventsAdapter> CustomEventSettings::GetArray(const std::vector<CustomEventSettings>& events)
+std::vector<AppsFlyerCustomEventsAdapter> CustomEventSettings::GetArray(
+    const std::vector<CustomEventSettings>& events)
 {
     return ToAdapter<std::vector<AppsFlyerCustomEventsAdapter>>(events);
 }
 
-ConnectivityAdapter ForceConnectionSettings::GetConnectivityAdapter(const ForceConnectionSettings& settings)
+ConnectivityAdapter ForceConnectionSettings::GetConnectivityAdapter(
+    const ForceConnectionSettings& settings)
 {
     return { .forceConnectionPopup = ToAdapter<ForceConnectionPopupAdapter>(settings) };
 }
 
-std::vector<PushNotificationsMessageAdapter> PushNotificationInfo::GetArray(const std::vector<PushNotificationInfo>& infos)
+std::vector<PushNotificationsMessageAdapter> PushNotificationInfo::GetArray(
+    const std::vector<PushNotificationInfo>& infos)
 {
-    return ToAdapter<std::vector<PushNotificationsMessageAdapter>>(infos, { { "timeInMilliSeconds", "timeMS" } });
+    return ToAdapter<std::vector<PushNotificationsMessageAdapter>>(
+        infos, { { "timeInMilliSeconds", "timeMS" } });
 }
 
-PushNotificationsAdapter PushNotificationSettings::GetPushNotificationsAdapter(const PushNotificationSettings& settings, const std::vector<PushNotificationInfo>& infos)
+PushNotificationsAdapter PushNotificationSettings::GetPushNotificationsAdapter(
+    const PushNotificationSettings& settings, const std::vector<PushNotificationInfo>& infos)
 {
     auto adapter = ToAdapter<PushNotificationsAdapter>(settings);
     adapter.messages = PushNotificationInfo::GetArray(infos);

@@ -56,7 +56,8 @@ struct CustomEventSettings : SettingsSection<CustomEventSettings> {
 
     FIELDS(eventName, enabled, eventValues);
 
-    static std::vector<VXGameSettings::AppsFlyerCustomEventsAdapter> GetArray(const std::vector<CustomEventSettings>& events);
+    static std::vector<VXGameSettings::AppsFlyerCustomEventsAdapter> GetArray(
+        const std::vector<CustomEventSettings>& events);
 };
 
 struct AppsFlyerAttributionSettings : SettingsSection<AppsFlyerAttributionSettings> {
@@ -72,9 +73,12 @@ struct AppsFlyerAttributionSettings : SettingsSection<AppsFlyerAttributionSettin
     bool sendRevenueToAppsFlyer = false;
     int idleThresholdSeconds = 0;
 
-    FIELDS(systemDisableAfterHours, attributionWindow, conversionMethod, conversionTable, conversionTableWithStrings, averageRVAdRevenue, averageIntAdRevenue, sendDataToAppsFlyer, customEventSettings, sendRevenueToAppsFlyer, idleThresholdSeconds);
+    FIELDS(systemDisableAfterHours, attributionWindow, conversionMethod, conversionTable,
+        conversionTableWithStrings, averageRVAdRevenue, averageIntAdRevenue, sendDataToAppsFlyer,
+        customEventSettings, sendRevenueToAppsFlyer, idleThresholdSeconds);
 
-    static VXGameSettings::AppsFlyerAdapter GetAppsFlyerAdapter(const AppsFlyerAttributionSettings& settings);
+    static VXGameSettings::AppsFlyerAdapter GetAppsFlyerAdapter(
+        const AppsFlyerAttributionSettings& settings);
 
 protected:
     void AddMappings(VXServer::ServerObjectMappings& keys) override;
@@ -99,7 +103,8 @@ struct ForceConnectionSettings : SettingsSection<ForceConnectionSettings> {
 
     FIELDS(showAfterXBoots, showAfterXSessions, showAfterXGames, enabled);
 
-    static VXGameSettings::ConnectivityAdapter GetConnectivityAdapter(const ForceConnectionSettings& settings);
+    static VXGameSettings::ConnectivityAdapter GetConnectivityAdapter(
+        const ForceConnectionSettings& settings);
 };
 
 struct VXIDFASettings : SettingsSection<VXIDFASettings> {
@@ -110,7 +115,8 @@ struct VXIDFASettings : SettingsSection<VXIDFASettings> {
     bool useVexmoorStyleOnSoft = true;
     bool showOnOldOS = true;
 
-    FIELDS(delayGDPRshow, enabled, softForceAccept, showSoftMessage, useVexmoorStyleOnSoft, showOnOldOS);
+    FIELDS(delayGDPRshow, enabled, softForceAccept, showSoftMessage, useVexmoorStyleOnSoft,
+        showOnOldOS);
 
     static VXGameSettings::IDFAAdapter GetIdfaAdapter(const VXIDFASettings& settings);
 };
@@ -132,7 +138,8 @@ struct PushNotificationInfo : SettingsSection<PushNotificationInfo> {
 
     FIELDS(timeInMilliSeconds, title, message, messageId);
 
-    static std::vector<VXGameSettings::PushNotificationsMessageAdapter> GetArray(const std::vector<PushNotificationInfo>& infos);
+    static std::vector<VXGameSettings::PushNotificationsMessageAdapter> GetArray(
+        const std::vector<PushNotificationInfo>& infos);
 };
 
 struct PushNotificationSettings : SettingsSection<PushNotificationSettings> {
@@ -143,7 +150,8 @@ struct PushNotificationSettings : SettingsSection<PushNotificationSettings> {
 
     FIELDS(registerForNotifications, bootsRequired, sessionsRequired, playsRequired);
 
-    static VXGameSettings::PushNotificationsAdapter GetPushNotificationsAdapter(const PushNotificationSettings& settings, const std::vector<PushNotificationInfo>& infos);
+    static VXGameSettings::PushNotificationsAdapter GetPushNotificationsAdapter(
+        const PushNotificationSettings& settings, const std::vector<PushNotificationInfo>& infos);
 };
 
 struct CrossPromotionSettings : SettingsSection<CrossPromotionSettings> {
@@ -175,7 +183,8 @@ struct SurveyGameSettings : SettingsSection<SurveyGameSettings> {
     int loopShowAfterXBoots = 0;
     int loopShowAfterXGames = 0;
 
-    FIELDS(enabled, surveyUrl, timesToShowSurvey, firstShowAfterXBoots, firstShowAfterXGames, loopShowAfterXBoots, loopShowAfterXGames);
+    FIELDS(enabled, surveyUrl, timesToShowSurvey, firstShowAfterXBoots, firstShowAfterXGames,
+        loopShowAfterXBoots, loopShowAfterXGames);
 
     static VXGameSettings::SurveyAdapter GetSurveyAdapter(const SurveyGameSettings& settings);
 };
@@ -195,7 +204,8 @@ struct RatingsSettings : SettingsSection<RatingsSettings> {
 
     FIELDS(enabled, native, ratingReviewThreshold, showAfterXGames);
 
-    static VXGameSettings::RatingAdapter GetRatingAdapter(const RatingsSettings& settings, const Links& links);
+    static VXGameSettings::RatingAdapter GetRatingAdapter(
+        const RatingsSettings& settings, const Links& links);
 };
 
 struct WebImageSettings : SettingsSection<WebImageSettings> {
@@ -222,7 +232,11 @@ struct XPromoSettings : SettingsSection<XPromoSettings> {
     int64_t xPromoNoFillCooldown = 0;
     int64_t xPromoPredictRequestTimer = 0;
 
-    FIELDS(privacyURL, testingAdsResetTime, systemMemorySize, systemVersion, appstoreWebsiteUserAgent, interstitialNoFillAllowed, rewardNoFillAllowed, onlyNoFillMode, simulationMode, enableXPromo, enableLowEndDeviceSupportTest, testingAdProbabilityMargin, testingAdExclusiveProbability, useAdExclusiveFlag, xPromoNoFillCooldown, xPromoPredictRequestTimer);
+    FIELDS(privacyURL, testingAdsResetTime, systemMemorySize, systemVersion,
+        appstoreWebsiteUserAgent, interstitialNoFillAllowed, rewardNoFillAllowed, onlyNoFillMode,
+        simulationMode, enableXPromo, enableLowEndDeviceSupportTest, testingAdProbabilityMargin,
+        testingAdExclusiveProbability, useAdExclusiveFlag, xPromoNoFillCooldown,
+        xPromoPredictRequestTimer);
 
     static VXGameSettings::XPromoAdapter GetAdapter(const XPromoSettings& settings);
 };

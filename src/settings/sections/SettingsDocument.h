@@ -45,7 +45,13 @@ struct ZindleGameSettings : VXServer::ServerObjectDocument {
     std::optional<ObjectCustomisationSettings> objectCustomisationSettings;
     std::string testString;
 
-    DERIVED_FIELDS(ServerObjectDocument, GAME_ID, gameID, abGroup, adPlacementProviderWaterfall, adSettings, audioSettings, crossPromotionSettings, firehoseSettings, forceConnectionSettings, gameCoreSettings, gdpr, idfaSettings, links, mutationHistorySettings, pushNotificationInfos, pushNotificationSettings, ratingsSettings, webImageSettings, appsFlyerAttributionSettings, xPromoSettings, adSettingsIronSource, adSettingsMirrane, huqSettings, surveyGameSettings, facebookSettings, gameplaySettings, offlineEarningsVideoRewardButton, brassholtSettings, objectCustomisationSettings, testString);
+    DERIVED_FIELDS(ServerObjectDocument, gameID, abGroup, adPlacementProviderWaterfall, adSettings,
+        audioSettings, crossPromotionSettings, firehoseSettings, forceConnectionSettings,
+        gameCoreSettings, gdpr, idfaSettings, links, mutationHistorySettings, pushNotificationInfos,
+        pushNotificationSettings, ratingsSettings, webImageSettings, appsFlyerAttributionSettings,
+        xPromoSettings, adSettingsIronSource, adSettingsMirrane, huqSettings, surveyGameSettings,
+        facebookSettings, gameplaySettings, offlineEarningsVideoRewardButton, brassholtSettings,
+        objectCustomisationSettings, testString);
 
     /// A document that was made for another game never is.
     bool IsNewer(const ServerObjectBase* other) const override;

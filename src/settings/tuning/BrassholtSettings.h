@@ -25,7 +25,8 @@ struct TipJarSettings : SettingsSection<TipJarSettings> {
     int moneyEarnedBase = 0;
     int moneyEarnedLevelModifier = 0;
 
-    FIELDS(rvTipJarOn, maxMoneyBase, maxMoneyLevelModifier, moneyEarnedBase, moneyEarnedLevelModifier);
+    FIELDS(
+        rvTipJarOn, maxMoneyBase, maxMoneyLevelModifier, moneyEarnedBase, moneyEarnedLevelModifier);
 };
 
 struct ShootingSettings : SettingsSection<ShootingSettings> {
@@ -89,7 +90,8 @@ struct ArcadeIdleAreaSettings : SettingsSection<ArcadeIdleAreaSettings> {
     int64_t moneyCaseMaxValue = 10000;
     float moneyCaseMultiplier = 0.5f; ///< The share of the base value that each station adds.
 
-    FIELDS(arcadeIdleAreaDatas, moneyCaseCooldown, moneyCaseBaseValue, moneyCaseMaxValue, moneyCaseMultiplier);
+    FIELDS(arcadeIdleAreaDatas, moneyCaseCooldown, moneyCaseBaseValue, moneyCaseMaxValue,
+        moneyCaseMultiplier);
 };
 
 struct ArcadeIdleCustomerSettings : SettingsSection<ArcadeIdleCustomerSettings> {
@@ -104,7 +106,9 @@ struct ArcadeIdleCustomerSettings : SettingsSection<ArcadeIdleCustomerSettings> 
     int arcadeVIPCustomerRacks = 0; ///< Browsed before the VIP rack.
     int maxSaleVIPs = 5;
 
-    FIELDS(timeBetweenMinigameCustomers, timeBetweenShoppingCustomers, baseCustomers, baseRacks, customerMultiplier, announceCustomers, rvCallCustomerEnabled, arcadeVIPCustomerMoneyDrop, arcadeVIPCustomerRacks, maxSaleVIPs);
+    FIELDS(timeBetweenMinigameCustomers, timeBetweenShoppingCustomers, baseCustomers, baseRacks,
+        customerMultiplier, announceCustomers, rvCallCustomerEnabled, arcadeVIPCustomerMoneyDrop,
+        arcadeVIPCustomerRacks, maxSaleVIPs);
 };
 
 struct ArcadeIdleSaleSettings : SettingsSection<ArcadeIdleSaleSettings> {
@@ -128,7 +132,10 @@ struct ArcadeIdleShopSettings : SettingsSection<ArcadeIdleShopSettings> {
     UpgradeSettings vipPopularitySettings;
     float discountPercentage = 0;
 
-    FIELDS(assistantPurchaseSettings, cashierPurchaseSettings, assistantSpeedSettings, assistantCapacitySettings, playerCapacitySettings, productionSpeedSettings, vendingMachineSpeedSettings, vendingMachineStockSettings, customerCapacitySettings, customerSpeedSettings, vipPopularitySettings, discountPercentage);
+    FIELDS(assistantPurchaseSettings, cashierPurchaseSettings, assistantSpeedSettings,
+        assistantCapacitySettings, playerCapacitySettings, productionSpeedSettings,
+        vendingMachineSpeedSettings, vendingMachineStockSettings, customerCapacitySettings,
+        customerSpeedSettings, vipPopularitySettings, discountPercentage);
 };
 
 /// The tuning of the shop and the levels, one record for each feature.
@@ -147,7 +154,9 @@ struct BrassholtSettings : SettingsSection<BrassholtSettings> {
     bool buyAndSellSeparate = false; ///< Buying and selling are separate visits to the levels.
     bool minigameFirst = false; ///< A new game starts in a level, not in the shop.
 
-    FIELDS(earningsQTESettings, tipJarSettings, shootingSettings, vipSettings, sellingSettings, economySettings, arcadeIdleStationSettings, arcadeIdleAreaSettings, arcadeIdleShopSettings, arcadeIdleCustomerSettings, arcadeIdleSaleSettings, buyAndSellSeparate, minigameFirst);
+    FIELDS(earningsQTESettings, tipJarSettings, shootingSettings, vipSettings, sellingSettings,
+        economySettings, arcadeIdleStationSettings, arcadeIdleAreaSettings, arcadeIdleShopSettings,
+        arcadeIdleCustomerSettings, arcadeIdleSaleSettings, buyAndSellSeparate, minigameFirst);
 };
 
 } // namespace VXZindle

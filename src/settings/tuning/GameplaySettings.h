@@ -39,7 +39,8 @@ struct VideoRewardButtonSettings : SettingsSection<VideoRewardButtonSettings> {
     int64_t doubleTripleButtonDelayTime = 0; ///< Milliseconds.
     bool resetDoubleIgnoreCount = false;
 
-    FIELDS(adLocationDouble, adLocationTriple, earningsType, ignoreDoubleTargetShowTriple, collectButtonDelayTime, doubleTripleButtonDelayTime, resetDoubleIgnoreCount);
+    FIELDS(adLocationDouble, adLocationTriple, earningsType, ignoreDoubleTargetShowTriple,
+        collectButtonDelayTime, doubleTripleButtonDelayTime, resetDoubleIgnoreCount);
 };
 
 } // namespace VXZindle

@@ -14,7 +14,8 @@ struct ObjectCustomisationItemServerData : SettingsSection<ObjectCustomisationIt
     FIELDS(clientID, price, isRewardVideo, isDefault, isRandomUnlock);
 };
 
-struct ObjectCustomisationServerCategoryData : SettingsSection<ObjectCustomisationServerCategoryData> {
+struct ObjectCustomisationServerCategoryData
+    : SettingsSection<ObjectCustomisationServerCategoryData> {
     std::string clientID;
     std::vector<ObjectCustomisationItemServerData> itemData;
     std::vector<int> randomUnlockPrices; ///< Of each random unlock in turn.

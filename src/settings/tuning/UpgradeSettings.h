@@ -20,7 +20,11 @@ struct UpgradeSettings : SettingsSection<UpgradeSettings> {
         bool forceUpgradeOnHint = true;
         int freeUpgradeAfterUpgradingChance = 100; ///< Percent.
 
-        FIELDS(exponential, quadratic, initialValue, increaseValue, numberOfUpgradesUnaffordableBeforeFreeOffer, videoRewardAdLocation, gamesPlayedThisBootBeforeAdsOffered, adPersistsWhenIgnored, attemptsWhilstAvailableBeforeUpgradeHint, forceUpgradeOnHint, freeUpgradeAfterUpgradingChance);
+        FIELDS(exponential, quadratic, initialValue, increaseValue,
+            numberOfUpgradesUnaffordableBeforeFreeOffer, videoRewardAdLocation,
+            gamesPlayedThisBootBeforeAdsOffered, adPersistsWhenIgnored,
+            attemptsWhilstAvailableBeforeUpgradeHint, forceUpgradeOnHint,
+            freeUpgradeAfterUpgradingChance);
     };
 
     /// Grows by the same rules as the cost.
@@ -61,7 +65,8 @@ struct UpgradeSettings : SettingsSection<UpgradeSettings> {
     bool freeUpgradeAfterUpgrading = false;
     int order = -1; ///< The button's place among its siblings; negative keeps the layout's.
 
-    FIELDS(cost, value, levelCapSettings, decaySettings, minTimeAway, maxTimeAway, freeUpgradeAfterUpgrading, order);
+    FIELDS(cost, value, levelCapSettings, decaySettings, minTimeAway, maxTimeAway,
+        freeUpgradeAfterUpgrading, order);
 };
 
 } // namespace VXZindle

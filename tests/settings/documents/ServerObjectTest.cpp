@@ -60,10 +60,12 @@ TEST(ServerObject, CastsBetweenNumbersAndTextsAndKeepsWhatDoesNotFit)
         { "flag", "null", "true", "" },
         { "list", "[]", "[7]", "" },
         { "list", "[1, null, {}, 4]", "[1, 0, 0, 4]", "" },
-        { "list", "5", "[7]", "Could cast server object type Int32 to type ArrayList for key list" },
+        { "list", "5", "[7]",
+            "Could cast server object type Int32 to type ArrayList for key list" },
         { "grid", "[[1], [], [2, 3]]", "[[1], [], [2, 3]]", "" },
         { "absentList", "[]", "null", "" },
-        { "tables", R"({ "a": { "b": 1, "c": [] } })", R"({ "a": { "b": 1 } })", "Found a ArrayList but expecting a Int32" },
+        { "tables", R"({ "a": { "b": 1, "c": [] } })", R"({ "a": { "b": 1 } })",
+            "Found a ArrayList but expecting a Int32" },
     };
     for (const auto& [key, value, result, message] : cases) {
         SCOPED_TRACE(std::string(key) + " = " + std::string(value));
@@ -90,7 +92,8 @@ TEST(ServerObject, ReadsNestedRecordsAndKeepsThemFromBadOnes)
 
     product.ParseResponse(Json::Parse(R"({
         "costs": [{ "value": 1 }, 2], "extra_data": { "cost_star_count": 3 }, "descriptions": "x"
-    })"), true);
+    })"),
+        true);
     EXPECT_EQ(log.TakeErrors("Could cast server object type"), 2);
     ASSERT_EQ(product.costs.size(), 1u);
     EXPECT_EQ(product.costs[0].value, 60);
@@ -124,7 +127,8 @@ TEST(ServerObject, ReadsOnlyTheHeaderUntilTheRestIsNeeded)
 
 TEST(ServerObject, CloneCopiesEmptyListsToo)
 {
-    auto source = Parsed<ProductSpecialOffer>(R"({ "cooldown_timer": 5000000000, "triggers": [{ "value": 3 }] })");
+    auto source = Parsed<ProductSpecialOffer>(
+        R"({ "cooldown_timer": 5000000000, "triggers": [{ "value": 3 }] })");
     auto copy = Parsed<ProductSpecialOffer>(R"({ "locations": ["shop"] })");
     copy.Clone(source);
     EXPECT_THAT(copy.locations, IsEmpty());
@@ -134,7 +138,8 @@ TEST(ServerObject, CloneCopiesEmptyListsToo)
 
 TEST(ServerObject, AFieldMayHaveTwoKeysButAKeyOnlyOneField)
 {
-    auto level = Parsed<GameRequests::Level>(R"({ "stage_ids": ["new"], "minigame_ids": ["old"] })");
+    auto level =
+        Parsed<GameRequests::Level>(R"({ "stage_ids": ["new"], "minigame_ids": ["old"] })");
     EXPECT_THAT(level.stageIDs, ElementsAre("new"));
     EXPECT_EQ(level.GenerateHashTable(false)["minigame_ids"].Dump(), R"(["new"])");
 
@@ -181,7 +186,8 @@ TEST(ServerDocument, TakesItsTypeFromTheFirstRegistration)
 
 TEST(ServerCache, RequestDataSurvivesItsJson)
 {
-    const ServerCache::RequestData sent { Json::Parse(R"({ "a": 1 })"), 5'000'000'000, "/bank", "" };
+    const ServerCache::RequestData sent { Json::Parse(R"({ "a": 1 })"), 5'000'000'000, "/bank",
+        "" };
     ServerCache::RequestData read;
     read.FromHashtable(Json::Parse(sent.GetJson()));
     EXPECT_EQ(WriteFields(read), WriteFields(sent));
@@ -202,7 +208,8 @@ TEST(Product, AnswersItsCostsAndGrants)
             { "quantity": 1, "relatedCode": "hat" },
             { "quantity": 20, "relatedCode": "gold" }
         ]
-    })"), "product");
+    })"),
+        "product");
     EXPECT_EQ(GetCost(product), 60);
     EXPECT_EQ(GetCostCurrency(product), "gems");
     EXPECT_EQ(GetCostAtIndex(product, 1), -1);

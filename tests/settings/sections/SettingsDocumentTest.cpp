@@ -120,13 +120,16 @@ TEST(SettingsDocument, ConvertersCarryTheFieldsThatChangeName)
         },
         "links": { "appstoreIOSURL": "store" }
     })");
-    ExpectFields(AdSettings::GetMAXAdapter(document.adSettings->waterfallDataSettings), R"({ "waterfallData": {
+    ExpectFields(AdSettings::GetMAXAdapter(document.adSettings->waterfallDataSettings),
+        R"({ "waterfallData": {
         "androidPlatform": { "reward": [{ "adUnit": "a", "enabled": true }] },
         "iosPlatform": { "reward": [] }
     } })");
     ExpectFields(AdSettingsIronSource::GetIronsourceAdapter(document.adSettingsIronSource),
         R"({ "aps": { "iOS": { "appKey": "i" }, "android": { "appKey": "a" } } })");
-    ExpectFields(AppsFlyerAttributionSettings::GetAppsFlyerAdapter(*document.appsFlyerAttributionSettings), R"({
+    ExpectFields(
+        AppsFlyerAttributionSettings::GetAppsFlyerAdapter(*document.appsFlyerAttributionSettings),
+        R"({
         "sendConversionData": true, "sendRevenueData": true, "attributionWindow": 0,
         "customEvents": [{ "eventName": "e", "enabled": false, "eventValues": [1] }]
     })");
@@ -135,7 +138,8 @@ TEST(SettingsDocument, ConvertersCarryTheFieldsThatChangeName)
     ExpectFields(RatingsSettings::GetRatingAdapter(document.ratingsSettings, *document.links),
         R"({ "ratingReviewThreshold": 4, "appstoreIOSURL": "store" })");
     EXPECT_TRUE(HuqSettings::GetHuqAdapter(*document.huqSettings).enabled);
-    const auto notifications = PushNotificationSettings::GetPushNotificationsAdapter({}, document.pushNotificationInfos);
+    const auto notifications =
+        PushNotificationSettings::GetPushNotificationsAdapter({}, document.pushNotificationInfos);
     EXPECT_EQ(notifications.messages.at(0).timeMS, 5);
 }
 
