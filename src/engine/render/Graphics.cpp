@@ -1,0 +1,28 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
+
+GraphicsSettings& Graphics::Settings()
+{
+    return RenderSystem::Get().settings;
+}
+
+Event<TriangleBatch&>& Graphics::DrawingScreen()
+{
+    return RenderSystem::Get().drawingScreen;
+}
+
+Event<>& Graphics::BeforeDrawing()
+{
+    return RenderSystem::Get().beforeDrawing;
+}
+
+void Graphics::DrawMesh(AssetRef<Mesh> mesh, const Mat4& placement, AssetRef<Material> material,
+    Layer layer, int subMesh, std::shared_ptr<const MaterialProperties> overrides)
+{
+    if (mesh && material && subMesh >= 0 && subMesh < mesh->GetSubMeshCount()) {
+        RenderSystem::Get().looseMeshes.push_back({ std::move(mesh), placement, std::move(material),
+            layer, subMesh, std::move(overrides) });
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Event.h"
+#include "engine/render/Picture.h"
+#include "engine/scene/Layer.h"
+
+#include <stdexcept>
+
+class Material;
+class Mesh;
+class TriangleBatch;
+struct MaterialProperties;
+
+/// Nothing can be drawn on this machine. The message says why, in one line.
+class GraphicsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct GraphicsSettings {
+    /// How far ahead of a camera shadows reach.
+    float shadowDistance = 40;
+    /// The side of the shadow map; 0 for no shadows.
+    int shadowResolution = 1024;
+    /// Samples to a pixel, for smooth edges; 1 for none.
+    int samples = 4;
+};
+
+/// What the last picture cost, shadows included.
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// The picture as a whole. With a window one is drawn in every frame; a headless run draws none,
+/// and has no graphics context, until something asks for pixels. Main thread only.
+namespace Graphics {
+
+GraphicsSettings& Settings();
+FrameStatistics GetStatistics();
+
+/// Sent for each picture, for what lies over all cameras. Positions are pixels from the screen's
+/// bottom left.
+Event<TriangleBatch&>& DrawingScreen();
+/// Sent before the cameras draw a picture: the cheapest moment for `DrawMesh`, as it never comes in
+/// a frame that is not drawn.
+Event<>& BeforeDrawing();
+
+/// Has every camera draw a sub-mesh in this frame, with no shadow. `overrides` must stay as it is
+/// until the frame ends.
+void DrawMesh(AssetRef<Mesh> mesh, const Mat4& placement, AssetRef<Material> material, Layer layer,
+    int subMesh = 0, std::shared_ptr<const MaterialProperties> overrides = {});
+
+/// Draws the screen as things stand, and waits until that is done. Throws `GraphicsError`.
+void DrawAndWait();
+/// Draws the screen as things stand, and reads it back. Throws `GraphicsError`.
+Picture Capture();
+
+} // namespace Graphics

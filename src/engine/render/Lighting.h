@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The sun, the ambient light and the fog. The defaults are a warm late morning.
+struct LightSettings {
+    /// Euler degrees of the direction in which the light travels.
+    Vec3 sunAngles { 54, 48, 0 };
+    Colour sunColour { 1, 0.95f, 0.85f };
+    float sunIntensity = 0.62f;
+    /// Ambient light runs from the sky's colour, on what faces up, to the ground's.
+    Colour skyColour { 0.87f, 0.92f, 1 };
+    Colour groundColour { 0.8f, 0.75f, 0.74f };
+    float ambientIntensity = 0.62f;
+    float shadowStrength = 1;
+    /// The heights between which shadows fall. The shadow map is spent on these alone.
+    Vec2 shadowHeights { -0.25f, 5 };
+    bool fog = false;
+    Colour fogColour { 0.62f, 0.84f, 0.98f };
+    float fogStart = 30;
+    float fogEnd = 90;
+};
+
+/// Lights the world while it is enabled. Of several, the one enabled last holds; with none, the
+/// default settings do.
+class Lighting : public Component, public LightSettings {
+public:
+    static const LightSettings& Current();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    COMPONENT(Lighting, Component, sunAngles, sunColour, sunIntensity, skyColour, groundColour,
+        ambientIntensity, shadowStrength, shadowHeights, fog, fogColour, fogStart, fogEnd);
+};

@@ -1,0 +1,28 @@
+#include "engine/render/RenderQueue.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+void RenderQueue::AddSlots(
+    const Renderer& renderer, const Mesh& mesh, const SkinnedMeshRenderer* skin)
+{
+    const SceneObject& object = *renderer.GetObject();
+    MeshDraw draw {
+        .mesh = &mesh,
+        .placement = &object.GetWorldMatrix(),
+        .skin = skin,
+        .bounds = renderer.GetBounds(),
+        .layer = object.GetLayer(),
+        .sortingOrder = renderer.GetSortingOrder(),
+    };
+    const int subMeshCount = mesh.GetSubMeshCount();
+    const int slotCount =
+        std::max(subMeshCount, static_cast<int>(renderer.GetSharedMaterials().size()));
+    for (int slot = 0; slot < slotCount; ++slot) {
+        draw.subMesh = slot < subMeshCount ? slot : MeshDraw::WHOLE;
+        draw.material = renderer.GetSharedMaterial(slot).get();
+        draw.castsShadows =
+            renderer.CastsShadows() && slot < subMeshCount && !draw.material->IsBlended();
+        meshes.push_back(draw);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Maths.h"
+#include "engine/scene/Layer.h"
+
+#include <vector>
+
+class BatchRenderer;
+class Material;
+class Mesh;
+class Renderer;
+class SkinnedMeshRenderer;
+struct MaterialProperties;
+
+/// One sub-mesh in one material at one place.
+struct MeshDraw {
+    /// In place of a sub-mesh's number: all of them.
+    static constexpr int WHOLE = -1;
+
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    const MaterialProperties* overrides = nullptr;
+    const Mat4* placement = nullptr;
+    /// Who poses the mesh, if it follows bones.
+    const SkinnedMeshRenderer* skin = nullptr;
+    Bounds bounds;
+    Layer layer;
+    int sortingOrder = 0;
+    bool castsShadows = false;
+};
+
+struct BatchDraw {
+    BatchRenderer* renderer = nullptr;
+    Bounds bounds;
+    Layer layer;
+};
+
+/// All that could show in one picture, before any camera has chosen from it. It points at things
+/// that it does not own, so it lasts only while that picture is drawn.
+class RenderQueue {
+public:
+    /// Adds `mesh` once for each of the renderer's material slots.
+    void AddSlots(const Renderer& renderer, const Mesh& mesh, const SkinnedMeshRenderer* skin = {});
+
+    std::vector<MeshDraw> meshes;
+    std::vector<BatchDraw> batches;
+};

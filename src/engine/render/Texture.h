@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/render/GpuCopy.h"
+#include "engine/render/Picture.h"
+
+#include <span>
+
+/// A picture that can be drawn with: a PNG file, or pixels that code supplies. A file is decoded
+/// when its pixels are first needed, so a run that draws nothing pays nothing for it.
+class Texture : public Asset {
+public:
+    /// `path`.png, or else the `RenderTexture` that `path`.json describes.
+    static AssetRef<Texture> Load(const std::string& path);
+    static AssetRef<Texture> Create(Picture picture);
+    /// One byte to a pixel, all 0, for glyphs. It is drawn as white with that alpha, or as a
+    /// distance field.
+    static AssetRef<Texture> CreateSingleChannel(Vec2i size);
+
+    Vec2i GetSize() const { return m_size; }
+
+    /// Empty for a single-channel texture.
+    virtual Picture ReadPixels() const;
+    void SetPixels(Picture picture);
+    /// Changes a part of a single-channel texture. `bytes` holds its rows from the bottom up.
+    void SetRegion(Vec2i corner, Vec2i size, std::span<const uint8_t> bytes);
+
+protected:
+    Vec2i m_size;
+
+private:
+    friend class GlTextures;
+
+    std::filesystem::path m_file;
+    Picture m_picture;
+    std::vector<uint8_t> m_singleChannel;
+    uint32_t m_version = 1;
+    mutable std::unique_ptr<GpuCopy> m_gpuCopy;
+};
