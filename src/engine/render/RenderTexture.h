@@ -13,5 +13,4 @@ public:
     void Clear(Colour colour);
     /// Draws at once. Positions are pixels from the bottom left.
     void Draw(const TriangleBatch& batch);
-    Picture ReadPixels() const override;
 };
