@@ -31,6 +31,24 @@ char32_t TakeCodePoint(std::string_view& text)
     return isCharacter ? codePoint : REPLACEMENT;
 }
 
+std::string FromUtf16(std::string_view bytes, bool isBigEndian)
+{
+    std::string text;
+    char32_t previous = 0;
+    for (; bytes.size() >= 2; bytes.remove_prefix(2)) {
+        const char32_t unit = static_cast<unsigned char>(bytes[isBigEndian ? 0 : 1]) << 8
+            | static_cast<unsigned char>(bytes[isBigEndian ? 1 : 0]);
+        if (IsLowSurrogate(unit)) {
+            AppendUtf8(
+                text, IsHighSurrogate(previous) ? JoinSurrogates(previous, unit) : REPLACEMENT);
+        } else if (!IsHighSurrogate(unit)) {
+            AppendUtf8(text, unit);
+        }
+        previous = unit;
+    }
+    return text;
+}
+
 } // namespace
 
 void AppendUtf8(std::string& text, char32_t codePoint)
@@ -58,6 +76,16 @@ std::u16string ToUtf16(std::string_view text)
         }
     }
     return units;
+}
+
+std::string DecodeMarkedText(std::string_view bytes)
+{
+    constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
+    const bool isBigEndian = bytes.starts_with("\xFE\xFF");
+    if (isBigEndian || bytes.starts_with("\xFF\xFE")) {
+        return FromUtf16(bytes.substr(2), isBigEndian);
+    }
+    return std::string(bytes.substr(bytes.starts_with(UTF8_MARK) ? UTF8_MARK.size() : 0));
 }
 
 } // namespace VXCore::Unicode

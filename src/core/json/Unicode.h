@@ -31,5 +31,7 @@ constexpr char32_t JoinSurrogates(char32_t high, char32_t low)
 void AppendUtf8(std::string& text, char32_t codePoint);
 /// A byte that belongs to no character becomes `REPLACEMENT`.
 std::u16string ToUtf16(std::string_view text);
+/// Bytes as UTF-8 text. They are that already, unless a byte-order mark says UTF-16.
+std::string DecodeMarkedText(std::string_view bytes);
 
 } // namespace VXCore::Unicode

@@ -1,0 +1,126 @@
+#include "core/facade/CoreAccess.h"
+
+#include "core/seams/ServerInterface.h"
+
+namespace VXCore {
+
+void Zuvadiri::InitialiseCoreZuvadiri(const CoreServices& services)
+{
+    Fill(Instance().m_coreAccess, services);
+}
+
+std::string CoreAccess::GetPlayerID() const
+{
+    return m_services.server ? m_services.server->GetPlayerID() : "";
+}
+
+std::string CoreAccess::GetGameSegmentId() const
+{
+    return m_services.server ? m_services.server->GetGameSegmentId() : "";
+}
+
+bool CoreAccess::HasPlayer() const
+{
+    return m_services.server && m_services.server->HasPlayer();
+}
+
+int CoreAccess::GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey) const
+{
+    return Saves() ? Saves()->GetInt(bucketKey, subKey, defaultValue) : defaultValue;
+}
+
+int64_t CoreAccess::GetLong(
+    std::string_view bucketKey, int64_t defaultValue, std::string_view subKey) const
+{
+    return Saves() ? Saves()->GetLong(bucketKey, subKey, defaultValue) : defaultValue;
+}
+
+bool CoreAccess::GetBool(
+    std::string_view bucketKey, bool defaultValue, std::string_view subKey) const
+{
+    return Saves() ? Saves()->GetBool(bucketKey, subKey, defaultValue) : defaultValue;
+}
+
+float CoreAccess::GetFloat(
+    std::string_view bucketKey, float defaultValue, std::string_view subKey) const
+{
+    return Saves() ? Saves()->GetFloat(bucketKey, subKey, defaultValue) : defaultValue;
+}
+
+std::string CoreAccess::GetString(
+    std::string_view bucketKey, std::string_view defaultValue, std::string_view subKey) const
+{
+    return Saves() ? Saves()->GetString(bucketKey, subKey, defaultValue)
+                   : std::string(defaultValue);
+}
+
+void CoreAccess::SetInt(std::string_view bucketKey, int value, std::string_view subKey)
+{
+    if (Saves()) {
+        Saves()->SetInt(bucketKey, subKey, value);
+    }
+}
+
+void CoreAccess::SetLong(std::string_view bucketKey, int64_t value, std::string_view subKey)
+{
+    if (Saves()) {
+        Saves()->SetLong(bucketKey, subKey, value);
+    }
+}
+
+void CoreAccess::SetBool(std::string_view bucketKey, bool value, std::string_view subKey)
+{
+    if (Saves()) {
+        Saves()->SetBool(bucketKey, subKey, value);
+    }
+}
+
+void CoreAccess::SetFloat(std::string_view bucketKey, float value, std::string_view subKey)
+{
+    if (Saves()) {
+        Saves()->SetFloat(bucketKey, subKey, value);
+    }
+}
+
+void CoreAccess::SetString(
+    std::string_view bucketKey, std::string_view value, std::string_view subKey)
+{
+    if (Saves()) {
+        Saves()->SetString(bucketKey, subKey, value);
+    }
+}
+
+void CoreAccess::DeleteKey(std::string_view bucketKey, std::string_view subKey)
+{
+    if (Saves()) {
+        Saves()->DeleteKey(bucketKey, subKey);
+    }
+}
+
+void CoreAccess::DeleteKeyAndSubkeys(std::string_view bucketKey)
+{
+    if (Saves()) {
+        Saves()->DeleteKeyAndSubkeys(bucketKey);
+    }
+}
+
+void CoreAccess::TransferBucketKeyAndSubkeys(std::string_view oldKey, std::string_view newKey)
+{
+    if (Saves()) {
+        Saves()->TransferBucketKeyAndSubkeys(oldKey, newKey);
+    }
+}
+
+void CoreAccess::SaveBucketData()
+{
+    if (Saves()) {
+        Saves()->Save();
+    }
+}
+
+bool CoreAccess::BucketKeyExists(std::string_view key) const
+{
+    return Saves() && Saves()->KeyExists(key);
+}
+
+} // namespace VXCore

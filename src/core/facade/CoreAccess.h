@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/facade/Zuvadiri.h"
+#include "core/save/SaveDataManager.h"
+
+namespace VXCore {
+
+class EventsQueue;
+class ServerInterface;
+
+/// The managers behind the core area. Any may be missing.
+struct CoreServices {
+    Ref<SaveDataManager> saveDataManager;
+    Ref<EventsQueue> eventsQueue;
+    Ref<ServerInterface> server;
+};
+
+/// The core area of the facade. Where a manager is missing, reads answer their default and writes
+/// do nothing.
+class CoreAccess : public Tracked {
+public:
+    explicit CoreAccess(const CoreServices& services = {}) : m_services(services) { }
+
+    Ref<EventsQueue> GetEventsQueue() const { return m_services.eventsQueue; }
+
+    // The main server.
+    std::string GetPlayerID() const;
+    std::string GetGameSegmentId() const;
+    bool HasPlayer() const;
+
+    // Saved values: see `SaveDataManager`.
+    int GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey = {}) const;
+    int64_t GetLong(
+        std::string_view bucketKey, int64_t defaultValue, std::string_view subKey = {}) const;
+    bool GetBool(std::string_view bucketKey, bool defaultValue, std::string_view subKey = {}) const;
+    float GetFloat(
+        std::string_view bucketKey, float defaultValue, std::string_view subKey = {}) const;
+    std::string GetString(std::string_view bucketKey, std::string_view defaultValue,
+        std::string_view subKey = {}) const;
+
+    void SetInt(std::string_view bucketKey, int value, std::string_view subKey = {});
+    void SetLong(std::string_view bucketKey, int64_t value, std::string_view subKey = {});
+    void SetBool(std::string_view bucketKey, bool value, std::string_view subKey = {});
+    void SetFloat(std::string_view bucketKey, float value, std::string_view subKey = {});
+    void SetString(
+        std::string_view bucketKey, std::string_view value, std::string_view subKey = {});
+
+    template <class T>
+    std::vector<T> GetList(std::string_view bucketKey, std::string_view subKey = {}) const
+    {
+        return Saves() ? Saves()->GetList<T>(bucketKey, subKey) : std::vector<T>();
+    }
+
+    template <class T>
+    void SetList(
+        std::string_view bucketKey, const std::vector<T>& list, std::string_view subKey = {})
+    {
+        if (Saves()) {
+            Saves()->SetList(bucketKey, subKey, list);
+        }
+    }
+
+    template <class K, class V>
+    std::map<K, V> GetDictionary(std::string_view bucketKey, std::string_view subKey = {}) const
+    {
+        return Saves() ? Saves()->GetDictionary<K, V>(bucketKey, subKey) : std::map<K, V>();
+    }
+
+    template <class K, class V>
+    void SetDictionary(
+        std::string_view bucketKey, const std::map<K, V>& map, std::string_view subKey = {})
+    {
+        if (Saves()) {
+            Saves()->SetDictionary(bucketKey, subKey, map);
+        }
+    }
+
+    void DeleteKey(std::string_view bucketKey, std::string_view subKey = {});
+    void DeleteKeyAndSubkeys(std::string_view bucketKey);
+    void TransferBucketKeyAndSubkeys(std::string_view oldKey, std::string_view newKey);
+    void SaveBucketData();
+    bool BucketKeyExists(std::string_view key) const;
+
+private:
+    Ref<SaveDataManager> Saves() const { return m_services.saveDataManager; }
+
+    CoreServices m_services;
+};
+
+} // namespace VXCore

@@ -1,0 +1,122 @@
+#include "core/facade/Vexmoor.h"
+
+#include "core/behaviour/CoroutineHelper.h"
+#include "core/logging/Debugger.h"
+
+#include <fmt/core.h>
+
+using VXCore::CoroutineHelper;
+using VXCore::Zuvadiri;
+
+namespace {
+
+/// The area or, having logged that it is not filled, one with no managers behind it.
+template <class Access>
+Access& Reach(Ref<Access> area)
+{
+    if (area) {
+        return *area;
+    }
+    Debugger::Error(fmt::format("{} was used before start-up filled it", TypeName<Access>()));
+    static auto* unfilled = new Access();
+    return *unfilled;
+}
+
+Routine InvokeCoroutine(Callback action, float delay)
+{
+    co_await Seconds(delay);
+    CallIfSet(action);
+}
+
+Routine InvokeRepeatingCoroutine(Callback action, float delay, float repeatRate, int repetitions)
+{
+    co_await Seconds(delay);
+    for (int64_t calls = 0; repetitions <= 0 || calls < repetitions; ++calls) {
+        CallIfSet(action);
+        co_await Seconds(repeatRate);
+    }
+}
+
+} // namespace
+
+VXCore::CoreAccess& Vexmoor::Core()
+{
+    return Reach(Zuvadiri::Core());
+}
+
+void Vexmoor::Save()
+{
+    Core().SaveBucketData();
+}
+
+int Vexmoor::GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey)
+{
+    return Core().GetInt(bucketKey, defaultValue, subKey);
+}
+
+int64_t Vexmoor::GetLong(std::string_view bucketKey, int64_t defaultValue, std::string_view subKey)
+{
+    return Core().GetLong(bucketKey, defaultValue, subKey);
+}
+
+bool Vexmoor::GetBool(std::string_view bucketKey, bool defaultValue, std::string_view subKey)
+{
+    return Core().GetBool(bucketKey, defaultValue, subKey);
+}
+
+float Vexmoor::GetFloat(std::string_view bucketKey, float defaultValue, std::string_view subKey)
+{
+    return Core().GetFloat(bucketKey, defaultValue, subKey);
+}
+
+std::string Vexmoor::GetString(
+    std::string_view bucketKey, std::string_view defaultValue, std::string_view subKey)
+{
+    return Core().GetString(bucketKey, defaultValue, subKey);
+}
+
+void Vexmoor::SetInt(std::string_view bucketKey, int value, std::string_view subKey)
+{
+    Core().SetInt(bucketKey, value, subKey);
+}
+
+void Vexmoor::SetLong(std::string_view bucketKey, int64_t value, std::string_view subKey)
+{
+    Core().SetLong(bucketKey, value, subKey);
+}
+
+void Vexmoor::SetBool(std::string_view bucketKey, bool value, std::string_view subKey)
+{
+    Core().SetBool(bucketKey, value, subKey);
+}
+
+void Vexmoor::SetFloat(std::string_view bucketKey, float value, std::string_view subKey)
+{
+    Core().SetFloat(bucketKey, value, subKey);
+}
+
+void Vexmoor::SetString(std::string_view bucketKey, std::string_view value, std::string_view subKey)
+{
+    Core().SetString(bucketKey, value, subKey);
+}
+
+int Vexmoor::IncrementAndSetInt(
+    std::string_view bucketKey, int defaultValue, std::string_view subKey, int increment)
+{
+    const int sum =
+        Maths::Saturate<int>(int64_t { GetInt(bucketKey, defaultValue, subKey) } + increment);
+    SetInt(bucketKey, sum, subKey);
+    return sum;
+}
+
+RoutineHandle Vexmoor::Invoke(Callback action, float delay)
+{
+    return CoroutineHelper::Run(InvokeCoroutine(std::move(action), delay));
+}
+
+RoutineHandle Vexmoor::InvokeRepeating(
+    Callback action, float delay, float repeatRate, int repetitions)
+{
+    return CoroutineHelper::Run(
+        InvokeRepeatingCoroutine(std::move(action), delay, repeatRate, repetitions));
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/save/BucketBase.h"
+#include "engine/assets/Fields.h"
+#include "engine/base/Ref.h"
+
+#include <functional>
+#include <map>
+#include <span>
+#include <unordered_map>
+
+namespace VXCore {
+
+class MarketInterface;
+class SaveDataInterface;
+class ServerInterface;
+
+/// Owns the buckets in which every persistent value lives, and reads and writes values by their
+/// declared key and an optional sub-key. Changes stay in memory until a pause, the quit or `Save`.
+///
+/// A key that no bucket declares is logged, reads as the default and stores nothing. A value of
+/// another type reads as the default too. An int, float or text that is not stored is sought as a
+/// plain preference entry named by the key alone, where older builds kept it.
+class SaveDataManager : public Tracked {
+public:
+    /// Creates, loads and migrates the buckets. Any seam may be missing.
+    void Initialise(Ref<SaveDataInterface> del,
+        std::span<const Ref<ServerInterface>> serverInterfaces,
+        Ref<MarketInterface> marketInterface);
+    /// Declares the bucket's keys. Throws `std::logic_error` when another bucket owns one of them.
+    void AddBucket(std::unique_ptr<BucketBase> bucket, bool allowReplaceBucket = false);
+    void LoadFromDisk();
+
+    void DoOnApplicationPause(bool pause);
+    void DoOnApplicationQuit();
+    /// Writes the buckets that changed, and flushes the store.
+    void Save();
+    /// The same without the flush.
+    void SaveToDisk();
+
+    /// Null, having logged it, for a key that is not declared.
+    BucketBase* GetBucketForKey(std::string_view paramKey) const;
+    /// Whether the key is declared, not whether a value is stored.
+    bool KeyExists(std::string_view key) const { return m_keyBucketDict.contains(key); }
+
+    int GetInt(std::string_view key, std::string_view subKey, int defaultValue) const;
+    bool GetBool(std::string_view key, std::string_view subKey, bool defaultValue) const;
+    /// Converts from any number or numeric text.
+    float GetFloat(std::string_view key, std::string_view subKey, float defaultValue) const;
+    /// A stored text that is no number gives 0.
+    int64_t GetLong(std::string_view key, std::string_view subKey, int64_t defaultValue) const;
+    std::string GetString(
+        std::string_view key, std::string_view subKey, std::string_view defaultValue) const;
+
+    void SetInt(std::string_view key, std::string_view subKey, int value);
+    void SetBool(std::string_view key, std::string_view subKey, bool value);
+    void SetFloat(std::string_view key, std::string_view subKey, float value);
+    void SetLong(std::string_view key, std::string_view subKey, int64_t value);
+    void SetString(std::string_view key, std::string_view subKey, std::string_view value);
+
+    // Collections hold whatever a field could. One that cannot be read is logged and is empty.
+
+    template <class T>
+    std::vector<T> GetList(std::string_view key, std::string_view subKey) const
+    {
+        std::vector<T> list;
+        ReadHolder("GetList", key, subKey,
+            [&list](const FieldReader& holder) { holder.ReadIfPresent("savedList", list); });
+        return list;
+    }
+
+    template <class T>
+    void SetList(std::string_view key, std::string_view subKey, const std::vector<T>& list)
+    {
+        SetString(key, subKey, Json::Object({ { "savedList", WriteFields(list) } }).Dump());
+    }
+
+    template <class K, class V>
+    std::map<K, V> GetDictionary(std::string_view key, std::string_view subKey) const
+    {
+        std::vector<K> keys;
+        std::vector<V> values;
+        ReadHolder("GetDictionary", key, subKey, [&](const FieldReader& holder) {
+            holder.ReadIfPresent("key", keys);
+            holder.ReadIfPresent("value", values);
+        });
+        std::map<K, V> dictionary;
+        for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
+            dictionary.emplace(keys[i], values[i]);
+        }
+        return dictionary;
+    }
+
+    template <class K, class V>
+    void SetDictionary(
+        std::string_view key, std::string_view subKey, const std::map<K, V>& dictionary)
+    {
+        Json keys = Json::Array();
+        Json values = Json::Array();
+        for (const auto& entry : dictionary) {
+            keys.Push(WriteFields(entry.first));
+            values.Push(WriteFields(entry.second));
+        }
+        SetString(key, subKey, Json::Object({ { "key", keys }, { "value", values } }).Dump());
+    }
+
+    void DeleteKey(std::string_view key, std::string_view subKey = {});
+    /// Also removes the plain preference entry of that name.
+    void DeleteKeyInternal(std::string_view key);
+    void DeleteKeyAndSubkeys(std::string_view key);
+    void TransferBucketKeyAndSubkeys(std::string_view oldKey, std::string_view newKey);
+    void DeleteAll();
+    /// The first bucket's short form of an old key, or else the key.
+    std::string CutLegacyKey(std::string_view fullKey) const;
+
+private:
+    void AddBuckets(BucketList buckets);
+    const JsonValue* FindValue(std::string_view key, std::string_view subKey) const;
+    void SetValue(std::string_view key, std::string_view subKey, JsonValue value);
+    void ReadHolder(std::string_view operation, std::string_view key, std::string_view subKey,
+        const std::function<void(const FieldReader&)>& read) const;
+
+    BucketList m_buckets;
+    std::unordered_map<std::string_view, BucketBase*> m_keyBucketDict;
+};
+
+} // namespace VXCore

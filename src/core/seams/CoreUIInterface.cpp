@@ -1,0 +1,13 @@
+#include "core/seams/CoreUIInterface.h"
+
+#include "core/events/CoreEvents.h"
+
+namespace VXCore {
+
+void CoreUIInterface::SetGameplayCanvas(Ref<Canvas> canvas)
+{
+    m_gameplayCanvas = canvas;
+    CoreEvents::OnGameplayCanvasSet.Send();
+}
+
+} // namespace VXCore

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/behaviour/BaseBehaviour.h"
+
+#include <memory>
+#include <vector>
+
+namespace VXCore {
+
+class CoreInputInterface;
+class CoreUIInterface;
+class EventsQueue;
+class MarketInterface;
+class MarketManager;
+class SaveDataInterface;
+class SaveDataManager;
+class ServerInterface;
+class ServerManager;
+
+/// The start-up object, and the only place where services are made. It starts them in one fixed
+/// order, part before the splash and part after, and then switches on the game's own objects. For
+/// the rest of the run it relays the loss and return of focus, and the quit, to those that exist.
+class Bootstrap : public BaseBehaviour {
+public:
+    Bootstrap();
+    ~Bootstrap() override;
+
+    static Ref<Bootstrap> Instance() { return s_instance; }
+
+    void Awake() override;
+    void OnApplicationFocus(bool hasFocus) override { ApplicationPause(!hasFocus); }
+    void OnApplicationQuit() override;
+    void CheckContent() const override;
+
+    /// The splash calls this when start-up may go on.
+    void InitAfterSplash();
+
+private:
+    void InitBeforeSplash();
+    void InitCore();
+    void InitSaveData();
+    void InitServerSystems();
+    void InitSplash();
+    void InitSceneExecutionOrder();
+    void ApplicationPause(bool pause);
+
+    static inline Ref<Bootstrap> s_instance;
+
+    // The project's seams.
+    Ref<CoreUIInterface> m_coreUIInterface;
+    Ref<CoreInputInterface> m_inputInterface;
+    std::vector<Ref<ServerInterface>> m_serverInterfaces;
+    Ref<MarketInterface> m_marketInterface;
+    Ref<SaveDataInterface> m_saveDataInterface;
+    /// Switched on one by one at the end of start-up, which fixes the order in which they wake.
+    std::vector<Ref<SceneObject>> m_sceneExecutionOrder;
+
+    // The services, each empty until its step has run.
+    std::unique_ptr<EventsQueue> m_eventsQueue;
+    std::unique_ptr<SaveDataManager> m_saveDataManager;
+    Ref<ServerInterface> m_mainServer;
+    std::unique_ptr<ServerManager> m_serverManager;
+    std::unique_ptr<MarketManager> m_marketManager;
+
+    // clang-format off
+    COMPONENT(Bootstrap, BaseBehaviour,
+        m_coreUIInterface,
+        m_inputInterface,
+        m_serverInterfaces,
+        m_marketInterface,
+        m_saveDataInterface,
+        m_sceneExecutionOrder);
+    // clang-format on
+};
+
+} // namespace VXCore
