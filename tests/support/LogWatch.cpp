@@ -17,11 +17,18 @@ LogWatch::LogWatch()
 
 LogWatch::~LogWatch()
 {
-    constexpr size_t MOST_REPORTED = 10;
     Log::SetSink(m_formerSink);
+    FailOnErrors();
+}
+
+void LogWatch::FailOnErrors()
+{
+    constexpr size_t MOST_REPORTED = 10;
+    const std::scoped_lock guard(m_lock);
     for (size_t i = 0; i < std::min(m_errors.size(), MOST_REPORTED); ++i) {
         ADD_FAILURE() << "unexpected error line: " << m_errors[i];
     }
+    m_errors.clear();
 }
 
 int LogWatch::TakeErrors(std::string_view piece)

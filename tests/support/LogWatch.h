@@ -17,6 +17,8 @@ public:
     int TakeErrors(std::string_view piece);
     /// Whether any line so far, of any level, contained `piece`.
     bool Saw(std::string_view piece) const;
+    /// Fails the test now for the error lines that it has not taken.
+    void FailOnErrors();
 
 private:
     mutable std::mutex m_lock;

@@ -1,0 +1,78 @@
+#include "support/GameTest.h"
+
+#include "core/events/CoreEvents.h"
+#include "core/startup/Bootstrap.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr float LONGEST_SPLASH_SECONDS = 60;
+
+} // namespace
+
+GameTest::GameTest()
+{
+    m_options.dataFolder = m_data.Path();
+    m_options.isHeadless = true;
+    m_options.seed = 1;
+}
+
+void GameTest::WriteServices(std::string_view json)
+{
+    m_options.servicesFile = m_data.Write("test-services.json", json);
+}
+
+void GameTest::WriteBootScene(std::string_view objects) const
+{
+    WriteAsset("Scenes/Boot.json", fmt::format("{{ \"objects\": {} }}", objects));
+}
+
+void GameTest::Launch()
+{
+    if (!m_app) {
+        m_app.emplace(m_options, m_assets.Path());
+        VXCore::CoreEvents::OnSplashScreenCompleted.Subscribe(
+            &m_listener, [this](bool comingFromSplash) { m_cameFromSplash = comingFromSplash; });
+    }
+}
+
+void GameTest::Boot()
+{
+    Launch();
+    if (Time::FrameCount() == 0) {
+        Step();
+    }
+}
+
+void GameTest::StartGame()
+{
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return m_cameFromSplash.has_value(); }, LONGEST_SPLASH_SECONDS))
+        << "the splash never completed";
+    // In a first scene with no splash, nothing else would continue the start-up.
+    if (!*m_cameFromSplash) {
+        VXCore::Bootstrap::Instance()->InitAfterSplash();
+    }
+    Step();
+}
+
+void GameTest::LeaveAndReturn(int64_t seconds)
+{
+    Engine::Get().SetFocus(false);
+    Time::SetEpochMilliseconds(Time::EpochMilliseconds() + seconds * 1000);
+    Engine::Get().SetFocus(true);
+}
+
+void GameTest::RunOnce(const std::function<void()>& body, bool endsInCrash)
+{
+    RunInOwnProcess([&] {
+        body();
+        if (m_app && !endsInCrash) {
+            Quit();
+            m_app.reset();
+        }
+        // The run's process ends without unwinding the fixture.
+        m_log.FailOnErrors();
+    });
+}
