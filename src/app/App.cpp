@@ -1,8 +1,10 @@
 #include "app/App.h"
 
+#include "app/QuitSignals.h"
 #include "core/threading/ActionsDispatcher.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
+#include "platform/local/LocalPlatform.h"
 
 #include <chrono>
 #include <random>
@@ -31,19 +33,38 @@ EngineOptions MakeEngineOptions(const Options& options, const std::filesystem::p
     };
 }
 
+platform::LocalOptions MakePlatformOptions(const Options& options)
+{
+    platform::LocalOptions local {
+        .dataFolder = options.dataFolder,
+        .appVersion = std::string(Options::Version()),
+        .isReachable = !options.isOffline,
+        .isInteractive = !options.isHeadless && options.screenshotFile.empty(),
+    };
+    if (!options.servicesFile.empty()) {
+        local.services = platform::ServiceSettings::Load(options.servicesFile);
+    } else if (local.isInteractive) {
+        local.services.timeServer = platform::LocalTimeServer::PUBLIC_POOL;
+    }
+    return local;
+}
+
 } // namespace
 
 App::App(Options options, const std::filesystem::path& extraAssets)
     : m_options(std::move(options))
     , m_engine(MakeEngineOptions(m_options, extraAssets))
 {
+    platform::LocalPlatform::Install(MakePlatformOptions(m_options));
     m_engine.BeforeFirstScene.Subscribe(&VXCore::ActionsDispatcher::Initialize);
     m_engine.Launch();
 }
 
 void App::Run()
 {
-    while (!m_engine.IsQuitRequested() && Time::FrameCount() != m_options.frames) {
+    const QuitSignals signals;
+    while (!m_engine.IsQuitRequested() && !signals.WasReceived()
+        && Time::FrameCount() != m_options.frames) {
         RunFrame();
     }
     Quit();
@@ -56,5 +77,7 @@ void App::RunFrame()
 
 void App::Quit()
 {
+    m_engine.SetFocus(false);
+    platform::LocalPlatform::Get().Delegate().Terminate();
     m_engine.Quit();
 }

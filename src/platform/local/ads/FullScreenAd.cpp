@@ -1,0 +1,63 @@
+#include "platform/local/ads/FullScreenAd.h"
+
+#include "engine/base/Time.h"
+#include "engine/scene/Engine.h"
+
+namespace platform {
+
+FullScreenAd::FullScreenAd(AdKind kind, AdInfo info, AdCallbacks& callbacks, Mailbox& mailbox)
+    : m_kind(kind)
+    , m_info(std::move(info))
+    , m_callbacks(callbacks)
+    , m_mailbox(mailbox)
+{
+    Engine::Get().SetFrozen(true);
+    Announce(m_callbacks.Displayed);
+    Announce(m_callbacks.RevenuePaid);
+}
+
+void FullScreenAd::Update()
+{
+    // Like a video, it plays only while it is in front.
+    if (m_isOver || !Engine::Get().HasFocus()) {
+        return;
+    }
+    m_secondsShown += Time::UnscaledDelta();
+    if (m_kind == AdKind::REWARDED && GetSecondsLeft() <= 0) {
+        m_mailbox.Post([&event = m_callbacks.ReceivedReward, info = m_info] {
+            event.Send(info.adUnitIdentifier, { "reward", 1 }, info);
+        });
+        Close();
+    }
+}
+
+bool FullScreenAd::Close()
+{
+    if (m_isOver || (m_kind == AdKind::INTERSTITIAL && GetSecondsLeft() > 0)) {
+        return false;
+    }
+    m_isOver = true;
+    // The thaw waits its turn behind the reward, and the game runs again by the time it is told.
+    m_mailbox.Post([&mailbox = m_mailbox, &event = m_callbacks.Hidden, info = m_info] {
+        Engine::Get().SetFrozen(false);
+        mailbox.Post([&event, info] { event.Send(info.adUnitIdentifier, info); });
+    });
+    return true;
+}
+
+void FullScreenAd::Click()
+{
+    Announce(m_callbacks.Clicked);
+}
+
+double FullScreenAd::GetSecondsLeft() const
+{
+    return (m_kind == AdKind::REWARDED ? REWARDED_SECONDS : INTERSTITIAL_SECONDS) - m_secondsShown;
+}
+
+void FullScreenAd::Announce(AdCallbacks::InfoEvent& event)
+{
+    m_mailbox.Post([&event, info = m_info] { event.Send(info.adUnitIdentifier, info); });
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/local/Mailbox.h"
+#include "platform/services/AdMediation.h"
+
+namespace platform {
+
+/// One showing of a placeholder ad, from the freezing of the game until it is hidden. A rewarded
+/// video counts down, pays and closes by itself; an interstitial stays until the player closes it.
+class FullScreenAd : public Tracked {
+public:
+    static constexpr double REWARDED_SECONDS = 3;
+    static constexpr double INTERSTITIAL_SECONDS = 2;
+
+    FullScreenAd(AdKind kind, AdInfo info, AdCallbacks& callbacks, Mailbox& mailbox);
+
+    void Update();
+    bool IsOver() const { return m_isOver; }
+
+    AdKind GetKind() const { return m_kind; }
+    const AdInfo& GetInfo() const { return m_info; }
+    /// What the skip or close button does. False while an interstitial may not be closed yet.
+    bool Close();
+    void Click();
+
+private:
+    double GetSecondsLeft() const;
+    void Announce(AdCallbacks::InfoEvent& event);
+
+    AdKind m_kind;
+    AdInfo m_info;
+    AdCallbacks& m_callbacks;
+    Mailbox& m_mailbox;
+    double m_secondsShown = 0;
+    bool m_isOver = false;
+};
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/local/Mailbox.h"
+#include "platform/local/network/InProcessServer.h"
+#include "platform/phone/HttpClient.h"
+#include "platform/phone/Reachability.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class CurlWorker;
+struct HttpJob;
+
+/// Sends each request to the in-process server or out to the network. A run that never leaves the
+/// process starts no thread.
+class LocalHttp final : public HttpClient {
+public:
+    LocalHttp(Mailbox& mailbox, const Reachability& network, InProcessServer server);
+    ~LocalHttp() override;
+
+    std::shared_ptr<HttpTransfer> Send(HttpRequest request, Done done = {}) override;
+
+    void Update();
+    /// Whether an answer from outside the process is awaited.
+    bool IsBusy() const { return !m_outside.empty(); }
+
+private:
+    struct Outside {
+        std::shared_ptr<HttpJob> job;
+        std::shared_ptr<HttpTransfer> transfer;
+        Done done;
+    };
+
+    void Answer(std::shared_ptr<HttpTransfer> transfer, HttpResponse response, Done done);
+
+    Mailbox& m_mailbox;
+    const Reachability& m_network;
+    InProcessServer m_server;
+    std::vector<Outside> m_outside;
+    std::unique_ptr<CurlWorker> m_worker;
+};
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/services/Address.h"
+
+#include "engine/base/Strings.h"
+
+namespace platform {
+
+std::optional<HostAndPort> ParseHostAndPort(std::string_view text, int defaultPort)
+{
+    constexpr int HIGHEST_PORT = 65535;
+    const size_t colon = text.ends_with(']') ? std::string_view::npos : text.rfind(':');
+    const int port = colon == std::string_view::npos
+        ? defaultPort
+        : Strings::ParseInt(text.substr(colon + 1)).value_or(0);
+
+    std::string_view host = text.substr(0, colon);
+    const bool isBracketed = host.starts_with('[') && host.ends_with(']');
+    if (isBracketed) {
+        host = host.substr(1, host.size() - 2);
+    }
+    const bool isHost = !host.empty()
+        && host.find_first_of(isBracketed ? " /[]" : " /[]:") == std::string_view::npos;
+    if (!isHost || port < 1 || port > HIGHEST_PORT) {
+        return std::nullopt;
+    }
+    return HostAndPort { std::string(host), port };
+}
+
+std::string SchemeOf(std::string_view address)
+{
+    const size_t colon = address.find(':');
+    return colon == std::string_view::npos ? "" : Strings::ToLower(address.substr(0, colon));
+}
+
+bool IsWebAddress(std::string_view address)
+{
+    const std::string scheme = SchemeOf(address);
+    return (scheme == "http" || scheme == "https")
+        && address.substr(scheme.size()).starts_with("://");
+}
+
+} // namespace platform
