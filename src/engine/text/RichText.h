@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/Maths.h"
+
+#include <string_view>
+#include <vector>
+
+struct ColouredCharacter {
+    char32_t character = 0;
+    Colour colour;
+};
+
+/// The characters of a UTF-8 text, with its `<color=#RRGGBB>` and `</color>` tags applied. Anything
+/// else in angle brackets is text, and a damaged sequence becomes a question mark.
+std::vector<ColouredCharacter> ReadRichText(std::string_view text);

@@ -1,0 +1,128 @@
+#include "engine/ui/Atlases.h"
+
+namespace {
+
+constexpr int SPRITE_PAGE_SIDE = 2048;
+constexpr int LARGEST_PACKED_SIDE = 400;
+/// Filled with a sprite's edge pixels, so that smaller mipmaps take nothing from its neighbours.
+constexpr int GUTTER = 8;
+
+struct PlacedSprite {
+    AssetRef<Sprite> sprite;
+    Vec2i corner;
+};
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+bool IsPackable(const Sprite& sprite)
+{
+    return !sprite.GetPath().empty()
+        && std::max(sprite.GetSize().x, sprite.GetSize().y) <= LARGEST_PACKED_SIDE;
+}
+
+/// The tallest first, which wastes the least room on shelves.
+std::vector<AssetRef<Sprite>> ListPackable(const std::string& folder)
+{
+    constexpr std::string_view extension = ".png";
+    std::vector<AssetRef<Sprite>> sprites;
+    for (const std::string& file : Assets::ListFiles(folder)) {
+        if (file.ends_with(extension) && FolderOf(file) == folder) {
+            auto sprite = Assets::Load<Sprite>(file.substr(0, file.size() - extension.size()));
+            if (IsPackable(*sprite)) {
+                sprites.push_back(std::move(sprite));
+            }
+        }
+    }
+    std::ranges::stable_sort(sprites, std::greater(),
+        [](const AssetRef<Sprite>& sprite) { return sprite->GetSize().y; });
+    return sprites;
+}
+
+void Paste(Picture& page, const Picture& picture, Vec2i corner)
+{
+    const Vec2i size = picture.size;
+    for (int y = -GUTTER; y < size.y + GUTTER; ++y) {
+        const Pixel* from =
+            &picture.pixels[static_cast<size_t>(std::clamp(y, 0, size.y - 1)) * size.x];
+        Pixel* to = &page.At(corner.x, corner.y + y);
+        std::fill_n(to - GUTTER, GUTTER, from[0]);
+        std::copy_n(from, size.x, to);
+        std::fill_n(to + size.x, GUTTER, from[size.x - 1]);
+    }
+}
+
+Rect UvOf(Vec2 corner, Vec2 size, Vec2 pageSize)
+{
+    return { corner / pageSize, (corner + size) / pageSize };
+}
+
+} // namespace
+
+AtlasRegion SpriteAtlas::Find(const Sprite& sprite)
+{
+    SpriteAtlas& atlas = Engine::System<SpriteAtlas>();
+    const std::string folder = FolderOf(sprite.GetPath());
+    if (IsPackable(sprite) && atlas.m_folders.insert(folder).second) {
+        atlas.PackFolder(folder);
+    }
+    const auto found = atlas.m_regions.find(sprite.GetPath());
+    return found != atlas.m_regions.end() ? found->second : AtlasRegion { sprite.GetTexture() };
+}
+
+void SpriteAtlas::PackFolder(const std::string& folder)
+{
+    const std::vector<AssetRef<Sprite>> sprites = ListPackable(folder);
+    for (auto next = sprites.begin(); next != sprites.end();) {
+        ShelfPacker packer(SPRITE_PAGE_SIDE);
+        std::vector<PlacedSprite> placed;
+        for (; next != sprites.end(); ++next) {
+            // Whole gutters, so that every sprite starts on a pixel of the first few mipmaps.
+            const Vec2i room = (Vec2i((*next)->GetSize()) + 3 * GUTTER - 1) / GUTTER * GUTTER;
+            const std::optional<Vec2i> corner = packer.Take(room);
+            if (!corner) {
+                break;
+            }
+            placed.push_back({ *next, *corner + GUTTER });
+        }
+
+        Picture picture = Picture::Filled(packer.GetUsedSize());
+        for (const auto& [sprite, corner] : placed) {
+            Paste(picture, sprite->GetTexture()->ReadPixels(), corner);
+        }
+        const AssetRef<Texture> page = Texture::Create(std::move(picture));
+        for (const auto& [sprite, corner] : placed) {
+            m_regions[sprite->GetPath()] = { page,
+                UvOf(corner, sprite->GetSize(), page->GetSize()) };
+        }
+    }
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Find(const AssetRef<Font>& font, char32_t character)
+{
+    GlyphAtlas& atlas = Engine::System<GlyphAtlas>();
+    const auto [entry, isNew] = atlas.m_glyphs.try_emplace({ font, character });
+    if (isNew) {
+        entry->second = atlas.Add(font->MakeField(character));
+    }
+    return entry->second;
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphField& field)
+{
+    if (field.distances.empty()) {
+        return {};
+    }
+    const Vec2i room = field.size + 2;
+    std::optional<Vec2i> corner = m_page ? m_packer.Take(room) : std::nullopt;
+    if (!corner) {
+        m_page = Texture::CreateSingleChannel(Vec2i(PAGE_SIDE));
+        m_packer = ShelfPacker(PAGE_SIDE);
+        corner = m_packer.Take(room);
+    }
+    m_page->SetRegion(corner.value(), field.size, field.distances);
+    return { { m_page, UvOf(*corner, field.size, Vec2(PAGE_SIDE)) }, field.box };
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Font.h"
+#include "engine/ui/ShelfPacker.h"
+
+#include <map>
+#include <set>
+
+/// Where a picture lies in a texture that it shares with others.
+struct AtlasRegion {
+    AssetRef<Texture> texture {};
+    Rect uv { { 0, 0 }, { 1, 1 } };
+};
+
+/// Packs the sprites of a folder into one texture when the first of them is drawn, so that a page
+/// is uploaded once and never again.
+class SpriteAtlas : public EngineSystem {
+public:
+    /// A large sprite, or one made by code, keeps its own texture.
+    static AtlasRegion Find(const Sprite& sprite);
+
+    void OnPhase(FramePhase /*phase*/) override { }
+
+private:
+    void PackFolder(const std::string& folder);
+
+    std::set<std::string> m_folders;
+    std::map<std::string, AtlasRegion> m_regions;
+};
+
+/// Holds the distance field of each character from the time it is first drawn.
+class GlyphAtlas : public EngineSystem {
+public:
+    struct Glyph {
+        /// With no texture for a blank.
+        AtlasRegion region;
+        /// From the pen, in ems.
+        Rect box;
+    };
+
+    static const Glyph& Find(const AssetRef<Font>& font, char32_t character);
+
+    void OnPhase(FramePhase /*phase*/) override { }
+
+private:
+    static constexpr int PAGE_SIDE = 1024;
+
+    Glyph Add(const GlyphField& field);
+
+    std::map<std::pair<AssetRef<Font>, char32_t>, Glyph> m_glyphs;
+    AssetRef<Texture> m_page;
+    ShelfPacker m_packer { PAGE_SIDE };
+};

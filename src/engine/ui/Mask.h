@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+/// On a screen canvas, cuts everything from its object down to its upright rectangle, for the eye
+/// and for the finger.
+class Mask : public Component {
+public:
+    void Awake() override { RectTransform::Of(GetObject()); }
+
+    COMPONENT(Mask, Component);
+};

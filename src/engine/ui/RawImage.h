@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+/// Shows a whole texture, which may be one that is being drawn into. It costs a draw call of its
+/// own: a fixed picture belongs in an `Image`.
+class RawImage : public Graphic {
+public:
+    const AssetRef<Texture>& GetTexture() const { return m_texture; }
+    void SetTexture(AssetRef<Texture> texture) { ChangeShape(m_texture, std::move(texture)); }
+
+private:
+    void BuildShape(TriangleBatch& shape, Rect rect) override
+    {
+        shape.SetStyle({ .texture = m_texture });
+        shape.AddRect(rect, {});
+    }
+
+    AssetRef<Texture> m_texture;
+
+    COMPONENT(RawImage, Graphic, m_texture);
+};
