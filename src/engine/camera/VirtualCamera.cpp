@@ -1,0 +1,69 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include "engine/camera/CameraRig.h"
+
+void VirtualCamera::SetPriority(int priority)
+{
+    if (priority > std::exchange(m_priority, priority)) {
+        MoveToTop();
+    }
+}
+
+void VirtualCamera::MoveToTop()
+{
+    m_rank = ++s_lastRank;
+}
+
+bool VirtualCamera::Outranks(const VirtualCamera& other) const
+{
+    return std::pair(m_priority, m_rank) > std::pair(other.m_priority, other.m_rank);
+}
+
+void VirtualCamera::SetFollow(Ref<SceneObject> target)
+{
+    if (std::exchange(m_follow, target) != target) {
+        m_hasCaughtUp = false;
+    }
+}
+
+CameraView VirtualCamera::GetView() const
+{
+    return { GetObject()->GetPosition(), GetObject()->GetRotation(), m_fieldOfView };
+}
+
+void VirtualCamera::OnEnable()
+{
+    m_hasCaughtUp = false;
+    MoveToTop();
+    Engine::System<CameraRig>().Add(Ref(this));
+}
+
+void VirtualCamera::Track(float seconds)
+{
+    SceneObject& object = *GetObject();
+    const Ref<CameraOrbit> orbit = GetComponent<CameraOrbit>();
+    const float yaw = orbit ? orbit->GetYaw() : 0;
+    if (const float turn = yaw - std::exchange(m_appliedYaw, yaw); turn != 0) {
+        object.SetRotation(glm::normalize(Maths::Euler(0, turn, 0) * object.GetRotation()));
+    }
+
+    if (m_follow) {
+        const bool lags = std::exchange(m_hasCaughtUp, true) && m_damping > 0;
+        const float lag = lags ? std::exp(-seconds / m_damping) : 0;
+        m_followedPoint = Maths::Lerp(m_follow->GetPosition(), m_followedPoint, lag);
+        object.SetPosition(m_followedPoint + Maths::Euler(0, yaw, 0) * m_followOffset);
+    }
+    if (m_lookAt) {
+        // Looking at the lagging point keeps the view from swivelling as the target moves.
+        const Vec3 point = m_lookAt == m_follow ? m_followedPoint : m_lookAt->GetPosition();
+        object.LookAt(point + m_lookAtOffset);
+    }
+}
+
+void CameraOrbit::SetYaw(float degrees)
+{
+    if (std::isfinite(degrees)) {
+        m_yaw = m_wraps ? m_minYaw + Maths::Repeat(degrees - m_minYaw, m_maxYaw - m_minYaw)
+                        : Maths::Clamp(degrees, m_minYaw, m_maxYaw);
+    }
+}

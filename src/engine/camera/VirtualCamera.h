@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// What a camera sees.
+struct CameraView {
+    Vec3 position;
+    Quat rotation;
+    float fieldOfView = 60;
+};
+
+/// A point of view that the `CameraBrain` can show. It stands where its object stands, and moves
+/// and turns that object to keep up with its targets. A target that is destroyed is none.
+class VirtualCamera : public Component {
+public:
+    /// The enabled camera of highest priority is shown. Of equals, it is the one that was last
+    /// enabled, raised or moved to the top.
+    int GetPriority() const { return m_priority; }
+    void SetPriority(int priority);
+    void MoveToTop();
+    bool Outranks(const VirtualCamera& other) const;
+
+    /// Vertical, in degrees.
+    float GetFieldOfView() const { return m_fieldOfView; }
+    void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
+
+    Ref<SceneObject> GetFollow() const { return m_follow; }
+    /// The camera jumps to a new target, whatever its damping.
+    void SetFollow(Ref<SceneObject> target);
+    Ref<SceneObject> GetLookAt() const { return m_lookAt; }
+    void SetLookAt(Ref<SceneObject> target) { m_lookAt = target; }
+
+    CameraView GetView() const;
+
+    void OnEnable() override;
+
+private:
+    friend class CameraRig;
+
+    void Track(float seconds);
+
+    int m_priority = 0;
+    float m_fieldOfView = 40;
+    Ref<SceneObject> m_follow;
+    /// From the followed object, along the world's axes.
+    Vec3 m_followOffset;
+    /// Roughly the seconds by which the camera lags behind what it follows.
+    float m_damping = 0;
+    Ref<SceneObject> m_lookAt;
+    Vec3 m_lookAtOffset;
+
+    int64_t m_rank = 0;
+    bool m_hasCaughtUp = false;
+    Vec3 m_followedPoint;
+    /// The part of the object's rotation that its `CameraOrbit` gave it.
+    float m_appliedYaw = 0;
+
+    static inline int64_t s_lastRank = 0;
+
+    COMPONENT(VirtualCamera, Component, m_priority, m_fieldOfView, m_follow, m_followOffset,
+        m_damping, m_lookAt, m_lookAtOffset);
+    METHODS(SetPriority);
+};
+
+/// Beside a `VirtualCamera`: swings it about the upright through what it follows, or turns it on
+/// the spot when it follows nothing.
+class CameraOrbit : public Component {
+public:
+    /// In degrees, to the right. It stays within the limits, or wraps round from one to the other.
+    float GetYaw() const { return m_yaw; }
+    void SetYaw(float degrees);
+
+private:
+    float m_yaw = 0;
+    float m_minYaw = -180;
+    float m_maxYaw = 180;
+    bool m_wraps = false;
+
+    COMPONENT(CameraOrbit, Component, m_yaw, m_minYaw, m_maxYaw, m_wraps);
+};
