@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
 #include <string_view>
 
-class AnimatorController;
 class AnimatorPlayback;
 
 /// Where one layer of an animator stands.

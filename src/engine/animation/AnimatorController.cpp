@@ -39,6 +39,7 @@ void AnimatorController::OnLoaded()
     if (m_base) {
         m_parameters.insert(m_base->m_parameters.begin(), m_base->m_parameters.end());
         m_model = m_model.empty() ? m_base->m_model : m_model;
+        m_shortestFade = m_shortestFade.value_or(m_base->GetShortestFade());
     }
     if (!m_defaultState.empty()) {
         m_builtLayers[0].defaultState = m_defaultState;

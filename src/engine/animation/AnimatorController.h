@@ -12,7 +12,7 @@ struct StateTransition {
     /// A parameter that must have the value `is`; with none, the way is always open.
     std::string when {};
     float is = 1;
-    /// Waits until the clip has played through once.
+    /// Waits until the clip has played through once, or back to its start if it runs backwards.
     bool atEnd = true;
     /// In seconds.
     float fade = 0;
@@ -65,6 +65,8 @@ public:
     const std::vector<AnimatedProperty>& GetProperties() const { return m_properties; }
     /// With their first values.
     const Parameters& GetParameters() const { return m_parameters; }
+    /// In seconds: even a plain `Play` blends for this long, so that a figure never snaps.
+    float GetShortestFade() const { return m_shortestFade.value_or(0); }
     /// Of all layers, each once.
     std::vector<std::string> GetStateNames() const;
 
@@ -82,6 +84,7 @@ private:
     /// The model whose clips the states play.
     std::string m_model;
     Parameters m_parameters;
+    std::optional<float> m_shortestFade;
     std::string m_defaultState;
     Json m_states;
     /// Layers 1 and up.
@@ -90,6 +93,6 @@ private:
     std::vector<AnimatorLayer> m_builtLayers;
     std::vector<AnimatedProperty> m_properties;
 
-    CONFIG(AnimatorController, ConfigAsset, m_base, m_model, m_parameters, m_defaultState,
-        m_states, m_layers);
+    CONFIG(AnimatorController, ConfigAsset, m_base, m_model, m_parameters, m_shortestFade,
+        m_defaultState, m_states, m_layers);
 };

@@ -58,7 +58,7 @@ AnimatorStateInfo AnimatorPlayback::GetCurrentState(int layer) const
 void AnimatorPlayback::RestartLayers()
 {
     for (LayerPlay& play : m_layers) {
-        play.state = nullptr;
+        play.isFresh = true;
         play.request = Entry { play.layer->FindState(Animator::Hash(play.layer->defaultState)) };
         play.pose.assign(m_slots.size(), std::nullopt);
         play.fadeFrom = play.pose;
@@ -130,7 +130,8 @@ std::optional<AnimatorPlayback::Entry> AnimatorPlayback::TakeTransition(const La
     if (!play.state) {
         return {};
     }
-    const bool hasEnded = play.time >= 1 || play.state->clip->length <= 0;
+    const bool hasEnded =
+        (play.runsBackwards ? play.time <= 0 : play.time >= 1) || play.state->clip->length <= 0;
     for (const StateTransition& transition : play.state->transitions) {
         if (transition.atEnd && !hasEnded) {
             continue;
@@ -156,7 +157,8 @@ void AnimatorPlayback::AdvanceLayer(LayerPlay& play, float seconds, float speed,
     const std::optional<Entry> entry =
         play.request ? std::exchange(play.request, {}) : TakeTransition(play);
     if (entry) {
-        play.fadeSeconds = play.state ? entry->fadeSeconds : 0;
+        const float fadeSeconds = std::max(entry->fadeSeconds, m_controller->GetShortestFade());
+        play.fadeSeconds = std::exchange(play.isFresh, false) ? 0 : fadeSeconds;
         play.fadeElapsed = 0;
         play.fadeFrom = play.pose;
         play.state = entry->state;
@@ -171,6 +173,7 @@ void AnimatorPlayback::AdvanceLayer(LayerPlay& play, float seconds, float speed,
     const float played = seconds * speed * state.speed * factor;
     const double from = play.time;
     play.time += Maths::Divide(played, state.clip->length, played);
+    play.runsBackwards = played < 0;
     play.fadeElapsed += seconds;
     CollectEvents(play, from, entry.has_value(), calls);
 }
@@ -179,7 +182,7 @@ void AnimatorPlayback::CollectEvents(
     const LayerPlay& play, double from, bool hasEntered, Calls& calls) const
 {
     const AnimatorState& state = *play.state;
-    const double direction = play.time < from ? -1 : 1;
+    const double direction = play.runsBackwards ? -1 : 1;
     const double travelled = std::abs(play.time - from);
     for (const AnimationEvent& event : state.clip->events) {
         double ahead = (Maths::Divide(event.time, state.clip->length) - from) * direction;

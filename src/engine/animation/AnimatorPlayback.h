@@ -47,6 +47,9 @@ private:
         std::optional<Entry> request;
         const AnimatorState* state = nullptr;
         double time = 0;
+        bool runsBackwards = false;
+        /// Has shown nothing since the start or a restart, so there is nothing to fade from.
+        bool isFresh = true;
         float fadeSeconds = 0;
         float fadeElapsed = 0;
         Pose pose;

@@ -82,9 +82,9 @@ void Tweens::PunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int 
     const auto apply = [=, rest = object->GetLocalScale()](SceneObject& target, float progress) {
         const float along = progress * static_cast<float>(turns);
         const int turn = Maths::FloorToInt(along);
-        const float share = Maths::Lerp(PunchPeak(turn, turns, elasticity),
-            PunchPeak(turn + 1, turns, elasticity),
-            Eased(Ease::OUT_QUAD, along - static_cast<float>(turn)));
+        const float share =
+            Maths::Lerp(PunchPeak(turn, turns, elasticity), PunchPeak(turn + 1, turns, elasticity),
+                Eased(Ease::OUT_QUAD, along - static_cast<float>(turn)));
         target.SetLocalScale(rest + punch * share);
     };
     system.Add({ object, Tween::Kind::PUNCH_SCALE, seconds, apply, std::move(onComplete) });
