@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 
-/// On a screen canvas, cuts everything from its object down to its upright rectangle, for the eye
+/// Cuts everything from its object down to its upright rectangle, for the eye
 /// and for the finger.
 class Mask : public Component {
 public:
