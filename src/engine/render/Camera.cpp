@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -26,6 +27,13 @@ void Camera::OnEnable()
 void Camera::OnDisable()
 {
     std::erase(RenderSystem::Get().cameras, this);
+}
+
+void Camera::Render()
+{
+    if (m_targetTexture) {
+        Painter::Get().DrawTexture(*this);
+    }
 }
 
 Vec2i Camera::GetPixelSize() const

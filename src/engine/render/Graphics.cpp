@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 
 GraphicsSettings& Graphics::Settings()
@@ -25,4 +26,28 @@ void Graphics::DrawMesh(AssetRef<Mesh> mesh, const Mat4& placement, AssetRef<Mat
         RenderSystem::Get().looseMeshes.push_back({ std::move(mesh), placement, std::move(material),
             layer, subMesh, std::move(overrides) });
     }
+}
+
+FrameStatistics Graphics::GetStatistics()
+{
+    return Painter::Get().GetDevice().statistics;
+}
+
+void Graphics::DrawToWindow()
+{
+    Painter& painter = Painter::Get();
+    painter.GetDevice().CopyToWindow(painter.DrawScreen());
+}
+
+void Graphics::DrawAndWait()
+{
+    Painter& painter = Painter::Get();
+    painter.DrawScreen();
+    painter.GetDevice().Finish();
+}
+
+Picture Graphics::Capture()
+{
+    Painter& painter = Painter::Get();
+    return painter.GetDevice().Read(painter.DrawScreen());
 }

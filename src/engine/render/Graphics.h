@@ -52,6 +52,8 @@ Event<>& BeforeDrawing();
 void DrawMesh(AssetRef<Mesh> mesh, const Mat4& placement, AssetRef<Material> material, Layer layer,
     int subMesh = 0, std::shared_ptr<const MaterialProperties> overrides = {});
 
+/// Draws the screen into the back buffer of the window whose context is current.
+void DrawToWindow();
 /// Draws the screen as things stand, and waits until that is done. Throws `GraphicsError`.
 void DrawAndWait();
 /// Draws the screen as things stand, and reads it back. Throws `GraphicsError`.

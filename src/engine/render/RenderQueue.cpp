@@ -1,7 +1,13 @@
 #include "engine/render/RenderQueue.h"
 
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+
+SubMesh MeshDraw::GetRange() const
+{
+    const MeshData& data = mesh->GetData();
+    return subMesh == WHOLE ? SubMesh { 0, static_cast<uint32_t>(data.indices.size()) }
+                            : data.subMeshes.at(subMesh);
+}
 
 void RenderQueue::AddSlots(
     const Renderer& renderer, const Mesh& mesh, const SkinnedMeshRenderer* skin)

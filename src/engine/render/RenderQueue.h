@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/base/Maths.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Layer.h"
 
 #include <vector>
 
 class BatchRenderer;
 class Material;
-class Mesh;
 class Renderer;
 class SkinnedMeshRenderer;
 struct MaterialProperties;
@@ -28,6 +27,10 @@ struct MeshDraw {
     Layer layer;
     int sortingOrder = 0;
     bool castsShadows = false;
+    /// Set by each camera for itself.
+    bool isSeen = false;
+
+    SubMesh GetRange() const;
 };
 
 struct BatchDraw {

@@ -1,6 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/render/Mesh.h"
+#include "engine/base/Log.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
 
@@ -30,6 +30,13 @@ void RenderSystem::Remove(Renderer& renderer)
 
 void RenderSystem::Gather(RenderQueue& queue)
 {
+    std::erase_if(looseMeshes, [](const LooseMesh& loose) { return loose.isForOnePicture; });
+    const size_t lastingCount = looseMeshes.size();
+    Log::Guard("preparing a picture", [this] { beforeDrawing.Send(); });
+    for (LooseMesh& loose : std::span(looseMeshes).subspan(lastingCount)) {
+        loose.isForOnePicture = true;
+    }
+
     queue.meshes.clear();
     queue.batches.clear();
     for (const Ref<Renderer>& renderer : m_renderers) {

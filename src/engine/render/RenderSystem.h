@@ -23,6 +23,7 @@ public:
         Layer layer;
         int subMesh = 0;
         std::shared_ptr<const MaterialProperties> overrides;
+        bool isForOnePicture = false;
     };
 
     static RenderSystem& Get() { return Engine::System<RenderSystem>(); }

@@ -13,4 +13,5 @@ public:
     void Clear(Colour colour);
     /// Draws at once. Positions are pixels from the bottom left.
     void Draw(const TriangleBatch& batch);
+    Picture ReadPixels() const override;
 };

@@ -19,7 +19,13 @@ AssetRef<Texture> Texture::Load(const std::string& path)
         texture->m_size = *size;
         return texture;
     }
-    return nullptr;
+    const std::string file = path + ".json";
+    const std::optional<Json> json = Assets::ReadJson(file);
+    if (!json || !json->Find("renderTexture")) {
+        return nullptr;
+    }
+    return RenderTexture::Create(
+        FieldReader(*json, { .place = file }).Member("renderTexture").As<Vec2i>());
 }
 
 AssetRef<Texture> Texture::Create(Picture picture)
