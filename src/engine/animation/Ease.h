@@ -14,6 +14,7 @@ enum class Ease {
     IN_CIRC, OUT_CIRC, IN_OUT_CIRC,
     IN_ELASTIC, OUT_ELASTIC, IN_OUT_ELASTIC,
     IN_BOUNCE, OUT_BOUNCE, IN_OUT_BOUNCE,
+    NONE, ///< For a field in which no curve was chosen; it is linear.
     // clang-format on
 };
 
