@@ -6,7 +6,7 @@
 namespace VXFirebase {
 
 /// The settings of the services as a remote record.
-class FirebaseGameSettings : public FirebaseConfigAsset, public VXGameSettings::GameSettings {
+class FirebaseGameSettings : public CopyableConfigAsset<FirebaseGameSettings>, public VXGameSettings::GameSettings {
     CONFIG(FirebaseGameSettings, GameSettings);
 };
 

@@ -6,7 +6,7 @@
 
 namespace VXFirebase {
 
-void FirebaseConfigAsset::OverrideValues(std::string_view json)
+bool FirebaseConfigAsset::OverrideValues(std::string_view json)
 {
     try {
         const Json values = Json::Parse(json);
@@ -14,9 +14,11 @@ void FirebaseConfigAsset::OverrideValues(std::string_view json)
             throw JsonError("the text is not an object");
         }
         GetFields().Read(FieldReader(values, { .place = {}, .isLenient = true }));
+        return true;
     } catch (const JsonError& error) {
         Debugger::Error(fmt::format(
             "Could not update Config asset: {} with JSON, because - {}", GetName(), error.what()));
+        return false;
     }
 }
 

@@ -8,10 +8,22 @@ namespace VXFirebase {
 /// the same name is laid over a copy.
 class FirebaseConfigAsset : public ConfigAsset {
 public:
+    virtual AssetRef<FirebaseConfigAsset> Copy() const = 0;
+
     /// Sets the fields that the text names, by their declared names; a list is replaced whole. A
     /// member that is unknown, null or ill-fitting is passed over. A text that is no JSON object is
-    /// logged and changes nothing.
-    void OverrideValues(std::string_view json);
+    /// logged, changes nothing and gives false.
+    bool OverrideValues(std::string_view json);
+};
+
+/// What a record derives from, naming itself.
+template <class Record>
+class CopyableConfigAsset : public FirebaseConfigAsset {
+public:
+    AssetRef<FirebaseConfigAsset> Copy() const override
+    {
+        return std::make_shared<Record>(static_cast<const Record&>(*this));
+    }
 };
 
 } // namespace VXFirebase

@@ -5,14 +5,14 @@
 namespace VXFirebase {
 
 /// The record "LevelOrder" of the sub-folder "Levels". Each id names a `Level` beside it.
-class LevelOrder : public FirebaseConfigAsset {
+class LevelOrder : public CopyableConfigAsset<LevelOrder> {
 public:
     std::vector<std::string> orderedLevelIDs;
 
     CONFIG(LevelOrder, FirebaseConfigAsset, orderedLevelIDs);
 };
 
-class Level : public FirebaseConfigAsset {
+class Level : public CopyableConfigAsset<Level> {
 public:
     std::string category;
     std::string levelType;

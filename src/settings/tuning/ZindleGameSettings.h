@@ -10,7 +10,7 @@ namespace VXFirebase {
 /// The game's tuning, as `Vexmoor::GetGameSettings()` gives it. There is one for the whole run, and
 /// new remote values are laid over it in place: a reference to a section stays good, but one to an
 /// element of a list does not.
-class ZindleGameSettings : public FirebaseConfigAsset {
+class ZindleGameSettings : public CopyableConfigAsset<ZindleGameSettings> {
 public:
     VXZindle::GameplaySettings gameplaySettings;
     VXZindle::VideoRewardButtonSettings offlineEarningsVideoRewardButton;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/scene/Routine.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace VXFirebase {
+
+/// Starts the service behind remote config, its analytics and crash reporting, and keeps the crash
+/// reporter told of what the game is doing. Until the service has started, and for good if it
+/// cannot, all lines, keys and exceptions are dropped.
+class FirebaseManager : public Tracked {
+public:
+    /// Sent once, with whether the service started.
+    static inline Event<bool> OnFirebaseInitialisedEvent;
+
+    FirebaseManager();
+    ~FirebaseManager() override;
+
+    static bool IsInitialized() { return s_isInitialized; }
+    /// Every line of the `Debugger` comes here by itself.
+    static void LogMessage(const std::string& text);
+    /// Reports a failure that the game survived.
+    static void LogException(const std::exception& failure);
+
+    void DoOnApplicationPause(bool paused);
+    /// "None", "Interstitial" or "Reward".
+    void SetAdStatus(std::string_view adType);
+
+private:
+    void InitialiseFirebase();
+    void OnDependenciesChecked(bool isAvailable);
+    void InitialiseCrashlytics();
+    void SetKeysAndValues() const;
+    static Routine UpdateTimeSinceStart();
+
+    static inline bool s_isInitialized = false;
+
+    std::string m_currentAdType = "None";
+    bool m_isApplicationPaused = false;
+    RoutineHandle m_timeSinceStartUpdate;
+};
+
+} // namespace VXFirebase

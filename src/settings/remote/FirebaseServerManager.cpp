@@ -1,0 +1,141 @@
+#include "settings/remote/FirebaseServerManager.h"
+
+#include "core/events/CoreEvents.h"
+#include "core/facade/CoreAccess.h"
+#include "core/logging/Debugger.h"
+#include "core/project/EmbededVersion.h"
+#include "settings/remote/DottedVersion.h"
+
+#include <fmt/core.h>
+
+using namespace VXCore;
+
+namespace VXFirebase {
+namespace {
+
+bool IsPlainName(std::string_view name)
+{
+    return name.find_first_of("/\\") == std::string_view::npos && !Strings::Contains(name, "..");
+}
+
+} // namespace
+
+void FirebaseServerManager::Initialise(Ref<ServerInterface> /*serverInterface*/, Ref<DeviceSettingsManager> /*deviceSettingsManager*/)
+{
+    RemoteConfigManager::OnRemoteConfigUpdated.Subscribe(this, &FirebaseServerManager::OnRemoteConfigUpdated);
+    CoreEvents::OnSplashScreenCompleted.Subscribe(this, &FirebaseServerManager::OnSplashScreenCompleted);
+    m_remoteConfigManager = std::make_unique<RemoteConfigManager>(m_environment);
+    Zuvadiri::InitialiseFirebaseServer(this);
+}
+
+void FirebaseServerManager::DoOnApplicationPause(bool isPaused)
+{
+    m_remoteConfigManager->DoOnApplicationPause(isPaused);
+}
+
+void FirebaseServerManager::DoOnApplicationQuit()
+{
+    RemoteConfigManager::OnRemoteConfigUpdated.Unsubscribe(this, &FirebaseServerManager::OnRemoteConfigUpdated);
+}
+
+AssetRef<const FirebaseConfigAsset> FirebaseServerManager::Get(std::string_view name, std::string_view subDirectory, bool keepInMemory)
+{
+    std::string text = GetString(name, {}).value_or("");
+    if (const auto found = m_cachedObjects.find(name); found != m_cachedObjects.end()) {
+        KeptRecord& kept = found->second;
+        if (kept.appliedText != text) {
+            ApplyRemoteText(*kept.record, name, text);
+            kept.appliedText = std::move(text);
+        }
+        return kept.record;
+    }
+
+    const AssetRef<FirebaseConfigAsset> record = CopyDefaults(name, subDirectory);
+    if (record) {
+        ApplyRemoteText(*record, name, text);
+        if (keepInMemory) {
+            m_cachedObjects.emplace(name, KeptRecord { record, std::move(text) });
+        }
+    }
+    return record;
+}
+
+AssetRef<FirebaseConfigAsset> FirebaseServerManager::CopyDefaults(std::string_view name, std::string_view subDirectory)
+{
+    std::string path(CONFIGS_RESOURCES_PATH);
+    for (const std::string_view piece : { subDirectory, name }) {
+        if (!piece.empty()) {
+            path += fmt::format("/{}", piece);
+        }
+    }
+    const auto defaults = IsPlainName(name) ? Assets::Find<FirebaseConfigAsset>(path) : nullptr;
+    if (!defaults) {
+        Debugger::Error(fmt::format("FirebaseServerManager - Could not find 'Resources/{} config asset'!", path));
+        return nullptr;
+    }
+    return defaults->Copy();
+}
+
+void FirebaseServerManager::ApplyRemoteText(FirebaseConfigAsset& record, std::string_view name, const std::string& text)
+{
+    std::string& rejected = m_rejectedTexts[std::string(name)];
+    if (!text.empty() && text != rejected && !record.OverrideValues(text)) {
+        rejected = text;
+    }
+}
+
+OptionalText FirebaseServerManager::GetString(std::string_view key, OptionalText defaultValue) const
+{
+    // Start-up can ask for the A/B group before it has registered its servers.
+    return m_remoteConfigManager ? m_remoteConfigManager->GetString(key, std::move(defaultValue)) : defaultValue;
+}
+
+bool FirebaseServerManager::GetBool(std::string_view key, bool defaultValue) const
+{
+    return m_remoteConfigManager->GetBool(key, defaultValue);
+}
+
+double FirebaseServerManager::GetDouble(std::string_view key, double defaultValue) const
+{
+    return m_remoteConfigManager->GetDouble(key, defaultValue);
+}
+
+int64_t FirebaseServerManager::GetLong(std::string_view key, int64_t defaultValue) const
+{
+    return m_remoteConfigManager->GetLong(key, defaultValue);
+}
+
+bool FirebaseServerManager::HasConnected() const
+{
+    return m_remoteConfigManager->HasConnectedToRemote();
+}
+
+void FirebaseServerManager::OnRemoteConfigUpdated()
+{
+    TryShowForceUpgradePopup();
+}
+
+void FirebaseServerManager::OnSplashScreenCompleted(bool /*comingFromSplash*/)
+{
+    m_mainSceneLoaded = true;
+    TryShowForceUpgradePopup();
+}
+
+void FirebaseServerManager::TryShowForceUpgradePopup()
+{
+    const std::string minVersion = GetString(MIN_VERSION_KEY, {}).value_or("");
+    const auto build = DottedVersion::Parse(EmbededVersion::Version);
+    if (!m_mainSceneLoaded || m_forceUpgradeShown || minVersion.empty() || !build) {
+        return;
+    }
+    const auto least = DottedVersion::Parse(minVersion);
+    if (!least) {
+        Debugger::Error(fmt::format("FirebaseServerManager - Ignoring malformed minVersion '{}'", minVersion));
+    } else if (*build < *least) {
+        Debugger::Log(fmt::format("Showing Force Upgrade popup, app version: {}, min version: {}", EmbededVersion::Version, minVersion), SharedSystems::FIREBASE);
+        Zuvadiri::Core()->ShowForceUpgradePopup();
+        m_forceUpgradeShown = true;
+    }
+}
+
+} // namespace VXFirebase
