@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/startup/ServerInterface.h"
+#include "core/seams/ServerInterface.h"
 #include "settings/remote/FirebaseConfigAsset.h"
 #include "settings/remote/RemoteConfigManager.h"
 
@@ -17,9 +17,10 @@ public:
     static constexpr std::string_view MIN_VERSION_KEY = "minVersion";
     static constexpr std::string_view CONFIGS_RESOURCES_PATH = "FirebaseConfigs";
 
-    IServer& GetServer() override { return *this; }
+    Ref<IServer> GetServer() override { return { this, GetLifetime() }; }
     bool WaitForSettings() const override { return true; }
-    OptionalText GetGameSegmentId() const override { return GetString(AB_GROUP_KEY, {}); }
+    /// The A/B group; empty until the remote values name one.
+    std::string GetGameSegmentId() const override { return GetString(AB_GROUP_KEY, {}).value_or(""); }
 
     void Initialise(Ref<ServerInterface> serverInterface, Ref<VXCore::DeviceSettingsManager> deviceSettingsManager) override;
     void DoOnApplicationPause(bool isPaused) override;
