@@ -63,7 +63,6 @@ void FirebaseManager::OnDependenciesChecked(bool isAvailable)
 void FirebaseManager::InitialiseCrashlytics()
 {
     Crashes().SetCollectionEnabled(true);
-    Crashes().SetUserId(Zuvadiri::Core()->GetInstallID().value_or(""));
     m_timeSinceStartUpdate = CoroutineHelper::Run(UpdateTimeSinceStart());
 }
 

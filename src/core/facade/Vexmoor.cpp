@@ -1,6 +1,7 @@
 #include "core/facade/Vexmoor.h"
 
 #include "core/behaviour/CoroutineHelper.h"
+#include "core/facade/GameSettingsAccess.h"
 #include "core/logging/Debugger.h"
 
 #include <fmt/core.h>
@@ -42,6 +43,11 @@ Routine InvokeRepeatingCoroutine(Callback action, float delay, float repeatRate,
 VXCore::CoreAccess& Vexmoor::Core()
 {
     return Reach(Zuvadiri::Core());
+}
+
+const VXFirebase::ZindleGameSettings* Vexmoor::GetGameSettings()
+{
+    return Reach(Zuvadiri::ZindleGameSettings()).GetZindleGameSettings();
 }
 
 void Vexmoor::Save()

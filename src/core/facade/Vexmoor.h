@@ -3,10 +3,18 @@
 #include "core/facade/CoreAccess.h"
 #include "engine/scene/Routine.h"
 
+namespace VXFirebase {
+class ZindleGameSettings;
+}
+
 /// The game's shortcuts to the services, with handy defaults. It holds no state. A call to an area
 /// that start-up has not filled yet is logged and gives the default.
 class Vexmoor {
 public:
+    /// The game's tuning: see settings/tuning/ZindleGameSettings.h. Cheap enough for every frame.
+    /// Null only before start-up, or without its asset.
+    static const VXFirebase::ZindleGameSettings* GetGameSettings();
+
     // Saved values. Their keys are declared in core/save/CoreBuckets.cpp and
     // core/project/ProjectSaveDataInterface.cpp.
 

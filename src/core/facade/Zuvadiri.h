@@ -4,6 +4,18 @@
 
 #include <utility>
 
+namespace VXFirebase {
+class FirebaseServerManager;
+}
+
+namespace VXGameSettings {
+class GameSettingsManager;
+}
+
+namespace VXZindle {
+class ZindleGameSettingsManager;
+}
+
 namespace VXCore {
 
 class AdsAccess;
@@ -57,6 +69,10 @@ public:
 
     // Each is defined beside its access object.
     static void InitialiseCoreZuvadiri(const CoreServices& services);
+    /// Unlike the others, a second call replaces the server.
+    static void InitialiseFirebaseServer(Ref<VXFirebase::FirebaseServerManager> serverManager);
+    static void InitialiseGameSettingsZuvadiri(Ref<VXGameSettings::GameSettingsManager> manager);
+    static void InitialiseZindleGameSettingsZuvadiri(Ref<VXZindle::ZindleGameSettingsManager> manager);
 
 private:
     /// Access objects last as long as the process. They hold only `Ref`s, so one that outlives its

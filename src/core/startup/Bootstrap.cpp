@@ -1,5 +1,6 @@
 #include "core/startup/Bootstrap.h"
 
+#include "analytics/crash/FirebaseManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/EventsQueue.h"
 #include "core/facade/CoreAccess.h"
@@ -8,6 +9,7 @@
 #include "core/startup/MarketManager.h"
 #include "core/startup/ServerManager.h"
 #include "engine/base/Log.h"
+#include "settings/managers/GameSettingsManager.h"
 
 namespace VXCore {
 namespace {
@@ -61,6 +63,7 @@ void Bootstrap::InitBeforeSplash()
 {
     Debugger::Init<SharedSystems::Systems>();
     InitCore();
+    InitFirebase();
     InitServerSystems();
     InitSplash();
 }
@@ -86,6 +89,11 @@ void Bootstrap::InitSaveData()
     m_saveDataManager->Initialise(m_saveDataInterface, m_serverInterfaces, m_marketInterface);
 }
 
+void Bootstrap::InitFirebase()
+{
+    m_firebaseManager = std::make_unique<VXFirebase::FirebaseManager>();
+}
+
 void Bootstrap::InitServerSystems()
 {
     if (!m_serverInterfaces.empty()) {
@@ -94,6 +102,12 @@ void Bootstrap::InitServerSystems()
             m_serverManager->RegisterServerInterface(server);
         }
     }
+
+    m_gameSettingsManager = std::make_unique<VXGameSettings::GameSettingsManager>();
+    if (m_gameSettingsInterface) {
+        m_gameSettingsManager->Initialise(m_gameSettingsInterface);
+    }
+    Zuvadiri::InitialiseGameSettingsZuvadiri(m_gameSettingsManager.get());
 
     if (m_marketInterface) {
         m_marketManager = std::make_unique<MarketManager>();
@@ -123,7 +137,9 @@ void Bootstrap::ApplicationPause(bool pause)
     Announce(CoreEvents::highPriorityOnApplicationPause, pause);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationPause, pause);
     Tell(m_marketManager, &MarketManager::DoOnApplicationPause, pause);
+    Tell(m_gameSettingsManager, &VXGameSettings::GameSettingsManager::DoOnApplicationPause, pause);
     Tell(m_serverManager, &ServerManager::DoOnApplicationPause, pause);
+    Tell(m_firebaseManager, &VXFirebase::FirebaseManager::DoOnApplicationPause, pause);
     Announce(CoreEvents::lowPriorityOnApplicationPause, pause);
 }
 

@@ -5,6 +5,15 @@
 #include <memory>
 #include <vector>
 
+namespace VXFirebase {
+class FirebaseManager;
+}
+
+namespace VXGameSettings {
+class GameSettingsInterface;
+class GameSettingsManager;
+} // namespace VXGameSettings
+
 namespace VXCore {
 
 class CoreInputInterface;
@@ -39,6 +48,7 @@ private:
     void InitBeforeSplash();
     void InitCore();
     void InitSaveData();
+    void InitFirebase();
     void InitServerSystems();
     void InitSplash();
     void InitSceneExecutionOrder();
@@ -50,6 +60,7 @@ private:
     Ref<CoreUIInterface> m_coreUIInterface;
     Ref<CoreInputInterface> m_inputInterface;
     std::vector<Ref<ServerInterface>> m_serverInterfaces;
+    Ref<VXGameSettings::GameSettingsInterface> m_gameSettingsInterface;
     Ref<MarketInterface> m_marketInterface;
     Ref<SaveDataInterface> m_saveDataInterface;
     /// Switched on one by one at the end of start-up, which fixes the order in which they wake.
@@ -59,7 +70,9 @@ private:
     std::unique_ptr<EventsQueue> m_eventsQueue;
     std::unique_ptr<SaveDataManager> m_saveDataManager;
     Ref<ServerInterface> m_mainServer;
+    std::unique_ptr<VXFirebase::FirebaseManager> m_firebaseManager;
     std::unique_ptr<ServerManager> m_serverManager;
+    std::unique_ptr<VXGameSettings::GameSettingsManager> m_gameSettingsManager;
     std::unique_ptr<MarketManager> m_marketManager;
 
     // clang-format off
@@ -67,6 +80,7 @@ private:
         m_coreUIInterface,
         m_inputInterface,
         m_serverInterfaces,
+        m_gameSettingsInterface,
         m_marketInterface,
         m_saveDataInterface,
         m_sceneExecutionOrder);

@@ -1,9 +1,6 @@
 #include "settings/managers/FirebaseCoreSettingsManager.h"
 
-#include "core/facade/CoreAccess.h"
 #include "core/facade/FirebaseAccess.h"
-#include "core/stats/UseStatsManager.h"
-#include "framework/loading/LoadingClock.h"
 #include "settings/adapters/FirebaseGameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
 #include "settings/remote/RemoteConfigManager.h"
@@ -43,18 +40,6 @@ void FirebaseCoreSettingsManager::OnRemoteConfigUpdated()
 {
     ReadSettings();
     GameSettingsEvents::GameSettingsUpdated.Send();
-    SendGameSettingsReceivedAnalyticEvent();
-}
-
-void FirebaseCoreSettingsManager::SendGameSettingsReceivedAnalyticEvent() const
-{
-    const auto useStats = Zuvadiri::Core()->GetUseStats();
-    if (!useStats) {
-        return;
-    }
-    const int64_t start = VXGameCore::LoadingClock::LoadingStartTime;
-    const int64_t duration = start < 0 ? 0 : Time::EpochMilliseconds() - start - m_totalTimeInPause;
-    Zuvadiri::Analytics()->AddEvent(VXAnalytics::GameSettingsReceivedSchema(static_cast<float>(duration), useStats->GetNumberOfBoots()));
 }
 
 } // namespace VXFirebase

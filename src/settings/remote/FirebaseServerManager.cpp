@@ -1,10 +1,11 @@
 #include "settings/remote/FirebaseServerManager.h"
 
 #include "core/events/CoreEvents.h"
-#include "core/facade/CoreAccess.h"
+#include "core/facade/Zuvadiri.h"
 #include "core/logging/Debugger.h"
 #include "core/project/EmbededVersion.h"
 #include "settings/remote/DottedVersion.h"
+#include "settings/remote/GameSettingsEvents.h"
 
 #include <fmt/core.h>
 
@@ -133,8 +134,8 @@ void FirebaseServerManager::TryShowForceUpgradePopup()
         Debugger::Error(fmt::format("FirebaseServerManager - Ignoring malformed minVersion '{}'", minVersion));
     } else if (*build < *least) {
         Debugger::Log(fmt::format("Showing Force Upgrade popup, app version: {}, min version: {}", EmbededVersion::Version, minVersion), SharedSystems::FIREBASE);
-        Zuvadiri::Core()->ShowForceUpgradePopup();
         m_forceUpgradeShown = true;
+        VXGameSettings::GameSettingsEvents::ForceUpgradeRequired.Send();
     }
 }
 

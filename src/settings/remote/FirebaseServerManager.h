@@ -17,7 +17,7 @@ public:
     static constexpr std::string_view MIN_VERSION_KEY = "minVersion";
     static constexpr std::string_view CONFIGS_RESOURCES_PATH = "FirebaseConfigs";
 
-    Ref<IServer> GetServer() override { return { this, GetLifetime() }; }
+    Ref<IServer> GetServer() override { return this; }
     bool WaitForSettings() const override { return true; }
     /// The A/B group; empty until the remote values name one.
     std::string GetGameSegmentId() const override { return GetString(AB_GROUP_KEY, {}).value_or(""); }
