@@ -45,7 +45,8 @@ FirebaseManager::~FirebaseManager()
 
 void FirebaseManager::InitialiseFirebase()
 {
-    platform::Get().RemoteConfig().CheckDependencies(Bind(this, &FirebaseManager::OnDependenciesChecked));
+    platform::Get().RemoteConfig().CheckDependencies(
+        Bind(this, &FirebaseManager::OnDependenciesChecked));
 }
 
 void FirebaseManager::OnDependenciesChecked(bool isAvailable)

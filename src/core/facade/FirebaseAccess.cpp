@@ -40,14 +40,17 @@ bool FirebaseServerAccess::HasConnected() const
     return m_serverManager && m_serverManager->HasConnected();
 }
 
-AssetRef<const FirebaseConfigAsset> FirebaseServerAccess::Get(std::string_view name, std::string_view subDirectory, bool keepInMemory) const
+AssetRef<const FirebaseConfigAsset> FirebaseServerAccess::Get(
+    std::string_view name, std::string_view subDirectory, bool keepInMemory) const
 {
     return m_serverManager ? m_serverManager->Get(name, subDirectory, keepInMemory) : nullptr;
 }
 
-void FirebaseServerAccess::ReportWrongType(const FirebaseConfigAsset& record, std::string_view wantedType)
+void FirebaseServerAccess::ReportWrongType(
+    const FirebaseConfigAsset& record, std::string_view wantedType)
 {
-    Debugger::Error(fmt::format("The config asset '{}' is a {}, not a {}", record.GetPath(), record.GetType().name, wantedType));
+    Debugger::Error(fmt::format("The config asset '{}' is a {}, not a {}", record.GetPath(),
+        record.GetType().name, wantedType));
 }
 
 } // namespace VXCore

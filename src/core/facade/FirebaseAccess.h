@@ -10,7 +10,10 @@ namespace VXCore {
 /// every value is its default.
 class FirebaseServerAccess {
 public:
-    explicit FirebaseServerAccess(Ref<VXFirebase::FirebaseServerManager> serverManager) : m_serverManager(serverManager) { }
+    explicit FirebaseServerAccess(Ref<VXFirebase::FirebaseServerManager> serverManager)
+        : m_serverManager(serverManager)
+    {
+    }
 
     bool GetBool(std::string_view key, bool defaultValue = false) const;
     double GetDouble(std::string_view key, double defaultValue = 0) const;
@@ -18,11 +21,13 @@ public:
     OptionalText GetString(std::string_view key, OptionalText defaultValue = {}) const;
     bool HasConnected() const;
 
-    AssetRef<const VXFirebase::FirebaseConfigAsset> Get(std::string_view name, std::string_view subDirectory = {}, bool keepInMemory = false) const;
+    AssetRef<const VXFirebase::FirebaseConfigAsset> Get(
+        std::string_view name, std::string_view subDirectory = {}, bool keepInMemory = false) const;
 
     /// Null, and logged, for a record of another class too.
     template <std::derived_from<VXFirebase::FirebaseConfigAsset> Record>
-    AssetRef<const Record> Get(std::string_view name, std::string_view subDirectory = {}, bool keepInMemory = false) const
+    AssetRef<const Record> Get(
+        std::string_view name, std::string_view subDirectory = {}, bool keepInMemory = false) const
     {
         const auto found = Get(name, subDirectory, keepInMemory);
         auto record = std::dynamic_pointer_cast<const Record>(found);
@@ -33,7 +38,8 @@ public:
     }
 
 private:
-    static void ReportWrongType(const VXFirebase::FirebaseConfigAsset& record, std::string_view wantedType);
+    static void ReportWrongType(
+        const VXFirebase::FirebaseConfigAsset& record, std::string_view wantedType);
 
     Ref<VXFirebase::FirebaseServerManager> m_serverManager;
 };
@@ -41,7 +47,10 @@ private:
 /// The remote-config area of the facade.
 class FirebaseAccess : public Tracked {
 public:
-    explicit FirebaseAccess(Ref<VXFirebase::FirebaseServerManager> serverManager = {}) : Server(serverManager) { }
+    explicit FirebaseAccess(Ref<VXFirebase::FirebaseServerManager> serverManager = {})
+        : Server(serverManager)
+    {
+    }
 
     FirebaseServerAccess Server;
 };

@@ -10,7 +10,8 @@ void Zuvadiri::InitialiseGameSettingsZuvadiri(Ref<VXGameSettings::GameSettingsMa
     Fill(Instance().m_gameSettingsAccess, manager);
 }
 
-void Zuvadiri::InitialiseZindleGameSettingsZuvadiri(Ref<VXZindle::ZindleGameSettingsManager> manager)
+void Zuvadiri::InitialiseZindleGameSettingsZuvadiri(
+    Ref<VXZindle::ZindleGameSettingsManager> manager)
 {
     Fill(Instance().m_zindleGameSettingsAccess, manager);
 }

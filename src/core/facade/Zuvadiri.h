@@ -72,7 +72,8 @@ public:
     /// Unlike the others, a second call replaces the server.
     static void InitialiseFirebaseServer(Ref<VXFirebase::FirebaseServerManager> serverManager);
     static void InitialiseGameSettingsZuvadiri(Ref<VXGameSettings::GameSettingsManager> manager);
-    static void InitialiseZindleGameSettingsZuvadiri(Ref<VXZindle::ZindleGameSettingsManager> manager);
+    static void InitialiseZindleGameSettingsZuvadiri(
+        Ref<VXZindle::ZindleGameSettingsManager> manager);
 
 private:
     /// Access objects last as long as the process. They hold only `Ref`s, so one that outlives its

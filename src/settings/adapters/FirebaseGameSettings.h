@@ -6,7 +6,8 @@
 namespace VXFirebase {
 
 /// The settings of the services as a remote record.
-class FirebaseGameSettings : public CopyableConfigAsset<FirebaseGameSettings>, public VXGameSettings::GameSettings {
+class FirebaseGameSettings : public CopyableConfigAsset<FirebaseGameSettings>,
+                             public VXGameSettings::GameSettings {
     CONFIG(FirebaseGameSettings, GameSettings);
 };
 

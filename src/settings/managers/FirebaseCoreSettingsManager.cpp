@@ -13,7 +13,8 @@ namespace VXFirebase {
 void FirebaseCoreSettingsManager::Initialise(Ref<GameSettingsInterface> /*settingsInterface*/)
 {
     ReadSettings();
-    RemoteConfigManager::OnRemoteConfigUpdated.Subscribe(this, &FirebaseCoreSettingsManager::OnRemoteConfigUpdated);
+    RemoteConfigManager::OnRemoteConfigUpdated.Subscribe(
+        this, &FirebaseCoreSettingsManager::OnRemoteConfigUpdated);
 }
 
 void FirebaseCoreSettingsManager::DoOnApplicationPause(bool isPaused)

@@ -6,13 +6,17 @@ namespace VXFirebase {
 
 /// Provides the remote record "CoreSettings". It holds the shipped defaults until a fetch with a
 /// connection has succeeded; at each such fetch it reads the record again and tells everybody.
-class FirebaseCoreSettingsManager : public VXGameSettings::GameSettingsInterface, public VXGameSettings::IGameSettings {
+class FirebaseCoreSettingsManager : public VXGameSettings::GameSettingsInterface,
+                                    public VXGameSettings::IGameSettings {
 public:
     IGameSettings& GetGameSettingsServer() override { return *this; }
 
     void Initialise(Ref<GameSettingsInterface> settingsInterface) override;
     void DoOnApplicationPause(bool isPaused) override;
-    std::shared_ptr<const VXGameSettings::GameSettings> GetGameSettings() const override { return m_settings; }
+    std::shared_ptr<const VXGameSettings::GameSettings> GetGameSettings() const override
+    {
+        return m_settings;
+    }
 
     /// Announces the settings in the next frame.
     static Routine SendGameSettingsUpdatedDelayed();

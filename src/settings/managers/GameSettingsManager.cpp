@@ -17,7 +17,9 @@ void GameSettingsManager::DoOnApplicationPause(bool isPaused)
 
 std::shared_ptr<const GameSettings> GameSettingsManager::GetGameSettings() const
 {
-    return m_gameSettingsInterface ? m_gameSettingsInterface->GetGameSettingsServer().GetGameSettings() : nullptr;
+    return m_gameSettingsInterface
+        ? m_gameSettingsInterface->GetGameSettingsServer().GetGameSettings()
+        : nullptr;
 }
 
 bool GameSettingsManager::HasSettings() const

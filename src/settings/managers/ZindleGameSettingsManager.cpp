@@ -17,7 +17,10 @@ void ZindleGameSettingsManager::Initialise(Ref<GameSettingsInterface> settingsIn
 
 const VXFirebase::ZindleGameSettings* ZindleGameSettingsManager::GetZindleGameSettings() const
 {
-    return Zuvadiri::Firebase()->Server.Get<VXFirebase::ZindleGameSettings>("ZindleGameSettings", "", /*keepInMemory=*/true).get();
+    return Zuvadiri::Firebase()
+        ->Server
+        .Get<VXFirebase::ZindleGameSettings>("ZindleGameSettings", "", /*keepInMemory=*/true)
+        .get();
 }
 
 } // namespace VXZindle

@@ -21,10 +21,13 @@ bool IsPlainName(std::string_view name)
 
 } // namespace
 
-void FirebaseServerManager::Initialise(Ref<ServerInterface> /*serverInterface*/, Ref<DeviceSettingsManager> /*deviceSettingsManager*/)
+void FirebaseServerManager::Initialise(
+    Ref<ServerInterface> /*serverInterface*/, Ref<DeviceSettingsManager> /*deviceSettingsManager*/)
 {
-    RemoteConfigManager::OnRemoteConfigUpdated.Subscribe(this, &FirebaseServerManager::OnRemoteConfigUpdated);
-    CoreEvents::OnSplashScreenCompleted.Subscribe(this, &FirebaseServerManager::OnSplashScreenCompleted);
+    RemoteConfigManager::OnRemoteConfigUpdated.Subscribe(
+        this, &FirebaseServerManager::OnRemoteConfigUpdated);
+    CoreEvents::OnSplashScreenCompleted.Subscribe(
+        this, &FirebaseServerManager::OnSplashScreenCompleted);
     m_remoteConfigManager = std::make_unique<RemoteConfigManager>(m_environment);
     Zuvadiri::InitialiseFirebaseServer(this);
 }
@@ -36,10 +39,12 @@ void FirebaseServerManager::DoOnApplicationPause(bool isPaused)
 
 void FirebaseServerManager::DoOnApplicationQuit()
 {
-    RemoteConfigManager::OnRemoteConfigUpdated.Unsubscribe(this, &FirebaseServerManager::OnRemoteConfigUpdated);
+    RemoteConfigManager::OnRemoteConfigUpdated.Unsubscribe(
+        this, &FirebaseServerManager::OnRemoteConfigUpdated);
 }
 
-AssetRef<const FirebaseConfigAsset> FirebaseServerManager::Get(std::string_view name, std::string_view subDirectory, bool keepInMemory)
+AssetRef<const FirebaseConfigAsset> FirebaseServerManager::Get(
+    std::string_view name, std::string_view subDirectory, bool keepInMemory)
 {
     std::string text = GetString(name, {}).value_or("");
     if (const auto found = m_cachedObjects.find(name); found != m_cachedObjects.end()) {
@@ -61,7 +66,8 @@ AssetRef<const FirebaseConfigAsset> FirebaseServerManager::Get(std::string_view 
     return record;
 }
 
-AssetRef<FirebaseConfigAsset> FirebaseServerManager::CopyDefaults(std::string_view name, std::string_view subDirectory)
+AssetRef<FirebaseConfigAsset> FirebaseServerManager::CopyDefaults(
+    std::string_view name, std::string_view subDirectory)
 {
     std::string path(CONFIGS_RESOURCES_PATH);
     for (const std::string_view piece : { subDirectory, name }) {
@@ -71,13 +77,15 @@ AssetRef<FirebaseConfigAsset> FirebaseServerManager::CopyDefaults(std::string_vi
     }
     const auto defaults = IsPlainName(name) ? Assets::Find<FirebaseConfigAsset>(path) : nullptr;
     if (!defaults) {
-        Debugger::Error(fmt::format("FirebaseServerManager - Could not find 'Resources/{} config asset'!", path));
+        Debugger::Error(fmt::format(
+            "FirebaseServerManager - Could not find 'Resources/{} config asset'!", path));
         return nullptr;
     }
     return defaults->Copy();
 }
 
-void FirebaseServerManager::ApplyRemoteText(FirebaseConfigAsset& record, std::string_view name, const std::string& text)
+void FirebaseServerManager::ApplyRemoteText(
+    FirebaseConfigAsset& record, std::string_view name, const std::string& text)
 {
     std::string& rejected = m_rejectedTexts[std::string(name)];
     if (!text.empty() && text != rejected && !record.OverrideValues(text)) {
@@ -88,7 +96,8 @@ void FirebaseServerManager::ApplyRemoteText(FirebaseConfigAsset& record, std::st
 OptionalText FirebaseServerManager::GetString(std::string_view key, OptionalText defaultValue) const
 {
     // Start-up can ask for the A/B group before it has registered its servers.
-    return m_remoteConfigManager ? m_remoteConfigManager->GetString(key, std::move(defaultValue)) : defaultValue;
+    return m_remoteConfigManager ? m_remoteConfigManager->GetString(key, std::move(defaultValue))
+                                 : defaultValue;
 }
 
 bool FirebaseServerManager::GetBool(std::string_view key, bool defaultValue) const
@@ -131,9 +140,12 @@ void FirebaseServerManager::TryShowForceUpgradePopup()
     }
     const auto least = DottedVersion::Parse(minVersion);
     if (!least) {
-        Debugger::Error(fmt::format("FirebaseServerManager - Ignoring malformed minVersion '{}'", minVersion));
+        Debugger::Error(
+            fmt::format("FirebaseServerManager - Ignoring malformed minVersion '{}'", minVersion));
     } else if (*build < *least) {
-        Debugger::Log(fmt::format("Showing Force Upgrade popup, app version: {}, min version: {}", EmbededVersion::Version, minVersion), SharedSystems::FIREBASE);
+        Debugger::Log(fmt::format("Showing Force Upgrade popup, app version: {}, min version: {}",
+                          EmbededVersion::Version, minVersion),
+            SharedSystems::FIREBASE);
         m_forceUpgradeShown = true;
         VXGameSettings::GameSettingsEvents::ForceUpgradeRequired.Send();
     }

@@ -20,17 +20,22 @@ public:
     Ref<IServer> GetServer() override { return this; }
     bool WaitForSettings() const override { return true; }
     /// The A/B group; empty until the remote values name one.
-    std::string GetGameSegmentId() const override { return GetString(AB_GROUP_KEY, {}).value_or(""); }
+    std::string GetGameSegmentId() const override
+    {
+        return GetString(AB_GROUP_KEY, {}).value_or("");
+    }
 
-    void Initialise(Ref<ServerInterface> serverInterface, Ref<VXCore::DeviceSettingsManager> deviceSettingsManager) override;
+    void Initialise(Ref<ServerInterface> serverInterface,
+        Ref<VXCore::DeviceSettingsManager> deviceSettingsManager) override;
     void DoOnApplicationPause(bool isPaused) override;
     void DoOnApplicationQuit() override;
 
-    /// A copy of the asset "FirebaseConfigs/<subDirectory>/<name>" with the remote value `name` laid
-    /// over it. A record that is kept in memory is the answer to that name from then on, and takes
-    /// each new remote value in place. Null, and logged, when there is no such asset; a name that
-    /// would lead into another folder has none, since names can come from outside.
-    AssetRef<const FirebaseConfigAsset> Get(std::string_view name, std::string_view subDirectory, bool keepInMemory);
+    /// A copy of the asset "FirebaseConfigs/<subDirectory>/<name>" with the remote value `name`
+    /// laid over it. A record that is kept in memory is the answer to that name from then on, and
+    /// takes each new remote value in place. Null, and logged, when there is no such asset; a name
+    /// that would lead into another folder has none, since names can come from outside.
+    AssetRef<const FirebaseConfigAsset> Get(
+        std::string_view name, std::string_view subDirectory, bool keepInMemory);
 
     OptionalText GetString(std::string_view key, OptionalText defaultValue) const;
     bool GetBool(std::string_view key, bool defaultValue) const;
@@ -44,8 +49,10 @@ private:
         std::string appliedText;
     };
 
-    static AssetRef<FirebaseConfigAsset> CopyDefaults(std::string_view name, std::string_view subDirectory);
-    void ApplyRemoteText(FirebaseConfigAsset& record, std::string_view name, const std::string& text);
+    static AssetRef<FirebaseConfigAsset> CopyDefaults(
+        std::string_view name, std::string_view subDirectory);
+    void ApplyRemoteText(
+        FirebaseConfigAsset& record, std::string_view name, const std::string& text);
 
     void OnRemoteConfigUpdated();
     void OnSplashScreenCompleted(bool comingFromSplash);

@@ -34,7 +34,8 @@ RemoteConfigManager::RemoteConfigManager(Environment environment) : m_environmen
     if (FirebaseManager::IsInitialized()) {
         Initialize(true);
     } else {
-        FirebaseManager::OnFirebaseInitialisedEvent.Subscribe(this, &RemoteConfigManager::Initialize);
+        FirebaseManager::OnFirebaseInitialisedEvent.Subscribe(
+            this, &RemoteConfigManager::Initialize);
     }
 }
 
@@ -98,7 +99,8 @@ void RemoteConfigManager::OnActivated()
 {
     m_isConfigInitialized = true;
     if (!m_isInternetAvailable) {
-        Report("RemoteConfig - Using cached data. Will attempt re-fetch once connectivity is restored.");
+        Report("RemoteConfig - Using cached data. Will attempt re-fetch once connectivity is "
+               "restored.");
         CoroutineHelper::Run(WaitForConnectivityAndRefetch(this));
         return;
     }
@@ -134,7 +136,8 @@ void RemoteConfigManager::TryRefetchFromRemote()
     const bool isCooldownOver = elapsed > REFETCH_TIME_MINUTES * MILLISECONDS_PER_MINUTE;
     Report(FormatText("RemoteConfig - Try refetch, cooldown over: {0} ({1}m), "
                       "has connected: {2}, connection: {3}",
-        isCooldownOver, elapsed / MILLISECONDS_PER_MINUTE, m_hasConnectedToRemote, m_isInternetAvailable));
+        isCooldownOver, elapsed / MILLISECONDS_PER_MINUTE, m_hasConnectedToRemote,
+        m_isInternetAvailable));
     if (isCooldownOver && m_hasConnectedToRemote && m_isInternetAvailable) {
         FetchDataAsync();
     }

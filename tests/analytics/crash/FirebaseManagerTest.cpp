@@ -5,6 +5,7 @@
 #include "core/security/VendorID.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Time.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/GameTest.h"
 
@@ -17,8 +18,14 @@ namespace {
 class CrashReporting : public GameTest {
 protected:
     static platform::LocalPlatform& Local() { return platform::LocalPlatform::Get(); }
-    static std::string Key(std::string_view name) { return Local().Crashes().GetCustomKeys()[name].AsText(); }
-    std::string CrashLog() const { return Files::Read(m_data.Path() / "logs/game.log").value_or(""); }
+    static std::string Key(std::string_view name)
+    {
+        return Local().Crashes().GetCustomKeys()[name].AsText();
+    }
+    std::string CrashLog() const
+    {
+        return Files::Read(m_data.Path() / "logs/game.log").value_or("");
+    }
 };
 
 TEST_F(CrashReporting, TakesLinesAndKeysOnceTheServiceHasStarted)

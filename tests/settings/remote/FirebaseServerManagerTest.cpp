@@ -15,7 +15,8 @@ TEST_F(ServerAlone, AnUpgradeWaitsForTheEndOfTheSplash)
 {
     int upgrades = 0;
     Tracked listener;
-    VXGameSettings::GameSettingsEvents::ForceUpgradeRequired.Subscribe(&listener, [&] { ++upgrades; });
+    VXGameSettings::GameSettingsEvents::ForceUpgradeRequired.Subscribe(
+        &listener, [&] { ++upgrades; });
     Local().RemoteConfig().scriptedValues = R"({ "minVersion": "1.2.7.3713" })";
     LoadObjects(R"([{ "name": "Server", "components": { "FirebaseServerManager": {} } }])");
 

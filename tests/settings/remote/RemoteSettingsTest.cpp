@@ -45,7 +45,10 @@ protected:
         Boot();
     }
 
-    void AwaitUpdate(int count) { ASSERT_TRUE(StepUntilAnswered([&] { return m_updates == count; })); }
+    void AwaitUpdate(int count)
+    {
+        ASSERT_TRUE(StepUntilAnswered([&] { return m_updates == count; }));
+    }
 
     void Refetch(std::string values)
     {
@@ -94,6 +97,7 @@ TEST_F(RemoteSettings, TuningFromAServerIsThereOfflineAtTheNextStart)
         EXPECT_EQ(Tuning().economySettings.startingCash, 777);
     });
     RunOnce([&] {
+        WriteServices(R"({ "remoteConfig": "http://127.0.0.1:1/config" })");
         Launch();
         Local().Network().SetReachable(false);
         BootWith(TUNED);
@@ -148,7 +152,8 @@ TEST_F(RemoteSettings, AResumeRefetchesOnlyAfterAnHour)
 
 TEST_F(RemoteSettings, IllFittingMembersLeaveTheirFields)
 {
-    BootWith(R"({ "ZindleGameSettings": { "unknown": 1, "gameplaySettings": null, "brassholtSettings": {
+    BootWith(
+        R"({ "ZindleGameSettings": { "unknown": 1, "gameplaySettings": null, "brassholtSettings": {
         "vipSettings": "none",
         "economySettings": { "startingCash": 99999999999, "earningsModifier": "x" },
         "earningsQTESettings": { "mults": [1, "two"] },
