@@ -1,12 +1,18 @@
 #include "core/facade/CoreAccess.h"
 
 #include "core/seams/ServerInterface.h"
+#include "core/stats/UseStatsManager.h"
 
 namespace VXCore {
 
 void Zuvadiri::InitialiseCoreZuvadiri(const CoreServices& services)
 {
     Fill(Instance().m_coreAccess, services);
+}
+
+std::string CoreAccess::GetInstallID() const
+{
+    return GetUseStats() ? GetUseStats()->GetInstallId() : "";
 }
 
 std::string CoreAccess::GetPlayerID() const

@@ -7,11 +7,13 @@ namespace VXCore {
 
 class EventsQueue;
 class ServerInterface;
+class UseStatsManager;
 
 /// The managers behind the core area. Any may be missing.
 struct CoreServices {
     Ref<SaveDataManager> saveDataManager;
     Ref<EventsQueue> eventsQueue;
+    Ref<UseStatsManager> useStatsManager;
     Ref<ServerInterface> server;
 };
 
@@ -22,6 +24,8 @@ public:
     explicit CoreAccess(const CoreServices& services = {}) : m_services(services) { }
 
     Ref<EventsQueue> GetEventsQueue() const { return m_services.eventsQueue; }
+    Ref<UseStatsManager> GetUseStats() const { return m_services.useStatsManager; }
+    std::string GetInstallID() const;
 
     // The main server.
     std::string GetPlayerID() const;

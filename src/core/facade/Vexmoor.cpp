@@ -3,6 +3,7 @@
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/logging/Debugger.h"
+#include "core/stats/UseStatsManager.h"
 
 #include <fmt/core.h>
 
@@ -113,6 +114,13 @@ int Vexmoor::IncrementAndSetInt(
         Maths::Saturate<int>(int64_t { GetInt(bucketKey, defaultValue, subKey) } + increment);
     SetInt(bucketKey, sum, subKey);
     return sum;
+}
+
+void Vexmoor::RecordNewPlay()
+{
+    if (const auto useStats = Core().GetUseStats()) {
+        useStats->RecordANewPlay();
+    }
 }
 
 RoutineHandle Vexmoor::Invoke(Callback action, float delay)

@@ -67,6 +67,10 @@ public:
         Core().SetDictionary(bucketKey, map, subKey);
     }
 
+    // Statistics.
+
+    static void RecordNewPlay();
+
     // Timing, in game time. These outlast scene loads: bind the action to its owner.
 
     static RoutineHandle Invoke(Callback action, float delay);

@@ -8,6 +8,7 @@
 #include "core/save/SaveDataManager.h"
 #include "core/startup/MarketManager.h"
 #include "core/startup/ServerManager.h"
+#include "core/stats/UseStatsManager.h"
 #include "engine/base/Log.h"
 #include "settings/managers/GameSettingsManager.h"
 
@@ -79,6 +80,7 @@ void Bootstrap::InitCore()
     Zuvadiri::InitialiseCoreZuvadiri({
         .saveDataManager = m_saveDataManager.get(),
         .eventsQueue = m_eventsQueue.get(),
+        .useStatsManager = m_useStatsManager.get(),
         .server = m_mainServer,
     });
 }
@@ -87,6 +89,8 @@ void Bootstrap::InitSaveData()
 {
     m_saveDataManager = std::make_unique<SaveDataManager>();
     m_saveDataManager->Initialise(m_saveDataInterface, m_serverInterfaces, m_marketInterface);
+    m_useStatsManager = std::make_unique<UseStatsManager>();
+    m_useStatsManager->Initialise(m_saveDataManager.get());
 }
 
 void Bootstrap::InitFirebase()
@@ -135,11 +139,13 @@ void Bootstrap::InitSceneExecutionOrder()
 void Bootstrap::ApplicationPause(bool pause)
 {
     Announce(CoreEvents::highPriorityOnApplicationPause, pause);
+    Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPause, pause);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationPause, pause);
     Tell(m_marketManager, &MarketManager::DoOnApplicationPause, pause);
     Tell(m_gameSettingsManager, &VXGameSettings::GameSettingsManager::DoOnApplicationPause, pause);
     Tell(m_serverManager, &ServerManager::DoOnApplicationPause, pause);
     Tell(m_firebaseManager, &VXFirebase::FirebaseManager::DoOnApplicationPause, pause);
+    Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPauseCompleted, pause);
     Announce(CoreEvents::lowPriorityOnApplicationPause, pause);
 }
 

@@ -25,6 +25,7 @@ class SaveDataInterface;
 class SaveDataManager;
 class ServerInterface;
 class ServerManager;
+class UseStatsManager;
 
 /// The start-up object, and the only place where services are made. It starts them in one fixed
 /// order, part before the splash and part after, and then switches on the game's own objects. For
@@ -69,6 +70,7 @@ private:
     // The services, each empty until its step has run.
     std::unique_ptr<EventsQueue> m_eventsQueue;
     std::unique_ptr<SaveDataManager> m_saveDataManager;
+    std::unique_ptr<UseStatsManager> m_useStatsManager;
     Ref<ServerInterface> m_mainServer;
     std::unique_ptr<VXFirebase::FirebaseManager> m_firebaseManager;
     std::unique_ptr<ServerManager> m_serverManager;
