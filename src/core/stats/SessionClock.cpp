@@ -95,7 +95,8 @@ void SessionClock::UpdateGameplayTime(const std::string& sessionId)
     m_currentSessionID = sessionId;
     const int64_t played = Now() - m_gameplayResumeTimeStamp;
     m_durations.gameplay += played;
-    // So that a read during the pause, or an ad that begins in it, does not count the stretch again.
+    // So that a read during the pause, or an ad that begins in it, does not count the stretch
+    // again.
     m_gameplayResumeTimeStamp = Now();
     Report("Current Gameplay Pause Time Stamp : {} ,  Current Time Diff Until Each Pause : {} ,"
            "Current Session Gameplay time : {} ",

@@ -68,14 +68,16 @@ UseStatsManager::~UseStatsManager()
     CoroutineHelper::Stop(m_adExclusiveCounter);
 }
 
-void UseStatsManager::Initialise(Ref<SaveDataManager> saveDataManager, SessionIdSource analyticsSessionId)
+void UseStatsManager::Initialise(
+    Ref<SaveDataManager> saveDataManager, SessionIdSource analyticsSessionId)
 {
     m_saveDataManager = saveDataManager;
     m_analyticsSessionId = std::move(analyticsSessionId);
     AdEvents::OnFullscreenAdStartedEvent.Subscribe(this, &UseStatsManager::HandleAdStartedEvent);
     AdEvents::OnFullscreenAdFinishedEvent.Subscribe(this, &UseStatsManager::HandleAdCompletedEvent);
     AdEvents::OnMediatorRevenuePaidEvent.Subscribe(this, &UseStatsManager::HandleAdRevenuePaid);
-    CoreEvents::OnAppsflyerInitialised.Subscribe(this, &UseStatsManager::HandleIncrementAdExclusiveSessionTime);
+    CoreEvents::OnAppsflyerInitialised.Subscribe(
+        this, &UseStatsManager::HandleIncrementAdExclusiveSessionTime);
     if (!m_saveDataManager) {
         return;
     }
@@ -145,7 +147,7 @@ void UseStatsManager::DoOnApplicationPause(bool paused)
 void UseStatsManager::DoOnApplicationPauseCompleted(bool pause)
 {
     if (!pause) {
-    m_clock.CheckSessionIDChanged(AnalyticsSessionId());
+        m_clock.CheckSessionIDChanged(AnalyticsSessionId());
     }
 }
 
@@ -176,7 +178,8 @@ int UseStatsManager::NumberOfDaysSinceInstall() const
 
 int UseStatsManager::NumberOfDaysSinceInstallIgnoringTime() const
 {
-    return Maths::Saturate<int>((floor<days>(LocalNow()) - floor<days>(DateTimeSinceInstall())).count());
+    return Maths::Saturate<int>(
+        (floor<days>(LocalNow()) - floor<days>(DateTimeSinceInstall())).count());
 }
 
 Instant UseStatsManager::DateTimeSinceInstall() const
@@ -279,14 +282,15 @@ float UseStatsManager::GetTotalAdRevenue() const
 void UseStatsManager::UpdateAdRevenue(float revenue)
 {
     if (m_saveDataManager) {
-    m_saveDataManager->SetFloat(AD_REVENUE, {}, GetTotalAdRevenue() + revenue);
+        m_saveDataManager->SetFloat(AD_REVENUE, {}, GetTotalAdRevenue() + revenue);
     }
 }
 
 void UseStatsManager::UpdateCombinedRevenue(float revenue)
 {
     m_combinedRevenue += revenue;
-    Debugger::Log(FormatText("UseStatsManager - Combined revenue: {0}", m_combinedRevenue), SharedSystems::CORE);
+    Debugger::Log(FormatText("UseStatsManager - Combined revenue: {0}", m_combinedRevenue),
+        SharedSystems::CORE);
     CoreEvents::OnCombinedRevenuePaidEvent.Send(m_combinedRevenue);
 }
 
@@ -297,7 +301,8 @@ std::string UseStatsManager::GetLevelClientIDFromBucket() const
 
 int UseStatsManager::GetLevelAttemptCount(std::string_view levelClientID) const
 {
-    return m_saveDataManager ? m_saveDataManager->GetInt(LEVEL_ATTEMPT_COUNT, levelClientID, -1) : -1;
+    return m_saveDataManager ? m_saveDataManager->GetInt(LEVEL_ATTEMPT_COUNT, levelClientID, -1)
+                             : -1;
 }
 
 void UseStatsManager::SetLevelClientID(std::string_view levelClientId)
@@ -310,22 +315,24 @@ void UseStatsManager::SaveGameSessionValues(std::string_view levelClientID, int 
     m_levelClientId = levelClientID;
     m_levelAttemptCount = levelAttempt;
     if (m_saveDataManager) {
-    m_saveDataManager->SetString(CURRENT_CLIENT_ID, {}, m_levelClientId);
-    m_saveDataManager->SetInt(LEVEL_ATTEMPT_COUNT, m_levelClientId, levelAttempt);
+        m_saveDataManager->SetString(CURRENT_CLIENT_ID, {}, m_levelClientId);
+        m_saveDataManager->SetInt(LEVEL_ATTEMPT_COUNT, m_levelClientId, levelAttempt);
     }
     LogLevelValues("SaveGameSessionValues");
 }
 
 void UseStatsManager::LogLevelValues(std::string_view operation) const
 {
-    Debugger::Log(fmt::format("[USERSTATS] {}() - Level client id: {}, Level attempt count: {}", operation, m_levelClientId, m_levelAttemptCount), SharedSystems::CORE);
+    Debugger::Log(fmt::format("[USERSTATS] {}() - Level client id: {}, Level attempt count: {}",
+                      operation, m_levelClientId, m_levelAttemptCount),
+        SharedSystems::CORE);
 }
 
 void UseStatsManager::HandleAdStartedEvent(const std::string& /*providerBaseName*/)
 {
     m_clock.StartAd(AnalyticsSessionId());
     if (m_saveDataManager) {
-    m_saveDataManager->SetLong(AD_EXCLUSIVE_TIME, {}, m_currentAdExclusiveSessionTime);
+        m_saveDataManager->SetLong(AD_EXCLUSIVE_TIME, {}, m_currentAdExclusiveSessionTime);
     }
 }
 
@@ -337,26 +344,26 @@ void UseStatsManager::HandleAdCompletedEvent(VXAds::AdType adType)
 void UseStatsManager::HandleAdRevenuePaid(const VXAds::CoreMediatorImpressionData& impressionData)
 {
     if (impressionData.revenue) {
-    const auto revenue = static_cast<float>(*impressionData.revenue);
-    UpdateAdRevenue(revenue);
-    UpdateCombinedRevenue(revenue);
+        const auto revenue = static_cast<float>(*impressionData.revenue);
+        UpdateAdRevenue(revenue);
+        UpdateCombinedRevenue(revenue);
     }
 }
 
 void UseStatsManager::HandleIncrementAdExclusiveSessionTime()
 {
     if (!m_adExclusiveCounter) {
-    m_adExclusiveCounter = CoroutineHelper::Run(IncrementAdExclusiveSessionTime());
+        m_adExclusiveCounter = CoroutineHelper::Run(IncrementAdExclusiveSessionTime());
     }
 }
 
 Routine UseStatsManager::IncrementAdExclusiveSessionTime()
 {
     while (true) {
-    co_await RealSeconds(AD_EXCLUSIVE_SESSION_WAIT_TIME);
-    if (!m_clock.IsAdPlaying() && !m_paused) {
-    ++m_currentAdExclusiveSessionTime;
-    }
+        co_await RealSeconds(AD_EXCLUSIVE_SESSION_WAIT_TIME);
+        if (!m_clock.IsAdPlaying() && !m_paused) {
+            ++m_currentAdExclusiveSessionTime;
+        }
     }
 }
 
@@ -372,13 +379,14 @@ int64_t UseStatsManager::SavedLong(std::string_view key) const
 
 std::string UseStatsManager::SavedText(std::string_view key, std::string_view defaultValue) const
 {
-    return m_saveDataManager ? m_saveDataManager->GetString(key, {}, defaultValue) : std::string(defaultValue);
+    return m_saveDataManager ? m_saveDataManager->GetString(key, {}, defaultValue)
+                             : std::string(defaultValue);
 }
 
 void UseStatsManager::Increment(std::string_view key)
 {
     if (m_saveDataManager) {
-    m_saveDataManager->SetInt(key, {}, Maths::Saturate<int>(SavedInt(key) + int64_t { 1 }));
+        m_saveDataManager->SetInt(key, {}, Maths::Saturate<int>(SavedInt(key) + int64_t { 1 }));
     }
 }
 
