@@ -1,0 +1,145 @@
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// A floor that a wall splits along z = 0, with a gate at x = 0 and a gap at x = 9.
+class Navigation : public EngineTest {
+protected:
+    Navigation()
+    {
+        LoadObjects(R"([{ "name": "Shop",
+            "components": { "NavMeshSurface": { "settings": { "ground": ["Ground"] } } },
+            "children": [
+                { "name": "Floor", "layer": "Ground", "position": [0, -0.5, 0],
+                  "components": { "BoxCollider": { "size": [20, 1, 20] } } },
+                { "name": "West", "position": [-5.5, 0.25, 0],
+                  "components": { "BoxCollider": { "size": [9, 0.5, 0.1] } } },
+                { "name": "East", "position": [4.5, 1, 0],
+                  "components": { "BoxCollider": { "size": [7, 2, 0.4] } } },
+                { "name": "Gate", "position": [0, 1, 0],
+                  "components": { "BoxCollider": { "size": [2, 2, 0.4] } } },
+                { "name": "Tower", "position": [-7, 1.5, 7],
+                  "components": { "BoxCollider": { "size": [3, 3, 3] } } }
+            ] }])");
+        m_shop = Scenes::FindObject("Shop");
+    }
+
+    Ref<NavMeshAgent> Spawn(Vec3 position) const
+    {
+        const Ref<SceneObject> object = SceneObject::Create("Agent", m_shop);
+        const Ref<NavMeshAgent> agent = object->AddComponent<NavMeshAgent>();
+        object->SetPosition(position);
+        return agent;
+    }
+
+    static bool Arrives(Ref<NavMeshAgent> agent)
+    {
+        return StepUntil([&] { return agent->GetRemainingDistance() == 0; }, 15);
+    }
+
+    Ref<SceneObject> m_shop;
+};
+
+TEST_F(Navigation, AnAgentKnowsItsWayAtOnceAndWalksRoundTheWall)
+{
+    const Ref<NavMeshAgent> agent = Spawn({ 0, 0, -4 });
+    ASSERT_TRUE(agent->SetDestination({ 0, 0, 4 }));
+    EXPECT_NEAR(agent->GetRemainingDistance(), 19.3f, 0.7f);
+
+    float furthest = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        furthest = std::max(furthest, agent->GetObject()->GetPosition().x);
+        EXPECT_LE(glm::length(agent->GetVelocity()), agent->GetSpeed() + 0.01f);
+        return agent->GetRemainingDistance() == 0;
+    }));
+    EXPECT_GT(furthest, 8.2f);
+    EXPECT_THAT(agent->GetObject()->GetPosition(), IsNear(Vec3(0, 0, 4), 0.015f));
+    EXPECT_LT(agent->GetObject()->GetForward().x, -0.8f);
+}
+
+TEST_F(Navigation, WaysFollowSceneryThatComesAndGoes)
+{
+    const Ref<NavMeshAgent> agent = Spawn({ 0, 0, -4 });
+    agent->SetSpeed(0);
+    agent->SetDestination({ 0, 0, 4 });
+    m_shop->Find("Gate")->SetActive(false);
+    StepSeconds(0.3f);
+    EXPECT_NEAR(agent->GetRemainingDistance(), 8, 0.05f);
+
+    m_shop->Find("Gate")->SetActive(true);
+    m_shop->Find("East")->SetLocalScale({ 2, 1, 1 });
+    EXPECT_FALSE(
+        NavMeshSurface::GetActive()->FindPath({ 0, 0, -4 }, { 0, 0, 4 }).value().isComplete);
+    agent->SetSpeed(4);
+    StepSeconds(0.3f);
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_NEAR(agent->GetObject()->GetPosition().z, -0.6f, 0.2f);
+}
+
+TEST_F(Navigation, SwitchingTheShopOffAndOnBuildsNothingAndKeepsTheWalk)
+{
+    const Ref<NavMeshAgent> agent = Spawn({ 0, 0, -4 });
+    agent->SetDestination({ 0, 0, 4 });
+    StepSeconds(1);
+    const int version = NavMeshSurface::GetActive()->GetMesh().GetVersion();
+    m_shop->SetActive(false);
+    StepSeconds(1);
+    m_shop->SetActive(true);
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_THAT(agent->GetObject()->GetPosition(), IsNear(Vec3(0, 0, 4), 0.015f));
+    EXPECT_EQ(NavMeshSurface::GetActive()->GetMesh().GetVersion(), version);
+}
+
+TEST_F(Navigation, AgentsStepRoundEachOther)
+{
+    const Ref<NavMeshAgent> left = Spawn({ -6, 0, -5 });
+    const Ref<NavMeshAgent> right = Spawn({ 2, 0, -5 });
+    const Ref<NavMeshAgent> stander = Spawn({ 5, 0, -5 });
+    left->SetDestination({ 8, 0, -5 });
+    right->SetDestination({ -8, 0, -5 });
+    float least = 9;
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Ref<NavMeshAgent>& other : { right, stander }) {
+            least = std::min(least,
+                glm::distance(left->GetObject()->GetPosition(), other->GetObject()->GetPosition()));
+        }
+        return left->GetRemainingDistance() == 0;
+    }));
+    EXPECT_GT(least, 0.5f);
+    EXPECT_THAT(stander->GetObject()->GetPosition(), IsNear(Vec3(5, 0, -5), 0.01f));
+}
+
+TEST_F(Navigation, ACrowdOfEverySpeedReachesOneGoal)
+{
+    std::vector<Ref<NavMeshAgent>> crowd;
+    for (int i = 0; i < 25; ++i) {
+        crowd.push_back(Spawn({ i % 5, 0, -2 - i / 5 }));
+        crowd.back()->SetSpeed(2 + static_cast<float>(i) / 2);
+        crowd.back()->SetDestination({ 3, 0, 3 });
+    }
+    for (const Ref<NavMeshAgent>& agent : crowd) {
+        ASSERT_TRUE(Arrives(agent));
+        EXPECT_THAT(agent->GetObject()->GetPosition(), IsNear(Vec3(3, 0, 3), 0.015f));
+    }
+}
+
+TEST_F(Navigation, WarpingStoppingShortAndGoalsOffTheMesh)
+{
+    const Ref<NavMeshAgent> agent = Spawn({ 0, 0, -4 });
+    EXPECT_FALSE(agent->SetDestination({ 50, 0, 0 }));
+    EXPECT_GT(agent->GetRemainingDistance(), 1000);
+
+    EXPECT_TRUE(agent->Warp({ -6.5f, 0, 7 }));
+    EXPECT_NEAR(agent->GetObject()->GetPosition().x, -5.1f, 0.15f) << "beside the tower, not in it";
+    EXPECT_EQ(agent->GetRemainingDistance(), 0);
+
+    agent->SetStoppingDistance(1);
+    agent->SetDestination({ 0, 0, 7 });
+    StepSeconds(4);
+    EXPECT_LE(agent->GetRemainingDistance(), 1);
+    EXPECT_NEAR(agent->GetObject()->GetPosition().x, -1, 0.05f);
+}
+
+} // namespace
