@@ -28,7 +28,7 @@ struct Paragraphs {
 };
 
 /// Takes the next line off `rest`, with the blanks or the line feed that end it.
-Line TakeLine(Characters& rest, const Font& font, float maxWidth)
+Line TakeLine(Characters& rest, const Font& font, float letterSpacing, float maxWidth)
 {
     Line line;
     size_t taken = 0;
@@ -39,7 +39,7 @@ Line TakeLine(Characters& rest, const Font& font, float maxWidth)
             taken = i + 1;
             break;
         }
-        width += font.GetAdvance(character);
+        width += font.GetAdvance(character) + letterSpacing;
         if (character != ' ' && width > maxWidth && !line.characters.empty()) {
             break;
         }
@@ -64,7 +64,8 @@ Paragraphs Break(Characters text, const Font& font, const TextSetting& setting, 
 
     Paragraphs paragraphs;
     while (!text.empty()) {
-        const Line line = TakeLine(text, font, setting.wraps ? limit.x : unlimited);
+        const Line line =
+            TakeLine(text, font, setting.letterSpacing, setting.wraps ? limit.x : unlimited);
         paragraphs.size.x = std::max(paragraphs.size.x, line.width);
         paragraphs.size.y += LINE_HEIGHT * (paragraphs.lines.empty() ? 1 : setting.lineSpacing);
         paragraphs.lines.push_back(line);
@@ -115,7 +116,7 @@ TextBlock Set(std::string_view text, const Font& font, const TextSetting& settin
         pen.x = (setting.room.x - line.width * fontSize) * setting.alignment.x;
         for (const auto& [character, colour] : line.characters) {
             block.characters.push_back({ character, colour, pen });
-            pen.x += font.GetAdvance(character) * fontSize;
+            pen.x += (font.GetAdvance(character) + setting.letterSpacing) * fontSize;
         }
         pen.y -= LINE_HEIGHT * setting.lineSpacing * fontSize;
     }

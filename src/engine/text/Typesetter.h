@@ -17,6 +17,8 @@ struct TextSetting {
     Vec2 alignment { 0.5f };
     bool wraps = true;
     float lineSpacing = 1;
+    /// Added to the advance of each character, in ems.
+    float letterSpacing = 0;
 };
 
 struct PlacedCharacter {

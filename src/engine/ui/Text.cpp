@@ -8,6 +8,8 @@ namespace {
 
 /// Of the font size: at its full reach the field has nothing left to blend the edge with.
 constexpr float WIDEST_OUTLINE = Font::FIELD_REACH * 0.85f;
+/// Of the width of the outline, which would otherwise run letters and words together.
+constexpr float OUTLINE_SPACING = 0.3f;
 
 } // namespace
 
@@ -34,7 +36,9 @@ void Text::SetFontSize(float size)
 
 void Text::SetOutline(float width, Colour colour)
 {
-    ChangeShape(m_outline, width);
+    if (ChangeShape(m_outline, width)) {
+        GetRectTransform()->NoteContentChange();
+    }
     ChangeShape(m_outlineColour, colour);
 }
 
@@ -46,7 +50,8 @@ TextBlock Text::Typeset(Vec2 room, float minFontSize) const
             .minFontSize = minFontSize,
             .alignment = m_alignment.Centre(),
             .wraps = m_wrap,
-            .lineSpacing = m_lineSpacing });
+            .lineSpacing = m_lineSpacing,
+            .letterSpacing = m_outline * OUTLINE_SPACING });
 }
 
 float Text::GetShownFontSize() const

@@ -1,0 +1,128 @@
+#include "engine/render/Graphics.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+#include "support/Finger.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+/// The screen has half the design size, so its middle is (270, 480).
+class InterfaceDrawing : public EngineTest {
+protected:
+    void LoadOverBlack(const std::string& elements)
+    {
+        LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": {},
+            "Image": { "colour": "#000000" } }, "children": [)"
+            + elements + "] }]");
+    }
+
+    static int CountRed(const Picture& picture)
+    {
+        return static_cast<int>(std::ranges::count_if(
+            picture.pixels, [](Pixel pixel) { return pixel.r > 200 && pixel.g < 50; }));
+    }
+};
+
+TEST_F(InterfaceDrawing, FillsShowTheirPart)
+{
+    LoadOverBlack(R"({ "name": "Bar", "components": { "RectTransform": { "size": 400 },
+        "Image": { "colour": "#FF0000" } } })");
+    const Ref<Image> bar = Get<Image>("#Bar");
+    EXPECT_EQ(CountRed(Graphics::Capture()), 200 * 200);
+
+    // As an animation would.
+    *bar->GetFields().Find("fillAmount")->As<float>() = 0.25f;
+    EXPECT_EQ(CountRed(Graphics::Capture()), 100 * 100);
+
+    const std::pair<ImageFill, Vec2i> cases[] {
+        { ImageFill::LEFTWARD, { 80, 0 } },
+        { ImageFill::UPWARD, { 0, -80 } },
+        { ImageFill::DOWNWARD, { 0, 80 } },
+        { ImageFill::CLOCKWISE, { 20, 20 } },
+        { ImageFill::ANTICLOCKWISE, { -20, 20 } },
+    };
+    for (const auto& [fill, inside] : cases) {
+        bar->SetFill(fill);
+        const Picture picture = Graphics::Capture();
+        EXPECT_NEAR(CountRed(picture), 100 * 100, 100) << EnumName(fill);
+        EXPECT_EQ(picture.At(270 + inside.x, 480 + inside.y).r, 255) << EnumName(fill);
+    }
+}
+
+TEST_F(InterfaceDrawing, AKeptPictureFollowsMasksMovesGroupsAndOrder)
+{
+    LoadOverBlack(R"(
+        { "name": "Window", "components": { "RectTransform": { "size": 200 }, "Mask": {},
+            "CanvasGroup": {} }, "children": [
+            { "name": "Red", "components": { "RectTransform": { "size": 400 },
+                "Image": { "colour": "#FF0000" } } } ] },
+        { "name": "Lid", "active": false, "components": {
+            "Image": { "sprite": "Sprites/Panels/Solid" } } })");
+    EXPECT_EQ(CountRed(Graphics::Capture()), 100 * 100);
+    Get<RectTransform>("#Red")->SetAnchoredPosition({ 200, 0 });
+    EXPECT_EQ(CountRed(Graphics::Capture()), 50 * 100);
+    Get<CanvasGroup>("#Window")->SetAlpha(0.2f);
+    EXPECT_EQ(CountRed(Graphics::Capture()), 0);
+    Get<CanvasGroup>("#Window")->SetAlpha(1);
+    Scenes::FindObject("#Lid")->SetActive(true);
+    EXPECT_EQ(CountRed(Graphics::Capture()), 0);
+    Scenes::FindObject("#Window")->SetAsLastSibling();
+    EXPECT_EQ(CountRed(Graphics::Capture()), 50 * 100);
+}
+
+TEST_F(InterfaceDrawing, WorldTextIsSeenByTheCameraAndFollowsItsWords)
+{
+    LoadObjects(R"([
+        { "name": "Eye", "tag": "MainCamera", "components": { "Camera": {} } },
+        { "name": "Price", "position": [0, 0, 5], "components": {
+            "WorldText": { "text": "8", "fontSize": 1, "colour": "#FF0000" } } } ])");
+    const int one = CountRed(Graphics::Capture());
+    EXPECT_GT(one, 2000);
+    Get<Text>("Price")->SetText("88");
+    EXPECT_NEAR(CountRed(Graphics::Capture()), 2 * one, 200);
+    Scenes::FindObject("Price")->SetPosition({ 0, 0, -5 });
+    EXPECT_EQ(CountRed(Graphics::Capture()), 0);
+}
+
+TEST_F(InterfaceDrawing, TheKitFitsEveryScreenInAFewDrawCalls)
+{
+    LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": {},
+        "Image": { "colour": "#8FD16A" } }, "children": [
+        { "name": "Dim", "template": "Prefabs/UI/Backdrop" },
+        { "name": "Gear", "template": "Prefabs/UI/IconButton",
+          "with": { "anchor": "TOP_LEFT", "position": [36, -50] } },
+        { "name": "Hint", "template": "Prefabs/UI/Title",
+          "with": { "text": "Fill the rack! $1,240", "anchor": "BOTTOM", "position": [0, 60] } },
+        { "name": "Shop", "template": "Prefabs/UI/Panel", "with": { "size": [920, 1300] },
+          "children": [
+            { "name": "Ribbon", "template": "Prefabs/UI/Ribbon", "with": { "text": "Upgrades" } },
+            { "name": "Close", "template": "Prefabs/UI/CloseButton" },
+            { "name": "Body", "template": "Prefabs/UI/Body", "with": { "position": [0, 420],
+              "text": "Your helpers carry more guns and walk faster with every level you buy." } },
+            { "name": "Bar", "template": "Prefabs/UI/Bar",
+              "with": { "amount": 0.6, "position": [0, 260] } },
+            { "name": "List", "template": "Prefabs/UI/ScrollList",
+              "with": { "margins": [60, 260, 60, 460] } },
+            { "name": "Free", "template": "Prefabs/UI/VideoButton",
+              "with": { "label": "Get it free", "anchor": "BOTTOM", "position": [0, 70] } } ] } ] }])");
+    for (int i = 0; i < 10; ++i) {
+        const auto row =
+            Template<>("Prefabs/UI/Button").Instantiate(Scenes::FindObject("#Content"));
+        row->GetComponentInChildren<Text>()->SetText("Level " + std::to_string(i));
+    }
+    for (const Vec2i& screen : { Vec2i(720, 1280), Vec2i(540, 1260), Vec2i(1280, 720) }) {
+        m_engine.SetScreenSize(screen);
+        Step();
+        EXPECT_THAT(ListOverflowingTexts(), testing::IsEmpty());
+        for (const char* button : { "#Gear", "#Close", "#Free" }) {
+            EXPECT_TRUE(Finger::CanReach(Scenes::FindObject(button))) << button;
+        }
+        SaveScreenshot("kit-" + std::to_string(screen.x));
+        EXPECT_LE(Graphics::GetStatistics().drawCalls, 13);
+    }
+}
+
+} // namespace
