@@ -1,12 +1,15 @@
 #include "core/facade/Vexmoor.h"
 
 #include "core/behaviour/CoroutineHelper.h"
+#include "core/facade/AudioAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
+#include "engine/base/Random.h"
 
 #include <fmt/core.h>
 
+using VXCore::AudioClipReference;
 using VXCore::CoroutineHelper;
 using VXCore::Zuvadiri;
 
@@ -121,6 +124,62 @@ void Vexmoor::RecordNewPlay()
     if (const auto useStats = Core().GetUseStats()) {
         useStats->RecordANewPlay();
     }
+}
+
+void Vexmoor::PlaySFX(const AudioClipReference& clip, uint64_t delay, bool force, bool looping,
+    Callback callback, int channel, float pitch)
+{
+    Reach(Zuvadiri::Audio())
+        .PlaySFX(clip, delay, force, looping, std::move(callback), channel, pitch);
+}
+
+void Vexmoor::PlayMusic(const AudioClipReference& clip, uint64_t delay, bool force, bool looping,
+    Callback callback, int channel, float pitch)
+{
+    Reach(Zuvadiri::Audio())
+        .PlayMusic(clip, delay, force, looping, std::move(callback), channel, pitch);
+}
+
+void Vexmoor::StopSFX(int channel)
+{
+    Reach(Zuvadiri::Audio()).Stop(channel);
+}
+
+Ref<VXCore::AudioChannel> Vexmoor::GetChannel(int channel)
+{
+    return Reach(Zuvadiri::Audio()).GetChannel(channel);
+}
+
+void Vexmoor::PlayOneShotSFX(const AudioClipReference& clip, float volume, int channel, float pitch)
+{
+    Reach(Zuvadiri::Audio()).PlayOneShotSFX(clip, volume, channel, pitch);
+}
+
+void Vexmoor::PlayRandomOneShotSFX(
+    std::span<const AudioClipReference> clips, float volume, int channel, float pitch)
+{
+    if (clips.empty()) {
+        Debugger::Error("PlayRandomOneShotSFX was given no clips");
+        return;
+    }
+    PlayOneShotSFX(clips[Random::Range(0, static_cast<int>(clips.size()))], volume, channel, pitch);
+}
+
+void Vexmoor::PlayRandomOneShotSFX(std::span<const AudioClipReference> clips, float volumeMin,
+    float volumeMax, int channel, float pitchMin, float pitchMax)
+{
+    const float volume = Random::Range(volumeMin, volumeMax);
+    PlayRandomOneShotSFX(clips, volume, channel, Random::Range(pitchMin, pitchMax));
+}
+
+void Vexmoor::SetChannelVolume(int channel, float volume)
+{
+    Reach(Zuvadiri::Audio()).SetChannelVolume(channel, volume);
+}
+
+void Vexmoor::SetChannelVolumeInTime(int channel, float volume, float time)
+{
+    Reach(Zuvadiri::Audio()).SetChannelVolumeInTime(channel, volume, time);
 }
 
 RoutineHandle Vexmoor::Invoke(Callback action, float delay)

@@ -3,9 +3,16 @@
 #include "core/facade/CoreAccess.h"
 #include "engine/scene/Routine.h"
 
+#include <span>
+
 namespace VXFirebase {
 class ZindleGameSettings;
 }
+
+namespace VXCore {
+class AudioChannel;
+struct AudioClipReference;
+} // namespace VXCore
 
 /// The game's shortcuts to the services, with handy defaults. It holds no state. A call to an area
 /// that start-up has not filled yet is logged and gives the default.
@@ -70,6 +77,28 @@ public:
     // Statistics.
 
     static void RecordNewPlay();
+
+    // Sound. The clips are in `Zuvadiri::Audio()->AudioSoundList()` (core/facade/AudioAccess.h).
+    // Channel 1 is the music's and 2 the effects'; a delay is in samples at 44,100 Hz.
+
+    static void PlaySFX(const VXCore::AudioClipReference& clip, uint64_t delay = 0,
+        bool force = true, bool looping = false, Callback callback = {}, int channel = 2,
+        float pitch = 1);
+    static void PlayMusic(const VXCore::AudioClipReference& clip, uint64_t delay = 0,
+        bool force = true, bool looping = false, Callback callback = {}, int channel = 1,
+        float pitch = 1);
+    static void StopSFX(int channel = 2);
+    static Ref<VXCore::AudioChannel> GetChannel(int channel);
+    static void PlayOneShotSFX(
+        const VXCore::AudioClipReference& clip, float volume = 1, int channel = 2, float pitch = 1);
+    static void PlayRandomOneShotSFX(std::span<const VXCore::AudioClipReference> clips,
+        float volume = 1, int channel = 2, float pitch = 1);
+    /// Draws the volume and the pitch too.
+    static void PlayRandomOneShotSFX(std::span<const VXCore::AudioClipReference> clips,
+        float volumeMin, float volumeMax, int channel = 2, float pitchMin = 0.5f,
+        float pitchMax = 1);
+    static void SetChannelVolume(int channel, float volume);
+    static void SetChannelVolumeInTime(int channel, float volume, float time);
 
     // Timing, in game time. These outlast scene loads: bind the action to its owner.
 

@@ -34,6 +34,7 @@ class LocalisationAccess;
 class PushNotificationsAccess;
 class RatingAccess;
 
+class AudioManager;
 struct CoreServices;
 
 /// The one place through which any code reaches a service: an access object for each area, asked
@@ -68,6 +69,7 @@ public:
     static Ref<RatingAccess> Rating() { return Instance().m_ratingAccess; }
 
     // Each is defined beside its access object.
+    static void InitialiseAudioZuvadiri(Ref<AudioManager> audioManager);
     static void InitialiseCoreZuvadiri(const CoreServices& services);
     /// Unlike the others, a second call replaces the server.
     static void InitialiseFirebaseServer(Ref<VXFirebase::FirebaseServerManager> serverManager);

@@ -1,6 +1,7 @@
 #include "core/startup/Bootstrap.h"
 
 #include "analytics/crash/FirebaseManager.h"
+#include "core/audio/AudioInterface.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/EventsQueue.h"
 #include "core/facade/CoreAccess.h"
@@ -126,7 +127,15 @@ void Bootstrap::InitSplash()
 
 void Bootstrap::InitAfterSplash()
 {
+    InitAudio();
     InitSceneExecutionOrder();
+}
+
+void Bootstrap::InitAudio()
+{
+    m_audioManager = std::make_unique<AudioManager>();
+    m_audioManager->Initialise(m_audioInterface);
+    Zuvadiri::InitialiseAudioZuvadiri(m_audioManager.get());
 }
 
 void Bootstrap::InitSceneExecutionOrder()

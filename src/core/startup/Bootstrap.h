@@ -16,6 +16,8 @@ class GameSettingsManager;
 
 namespace VXCore {
 
+class AudioInterface;
+class AudioManager;
 class CoreInputInterface;
 class CoreUIInterface;
 class EventsQueue;
@@ -52,6 +54,7 @@ private:
     void InitFirebase();
     void InitServerSystems();
     void InitSplash();
+    void InitAudio();
     void InitSceneExecutionOrder();
     void ApplicationPause(bool pause);
 
@@ -64,6 +67,7 @@ private:
     Ref<VXGameSettings::GameSettingsInterface> m_gameSettingsInterface;
     Ref<MarketInterface> m_marketInterface;
     Ref<SaveDataInterface> m_saveDataInterface;
+    Ref<AudioInterface> m_audioInterface;
     /// Switched on one by one at the end of start-up, which fixes the order in which they wake.
     std::vector<Ref<SceneObject>> m_sceneExecutionOrder;
 
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<ServerManager> m_serverManager;
     std::unique_ptr<VXGameSettings::GameSettingsManager> m_gameSettingsManager;
     std::unique_ptr<MarketManager> m_marketManager;
+    std::unique_ptr<AudioManager> m_audioManager;
 
     // clang-format off
     COMPONENT(Bootstrap, BaseBehaviour,
@@ -85,6 +90,7 @@ private:
         m_gameSettingsInterface,
         m_marketInterface,
         m_saveDataInterface,
+        m_audioInterface,
         m_sceneExecutionOrder);
     // clang-format on
 };
