@@ -4,12 +4,22 @@
 #include "core/threading/ActionsDispatcher.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/window/Window.h"
 #include "platform/local/LocalPlatform.h"
 
 #include <chrono>
 #include <random>
 
 namespace {
+
+/// How long a run that is only for a screenshot lasts, unless it is told.
+constexpr int64_t FRAMES_BEFORE_SCREENSHOT = 120;
+
+bool HasWindow(const Options& options)
+{
+    return !options.isHeadless && options.screenshotFile.empty();
+}
 
 int64_t WallClockMilliseconds()
 {
@@ -27,7 +37,7 @@ EngineOptions MakeEngineOptions(const Options& options, const std::filesystem::p
         .assetFolders =
             extraAssets.empty() ? std::vector { *assets } : std::vector { extraAssets, *assets },
         .screenSize = options.size,
-        .isHeadless = options.isHeadless,
+        .isHeadless = !HasWindow(options),
         .seed = options.seed ? *options.seed : std::random_device()(),
         .epochMilliseconds = WallClockMilliseconds(),
     };
@@ -39,7 +49,7 @@ platform::LocalOptions MakePlatformOptions(const Options& options)
         .dataFolder = options.dataFolder,
         .appVersion = std::string(Options::Version()),
         .isReachable = !options.isOffline,
-        .isInteractive = !options.isHeadless && options.screenshotFile.empty(),
+        .isInteractive = HasWindow(options),
     };
     if (!options.servicesFile.empty()) {
         local.services = platform::ServiceSettings::Load(options.servicesFile);
@@ -56,6 +66,9 @@ App::App(Options options, const std::filesystem::path& extraAssets)
     , m_engine(MakeEngineOptions(m_options, extraAssets))
 {
     platform::LocalPlatform::Install(MakePlatformOptions(m_options));
+    if (HasWindow(m_options)) {
+        m_window = Window::Open("Brassholt", "Sprites/Brand/WindowIcon");
+    }
     m_engine.BeforeFirstScene.Subscribe(&VXCore::ActionsDispatcher::Initialize);
     m_engine.Launch();
 }
@@ -63,16 +76,24 @@ App::App(Options options, const std::filesystem::path& extraAssets)
 void App::Run()
 {
     const QuitSignals signals;
+    const bool wantsScreenshot = !m_options.screenshotFile.empty();
+    if (wantsScreenshot && !m_options.frames) {
+        m_options.frames = FRAMES_BEFORE_SCREENSHOT;
+    }
     while (!m_engine.IsQuitRequested() && !signals.WasReceived()
         && Time::FrameCount() != m_options.frames) {
         RunFrame();
     }
+    const bool isSaved = !wantsScreenshot || Graphics::Capture().SavePng(m_options.screenshotFile);
     Quit();
+    if (!isSaved) {
+        throw std::runtime_error("cannot write " + m_options.screenshotFile.string());
+    }
 }
 
 void App::RunFrame()
 {
-    m_engine.RunFrame();
+    m_engine.RunFrame(m_window ? m_window->WaitForNextFrame() : Engine::STEADY_STEP);
 }
 
 void App::Quit()

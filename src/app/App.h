@@ -3,6 +3,8 @@
 #include "app/Options.h"
 #include "engine/scene/Engine.h"
 
+class Window;
+
 /// The running program: the engine, with the platform's implementations wired to it. Tests and the
 /// play-through make one too, and step it themselves.
 class App {
@@ -19,4 +21,6 @@ public:
 private:
     Options m_options;
     Engine m_engine;
+    /// None in a headless run.
+    Ref<Window> m_window;
 };

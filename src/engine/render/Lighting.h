@@ -6,11 +6,11 @@
 struct LightSettings {
     /// Euler degrees of the direction in which the light travels.
     Vec3 sunAngles { 54, 48, 0 };
-    Colour sunColour { 1, 0.95f, 0.85f };
-    float sunIntensity = 0.62f;
+    Colour sunColour { 1, 0.97f, 0.87f };
+    float sunIntensity = 0.63f;
     /// Ambient light runs from the sky's colour, on what faces up, to the ground's.
-    Colour skyColour { 0.87f, 0.92f, 1 };
-    Colour groundColour { 0.8f, 0.75f, 0.74f };
+    Colour skyColour { 0.91f, 0.93f, 1 };
+    Colour groundColour { 0.9f, 0.83f, 0.78f };
     float ambientIntensity = 0.62f;
     float shadowStrength = 1;
     /// The heights between which shadows fall. The shadow map is spent on these alone.

@@ -79,8 +79,8 @@ void ParticleSystem::Begin()
 void ParticleSystem::LateUpdate()
 {
     m_clock += Time::Delta();
-    std::erase_if(
-        m_particles, [&](const Particle& particle) { return GetAge(particle) >= particle.lifetime; });
+    std::erase_if(m_particles,
+        [&](const Particle& particle) { return GetAge(particle) >= particle.lifetime; });
     if (m_isEmitting) {
         m_owed += m_rate * Time::Delta();
         const int due = Maths::FloorToInt(m_owed);
@@ -136,7 +136,8 @@ Vec3 ParticleSystem::GetPosition(const Particle& particle) const
     const float coasted = -std::expm1(-drag * age) / drag;
     const Vec3 thrown = particle.origin + particle.velocity * coasted;
     const Vec3 fallen = Maths::UP * m_gravity * GetScale() * (age - coasted) / drag;
-    return (m_space == ParticleSpace::WORLD ? thrown : GetObject()->TransformPoint(thrown)) - fallen;
+    return (m_space == ParticleSpace::WORLD ? thrown : GetObject()->TransformPoint(thrown))
+        - fallen;
 }
 
 Bounds ParticleSystem::GetBounds() const

@@ -45,7 +45,8 @@ Vec2i FitToDesktop(Vec2i size)
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.h >= size.y) {
         return size;
     }
-    return Vec2(size) * (ROOM_FOR_FRAME * static_cast<float>(desktop.h) / static_cast<float>(size.y));
+    return Vec2(size)
+        * (ROOM_FOR_FRAME * static_cast<float>(desktop.h) / static_cast<float>(size.y));
 }
 
 } // namespace

@@ -36,15 +36,15 @@ out vec3 v_shaded;
 out vec3 v_shadowPoint;
 out vec2 v_uv;
 
-const float GLOSS = 0.09;
+const float GLOSS = 0.14;
 const float RIM = 0.3;
 
-// Within one per cent of the sRGB curve over all but the darkest colours, without a power.
+// The sRGB curve, to within half a step for all but the darkest colours, without a power.
 vec3 Encode(vec3 light)
 {
     light = clamp(light, 0.0, 1.0);
     vec3 root = sqrt(light);
-    return max(0.9 * root + 0.36 * sqrt(root) - 0.16 * light - 0.1, 0.0);
+    return max(0.8156 * root + 0.3138 * sqrt(root) - 0.0490 * light - 0.0804, 0.0);
 }
 
 void main()
@@ -68,7 +68,7 @@ void main()
 
     float gloss = max(dot(normal, normalize(towardsEye + u_towardsSun)), 0.0);
     gloss *= gloss, gloss *= gloss, gloss *= gloss, gloss *= gloss;
-    vec3 sun = u_sunLight * max(facing, 0.0) * (colour + GLOSS * curved * gloss);
+    vec3 sun = u_sunLight * max(facing, 0.0) * (colour + (colour + 0.5) * GLOSS * curved * gloss);
 
     v_sunny = Encode(shaded + sun);
     v_shaded = Encode(shaded + sun * (1.0 - u_shadowStrength));
