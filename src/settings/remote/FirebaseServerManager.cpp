@@ -46,24 +46,19 @@ void FirebaseServerManager::DoOnApplicationQuit()
 AssetRef<const FirebaseConfigAsset> FirebaseServerManager::Get(
     std::string_view name, std::string_view subDirectory, bool keepInMemory)
 {
-    std::string text = GetString(name, {}).value_or("");
     if (const auto found = m_cachedObjects.find(name); found != m_cachedObjects.end()) {
-        KeptRecord& kept = found->second;
-        if (kept.appliedText != text) {
-            ApplyRemoteText(*kept.record, name, text);
-            kept.appliedText = std::move(text);
-        }
-        return kept.record;
+        Refresh(found->second, name);
+        return found->second.record;
     }
 
-    const AssetRef<FirebaseConfigAsset> record = CopyDefaults(name, subDirectory);
-    if (record) {
-        ApplyRemoteText(*record, name, text);
+    OverlaidRecord fresh { .record = CopyDefaults(name, subDirectory) };
+    if (fresh.record) {
+        Refresh(fresh, name);
         if (keepInMemory) {
-            m_cachedObjects.emplace(name, KeptRecord { record, std::move(text) });
+            m_cachedObjects.emplace(name, fresh);
         }
     }
-    return record;
+    return fresh.record;
 }
 
 AssetRef<FirebaseConfigAsset> FirebaseServerManager::CopyDefaults(
@@ -84,11 +79,21 @@ AssetRef<FirebaseConfigAsset> FirebaseServerManager::CopyDefaults(
     return defaults->Copy();
 }
 
-void FirebaseServerManager::ApplyRemoteText(
-    FirebaseConfigAsset& record, std::string_view name, const std::string& text)
+void FirebaseServerManager::Refresh(OverlaidRecord& overlaid, std::string_view name)
 {
+    if (overlaid.revision == m_remoteConfigManager->GetRevision()) {
+        return;
+    }
+    overlaid.revision = m_remoteConfigManager->GetRevision();
+
+    const std::string text = GetString(name, {}).value_or("");
     std::string& rejected = m_rejectedTexts[std::string(name)];
-    if (!text.empty() && text != rejected && !record.OverrideValues(text)) {
+    if (text.empty() || text == overlaid.appliedText || text == rejected) {
+        return;
+    }
+    if (overlaid.record->OverrideValues(text)) {
+        overlaid.appliedText = text;
+    } else {
         rejected = text;
     }
 }

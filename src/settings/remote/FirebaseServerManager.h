@@ -44,15 +44,16 @@ public:
     bool HasConnected() const;
 
 private:
-    struct KeptRecord {
+    struct OverlaidRecord {
         AssetRef<FirebaseConfigAsset> record;
-        std::string appliedText;
+        std::optional<int> revision {};
+        std::string appliedText {};
     };
 
     static AssetRef<FirebaseConfigAsset> CopyDefaults(
         std::string_view name, std::string_view subDirectory);
-    void ApplyRemoteText(
-        FirebaseConfigAsset& record, std::string_view name, const std::string& text);
+    /// Costs next to nothing between two fetches, because the game asks in every frame.
+    void Refresh(OverlaidRecord& overlaid, std::string_view name);
 
     void OnRemoteConfigUpdated();
     void OnSplashScreenCompleted(bool comingFromSplash);
@@ -62,7 +63,7 @@ private:
     Environment m_environment = Environment::PRODUCTION;
     bool m_mainSceneLoaded = false;
     bool m_forceUpgradeShown = false;
-    std::map<std::string, KeptRecord, std::less<>> m_cachedObjects;
+    std::map<std::string, OverlaidRecord, std::less<>> m_cachedObjects;
     /// The last unreadable text of each record, so that it is logged only once.
     std::map<std::string, std::string, std::less<>> m_rejectedTexts;
 

@@ -91,13 +91,13 @@ void RemoteConfigManager::FetchComplete()
     Debugger::Error(FormatText("Firebase RemoteConfig - Fetch was unsuccessful with status: {0}. "
                                "Cached data will be used until connectivity is restored.",
         status == FetchStatus::FAILURE ? "Failure" : "Pending"));
-    m_isConfigInitialized = true;
+    MakeValuesReadable();
     CoroutineHelper::Run(WaitForConnectivityAndRefetch(this));
 }
 
 void RemoteConfigManager::OnActivated()
 {
-    m_isConfigInitialized = true;
+    MakeValuesReadable();
     if (!m_isInternetAvailable) {
         Report("RemoteConfig - Using cached data. Will attempt re-fetch once connectivity is "
                "restored.");
@@ -108,6 +108,12 @@ void RemoteConfigManager::OnActivated()
     m_hasConnectedToRemote = true;
     m_lastFetchTimestamp = Time::EpochMilliseconds();
     OnRemoteConfigUpdated.Send();
+}
+
+void RemoteConfigManager::MakeValuesReadable()
+{
+    m_isConfigInitialized = true;
+    ++m_revision;
 }
 
 Routine RemoteConfigManager::WaitForConnectivityAndRefetch(Ref<RemoteConfigManager> manager)

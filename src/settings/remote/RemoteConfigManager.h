@@ -29,6 +29,9 @@ public:
     double GetDouble(std::string_view key, double defaultValue) const;
     int64_t GetLong(std::string_view key, int64_t defaultValue) const;
 
+    /// Changes whenever the values may have, so that a reader can keep what it made of them.
+    int GetRevision() const { return m_revision; }
+
 private:
     void Initialize(bool isFirebaseInitialized);
     void SetEnvironment() const;
@@ -38,6 +41,7 @@ private:
     void FetchDataAsync();
     void FetchComplete();
     void OnActivated();
+    void MakeValuesReadable();
     void TryRefetchFromRemote();
     static Routine WaitForConnectivityAndRefetch(Ref<RemoteConfigManager> manager);
 
@@ -50,6 +54,7 @@ private:
     int64_t m_lastFetchTimestamp = 0;
     /// Sampled at the start, and afterwards only ever set.
     bool m_isInternetAvailable = false;
+    int m_revision = 0;
 };
 
 } // namespace VXFirebase
