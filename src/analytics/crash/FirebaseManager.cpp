@@ -64,6 +64,7 @@ void FirebaseManager::OnDependenciesChecked(bool isAvailable)
 void FirebaseManager::InitialiseCrashlytics()
 {
     Crashes().SetCollectionEnabled(true);
+    Crashes().SetUserId(Zuvadiri::Core()->GetInstallID());
     m_timeSinceStartUpdate = CoroutineHelper::Run(UpdateTimeSinceStart());
 }
 

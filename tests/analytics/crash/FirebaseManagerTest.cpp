@@ -36,6 +36,7 @@ TEST_F(CrashReporting, TakesLinesAndKeysOnceTheServiceHasStarted)
     Debugger::Warning("in time", SharedSystems::ADS);
     EXPECT_THAT(CrashLog(), HasSubstr("WARNING ADS :: in time"));
     EXPECT_THAT(CrashLog(), Not(HasSubstr("too early")));
+    EXPECT_EQ(Local().Crashes().GetUserId(), VXCore::Zuvadiri::Core()->GetInstallID());
 
     StepSeconds(3);
     EXPECT_NEAR(Strings::ParseDouble(Key("time_since_start_up")).value_or(0), Time::Real(), 1.1);
