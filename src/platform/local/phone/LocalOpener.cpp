@@ -64,12 +64,14 @@ void LocalOpener::Update()
     std::erase_if(m_children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 
     Engine& engine = Engine::Get();
-    if (!engine.HasFocus()) {
+    if (std::exchange(m_hasTakenFocus, false)) {
+        engine.SetFocus(true);
+    } else if (!engine.HasFocus()) {
         m_focusDeadline.reset();
     } else if (m_focusDeadline && Time::PreciseReal() >= *m_focusDeadline) {
         m_focusDeadline.reset();
+        m_hasTakenFocus = true;
         engine.SetFocus(false);
-        engine.SetFocus(true);
     }
 }
 

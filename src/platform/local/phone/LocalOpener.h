@@ -31,6 +31,7 @@ private:
     std::vector<pid_t> m_children;
     /// In real time.
     std::optional<double> m_focusDeadline;
+    bool m_hasTakenFocus = false;
 };
 
 } // namespace platform
