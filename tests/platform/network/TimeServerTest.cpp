@@ -1,3 +1,4 @@
+#include "engine/base/Time.h"
 #include "platform/local/FileDescriptor.h"
 #include "support/PlatformTest.h"
 
@@ -13,7 +14,8 @@ protected:
     void Ask(float timeoutSeconds)
     {
         m_answer.reset();
-        Local().NetworkTime().Exchange("ping", timeoutSeconds, [this](const DatagramAnswer& answer) { m_answer = answer; });
+        Local().NetworkTime().Exchange(
+            "ping", timeoutSeconds, [this](const DatagramAnswer& answer) { m_answer = answer; });
     }
 
     DatagramAnswer Await()

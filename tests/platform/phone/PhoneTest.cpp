@@ -1,4 +1,5 @@
 #include "engine/base/Files.h"
+#include "engine/base/Time.h"
 #include "support/PlatformTest.h"
 
 #include <thread>
@@ -60,7 +61,9 @@ TEST_F(Phone, TakesLanguageAndRegionFromTheLocaleOnlyForAPerson)
     };
     for (const auto& [locale, isInteractive, country, expected] : cases) {
         setenv("LC_ALL", locale, 1);
-        LocalPlatform::Install({ .dataFolder = m_data.Path(), .services = { .country = country }, .isInteractive = isInteractive });
+        LocalPlatform::Install({ .dataFolder = m_data.Path(),
+            .services = { .country = country },
+            .isInteractive = isInteractive });
         const DeviceDescription& device = Local().Device().Describe();
         EXPECT_EQ(device.language + " " + device.region, expected);
     }
@@ -69,12 +72,14 @@ TEST_F(Phone, TakesLanguageAndRegionFromTheLocaleOnlyForAPerson)
 TEST_F(Phone, OpensOnlyHarmlessAddressesAndThroughNoShell)
 {
     const fs::path opened = m_data.Path() / "bin/xdg-open.argument";
-    const fs::path opener = m_data.Write("bin/xdg-open", "#!/bin/sh\nprintf %s \"$1\" > \"$0.argument\"\n");
+    const fs::path opener =
+        m_data.Write("bin/xdg-open", "#!/bin/sh\nprintf %s \"$1\" > \"$0.argument\"\n");
     fs::permissions(opener, fs::perms::owner_all);
     setenv("PATH", opener.parent_path().c_str(), 1);
     LocalPlatform::Install({ .dataFolder = m_data.Path(), .isInteractive = true });
 
-    for (const char* address : { "", "file:///etc/passwd", "javascript:x", "--help", "http:file", "https://a\nb" }) {
+    for (const char* address :
+        { "", "file:///etc/passwd", "javascript:x", "--help", "http:file", "https://a\nb" }) {
         EXPECT_FALSE(Local().Opener().Open(address)) << address;
     }
     const std::string address = "mailto:a@example.com?subject=$(false); `x`&body=\"";
@@ -89,7 +94,8 @@ TEST_F(Phone, OpensOnlyHarmlessAddressesAndThroughNoShell)
 TEST_F(Phone, BroadcastsTheLifeOfTheAppOnceStarted)
 {
     std::vector<Broadcast> heard;
-    Local().Delegate().Received.Subscribe(this, [&](Broadcast broadcast, const std::string&) { heard.push_back(broadcast); });
+    Local().Delegate().Received.Subscribe(
+        this, [&](Broadcast broadcast, const std::string&) { heard.push_back(broadcast); });
     Local().Delegate().Post(Broadcast::MEMORY_WARNING);
     Local().Delegate().Start();
     Step(3);
@@ -99,7 +105,8 @@ TEST_F(Phone, BroadcastsTheLifeOfTheAppOnceStarted)
     Local().Delegate().Terminate();
     EXPECT_THAT(heard,
         ElementsAre(Broadcast::DID_FINISH_LAUNCHING, Broadcast::WILL_RESIGN_ACTIVE,
-            Broadcast::DID_BECOME_ACTIVE, Broadcast::WILL_RESIGN_ACTIVE, Broadcast::WILL_TERMINATE));
+            Broadcast::DID_BECOME_ACTIVE, Broadcast::WILL_RESIGN_ACTIVE,
+            Broadcast::WILL_TERMINATE));
 }
 
 TEST(BoundedFile, KeepsTheLatestWholeLinesWithinItsLimitAcrossRuns)

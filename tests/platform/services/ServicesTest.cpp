@@ -37,14 +37,17 @@ TEST_F(Services, FileIsRefusedWithItsNameAndTheReasonButNoKey)
     };
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT([&] { Load(text); },
-            testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("services.json"), HasSubstr(reason), testing::Not(HasSubstr("secret")))));
+            testing::ThrowsMessage<ContentError>(testing::AllOf(
+                HasSubstr("services.json"), HasSubstr(reason), testing::Not(HasSubstr("secret")))));
     }
-    EXPECT_EQ(Load(R"({ "server": "https://a/v1" })").ServerAddress("get_country"), "https://a/v1/get_country");
+    EXPECT_EQ(Load(R"({ "server": "https://a/v1" })").ServerAddress("get_country"),
+        "https://a/v1/get_country");
 }
 
 TEST_F(Services, RemoteConfigReadsAFileBesideTheServicesFileAndConvertsValues)
 {
-    m_data.Write("remote.json", R"({ "doc": { "a": 1 }, "on": true, "yes": "YES", "n": 12, "half": "0.5" })");
+    m_data.Write("remote.json",
+        R"({ "doc": { "a": 1 }, "on": true, "yes": "YES", "n": 12, "half": "0.5" })");
     Reinstall(Load(R"({ "remoteConfig": "remote.json" })"));
     RemoteConfigService& config = Local().RemoteConfig();
     config.Fetch(0, {});
@@ -72,7 +75,8 @@ TEST_F(Services, RemoteConfigKeepsItsValuesThroughFailuresAndRestarts)
     EXPECT_EQ(FetchAndActivate(3600), FetchStatus::SUCCESS);
     EXPECT_EQ(server.GetRequests().size(), 1u);
 
-    for (const LoopbackServer::Reply& reply : { LoopbackServer::Reply { "{}", 500 }, { "<html>" }, { "[]" } }) {
+    for (const LoopbackServer::Reply& reply :
+        { LoopbackServer::Reply { "{}", 500 }, { "<html>" }, { "[]" } }) {
         server.On("/config", reply);
         EXPECT_EQ(FetchAndActivate(), FetchStatus::FAILURE) << reply.body;
     }

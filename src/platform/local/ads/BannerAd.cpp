@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/RectTransform.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ BannerAd::BannerAd(std::string unit, BannerPosition position, Context context)
 
 void BannerAd::Update()
 {
+    UpdateStrip();
     if (Engine::Get().IsFrozen() || !Engine::Get().HasFocus()) {
         return;
     }
@@ -33,6 +35,25 @@ void BannerAd::Click()
 {
     if (IsOnScreen()) {
         Announce(m_context.callbacks.Clicked);
+    }
+}
+
+void BannerAd::UpdateStrip()
+{
+    if (!IsOnScreen()) {
+        m_strip.reset();
+        return;
+    }
+    if (!m_strip) {
+        m_strip.emplace("BannerAd");
+        m_strip->OnPress("Strip", [this] { Click(); });
+    }
+    const float edge = m_position == BannerPosition::TOP_CENTER ? 1 : 0;
+    const Anchors anchors { { 0, edge }, { 1, edge } };
+    if (const auto rectangle = m_strip->Get<RectTransform>("Strip");
+        rectangle->GetAnchors() != anchors) {
+        rectangle->SetAnchors(anchors);
+        rectangle->SetPivot(anchors.Centre());
     }
 }
 

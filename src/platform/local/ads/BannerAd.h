@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/local/Mailbox.h"
+#include "platform/local/Overlay.h"
 #include "platform/local/ads/AdScript.h"
 #include "platform/phone/Reachability.h"
 
@@ -31,6 +32,7 @@ public:
     void Click();
 
 private:
+    void UpdateStrip();
     void Load();
     void EndLoad();
     void Announce(AdCallbacks::InfoEvent& event);
@@ -39,6 +41,7 @@ private:
     BannerPosition m_position;
     Context m_context;
     std::optional<AdInfo> m_info;
+    std::optional<Overlay> m_strip;
     double m_secondsSinceLoad = 0;
     bool m_isShown = false;
     bool m_isPaid = false;

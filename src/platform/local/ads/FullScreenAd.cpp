@@ -2,6 +2,8 @@
 
 #include "engine/base/Time.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace platform {
 
@@ -10,7 +12,11 @@ FullScreenAd::FullScreenAd(AdKind kind, AdInfo info, AdCallbacks& callbacks, Mai
     , m_info(std::move(info))
     , m_callbacks(callbacks)
     , m_mailbox(mailbox)
+    , m_screen(kind == AdKind::REWARDED ? "RewardedAd" : "InterstitialAd")
 {
+    m_screen.OnPress("Close", [this] { Close(); });
+    m_screen.OnPress("Creative", [this] { Click(); });
+    ShowCountdown();
     Engine::Get().SetFrozen(true);
     Announce(m_callbacks.Displayed);
     Announce(m_callbacks.RevenuePaid);
@@ -23,6 +29,7 @@ void FullScreenAd::Update()
         return;
     }
     m_secondsShown += Time::UnscaledDelta();
+    ShowCountdown();
     if (m_kind == AdKind::REWARDED && GetSecondsLeft() <= 0) {
         m_mailbox.Post([&event = m_callbacks.ReceivedReward, info = m_info] {
             event.Send(info.adUnitIdentifier, { "reward", 1 }, info);
@@ -50,9 +57,18 @@ void FullScreenAd::Click()
     Announce(m_callbacks.Clicked);
 }
 
-double FullScreenAd::GetSecondsLeft() const
+double FullScreenAd::GetLength() const
 {
-    return (m_kind == AdKind::REWARDED ? REWARDED_SECONDS : INTERSTITIAL_SECONDS) - m_secondsShown;
+    return m_kind == AdKind::REWARDED ? REWARDED_SECONDS : INTERSTITIAL_SECONDS;
+}
+
+void FullScreenAd::ShowCountdown()
+{
+    const int seconds = static_cast<int>(std::ceil(GetSecondsLeft()));
+    m_screen.Get<Text>("Seconds")->SetText(std::to_string(seconds));
+    m_screen.Get<Image>("Fill")->SetFillAmount(static_cast<float>(m_secondsShown / GetLength()));
+    m_screen.Find("Countdown")->SetActive(seconds > 0);
+    m_screen.Find("Close")->SetActive(m_kind == AdKind::REWARDED || seconds <= 0);
 }
 
 void FullScreenAd::Announce(AdCallbacks::InfoEvent& event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/local/Mailbox.h"
+#include "platform/local/Overlay.h"
 #include "platform/services/AdMediation.h"
 
 namespace platform {
@@ -24,13 +25,16 @@ public:
     void Click();
 
 private:
-    double GetSecondsLeft() const;
+    double GetLength() const;
+    double GetSecondsLeft() const { return GetLength() - m_secondsShown; }
+    void ShowCountdown();
     void Announce(AdCallbacks::InfoEvent& event);
 
     AdKind m_kind;
     AdInfo m_info;
     AdCallbacks& m_callbacks;
     Mailbox& m_mailbox;
+    Overlay m_screen;
     double m_secondsShown = 0;
     bool m_isOver = false;
 };

@@ -28,6 +28,7 @@ bool MayOpen(std::string_view address)
 
 bool LocalOpener::Open(const std::string& address)
 {
+    // Also for a refused address, or a screen that waits for the return would wait for ever.
     m_focusDeadline = Time::PreciseReal() + FOCUS_WAIT_SECONDS;
     if (!MayOpen(address)) {
         Log::Warning("Refused to open the address {}", Json(address).Dump());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/local/Mailbox.h"
+#include "platform/local/Overlay.h"
 #include "platform/phone/WebView.h"
 
 #include <optional>
@@ -13,13 +14,13 @@ class LocalWebView final : public WebView, public Tracked {
 public:
     explicit LocalWebView(Mailbox& mailbox) : m_mailbox(mailbox) { }
 
-    void ShowToolbar(const WebToolbar& toolbar) override { m_toolbar = toolbar; }
+    void ShowToolbar(const WebToolbar& toolbar) override;
     void Load(const std::string& address) override;
     void Show(float seconds) override;
     void InjectScript(const std::string& script, Callback done) override;
     void EvaluateScript(const std::string& script) override { m_scripts.push_back(script); }
 
-    bool IsShowing() const { return m_isShowing; }
+    bool IsShowing() const { return m_panel.has_value(); }
     const std::string& GetAddress() const { return m_address; }
     /// Injected and evaluated ones, in order.
     const std::vector<std::string>& GetScripts() const { return m_scripts; }
@@ -29,11 +30,13 @@ public:
     void PostMessage(const std::string& path);
 
 private:
+    void FillPanel();
+
     Mailbox& m_mailbox;
     std::optional<WebToolbar> m_toolbar;
     std::string m_address;
     std::vector<std::string> m_scripts;
-    bool m_isShowing = false;
+    std::optional<Overlay> m_panel;
 };
 
 class LocalWebViews final : public WebViews {

@@ -55,13 +55,15 @@ void LocalConsent::LoadForm(Done done)
 
 void LocalConsent::ShowForm(Done dismissed)
 {
-    if (scriptedError || !m_isLoaded || m_isShowing) {
-        const char* reason = m_isShowing ? "The form is already showing" : "No form is loaded";
+    if (scriptedError || !m_isLoaded || m_form) {
+        const char* reason = m_form ? "The form is already showing" : "No form is loaded";
         Reply(std::move(dismissed),
             scriptedError.value_or(ConsentError { INVALID_OPERATION, reason }));
         return;
     }
-    m_isShowing = true;
+    m_form.emplace("ConsentForm");
+    m_form->OnPress("Agree", [this] { Answer(true); });
+    m_form->OnPress("Decline", [this] { Answer(false); });
     m_dismissed = std::move(dismissed);
 }
 
@@ -70,7 +72,7 @@ void LocalConsent::Answer(bool agrees)
     if (!IsFormShowing()) {
         return;
     }
-    m_isShowing = false;
+    m_form.reset();
     m_preferences.SetString(PURPOSE_CONSENTS_KEY, std::string(PURPOSE_COUNT, agrees ? '1' : '0'));
     m_status = ConsentStatus::OBTAINED;
     Reply(std::exchange(m_dismissed, {}), std::nullopt);

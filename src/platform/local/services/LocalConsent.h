@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/local/Mailbox.h"
+#include "platform/local/Overlay.h"
 #include "platform/phone/DeviceFacts.h"
 #include "platform/phone/PreferenceStore.h"
 #include "platform/services/ConsentService.h"
@@ -9,7 +10,7 @@ namespace platform {
 
 /// A form of two buttons, which players in the consent countries must answer once. Elsewhere it is
 /// there for those who ask for it. Either answer counts as obtained.
-class LocalConsent final : public ConsentService, public Tracked {
+class LocalConsent final : public ConsentService {
 public:
     LocalConsent(Mailbox& mailbox, PreferenceStore& preferences, const DeviceFacts& device);
 
@@ -19,7 +20,7 @@ public:
     void LoadForm(Done done) override;
     void ShowForm(Done dismissed) override;
 
-    bool IsFormShowing() const { return m_isShowing; }
+    bool IsFormShowing() const { return m_form.has_value(); }
     /// What the form's buttons do.
     void Answer(bool agrees);
 
@@ -35,7 +36,7 @@ private:
     const DeviceFacts& m_device;
     ConsentStatus m_status = ConsentStatus::UNKNOWN;
     bool m_isLoaded = false;
-    bool m_isShowing = false;
+    std::optional<Overlay> m_form;
     Done m_dismissed;
 };
 
