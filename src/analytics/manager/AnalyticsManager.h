@@ -1,0 +1,109 @@
+#pragma once
+
+#include "analytics/schemas/BaseSchema.h"
+#include "engine/base/Ref.h"
+
+#include <memory>
+
+namespace VXCore {
+class ServerInterface;
+}
+
+namespace VXAnalytics {
+
+class BaseProvider;
+
+/// The hub of analytics. It passes each event to every provider, at once or, for an open event,
+/// when that is closed or the session is flushed. Open events are held by their type, one of each,
+/// or under a key. A provider that fails is logged and holds up no other. Main thread only.
+class AnalyticsManager : public Tracked {
+public:
+    static constexpr int NO_KEY = -1;
+
+    void Initialize(std::vector<Ref<VXCore::ServerInterface>> serverInterfaces, Ref<BaseProvider> provider);
+    /// Ignores a missing one.
+    void RegisterProvider(Ref<BaseProvider> provider);
+
+    void AddInstantEvent(BaseSchema& schema) { LogEvent(schema); }
+    /// A second event of a type that is open is logged and dropped.
+    void AddOpenEvent(std::shared_ptr<OpenSchema> schema);
+    /// `NO_KEY` when it is refused.
+    int AddOpenEventWithKey(std::shared_ptr<OpenSchema> schema);
+    // These two take the event only while the settings ask for debug events.
+    void AddOpenDebugEvent(std::shared_ptr<OpenSchema> schema);
+    int AddOpenDebugEventWithKey(std::shared_ptr<OpenSchema> schema);
+
+    template <class T>
+    std::shared_ptr<T> GetOpenEvent() const
+    {
+        return std::dynamic_pointer_cast<T>(FindByType(FullTypeName<T>()));
+    }
+
+    template <class T>
+    std::shared_ptr<T> GetOpenEventWithKey(int key) const
+    {
+        return std::dynamic_pointer_cast<T>(FindByKey(key));
+    }
+
+    /// Opens one if there is none, with the join id that the last of its kind had.
+    template <class T>
+    std::shared_ptr<T> GetOpenOrJoinEvent()
+    {
+        if (!GetOpenEvent<T>()) {
+            Join(std::make_shared<T>());
+        }
+        return GetOpenEvent<T>();
+    }
+
+    /// The same under a key. An event of another type that has the key is logged and dropped.
+    template <class T>
+    std::shared_ptr<T> GetOpenOrJoinEventWithKey(int key)
+    {
+        if (!GetOpenEventWithKey<T>(key)) {
+            JoinWithKey(key, std::make_shared<T>());
+        }
+        return GetOpenEventWithKey<T>(key);
+    }
+
+    template <class T>
+    void CloseOpenEvent()
+    {
+        CloseByType(FullTypeName<T>());
+    }
+
+    template <class T>
+    void CloseOpenEventWithKey(int key)
+    {
+        CloseByKey(key, GetOpenEventWithKey<T>(key));
+    }
+
+    /// Closes every open event, and has the providers send what they hold.
+    void FlushSession();
+    void AppSuspendHasBegun(bool suspend);
+    void DoOnApplicationPause(bool paused);
+    void DoOnApplicationQuit();
+
+private:
+    std::shared_ptr<OpenSchema> FindByType(std::string_view typeName) const;
+    std::shared_ptr<OpenSchema> FindByKey(int key) const;
+    void Join(std::shared_ptr<OpenSchema> schema);
+    void JoinWithKey(int key, std::shared_ptr<OpenSchema> schema);
+    void CloseByType(std::string_view typeName);
+    void CloseByKey(int key, std::shared_ptr<OpenSchema> schema);
+    void CloseAnyOpenEvents();
+
+    void LogEvent(BaseSchema& schema);
+    void TellProviders(const std::function<void(BaseProvider&)>& call);
+    void TrySendPlayerInstallEvent();
+    void OnSplashScreen(bool comingFromSplash);
+
+    std::vector<Ref<BaseProvider>> m_providersList;
+    std::vector<Ref<VXCore::ServerInterface>> m_serverInterfaces;
+    /// By full type name.
+    std::map<std::string, std::shared_ptr<OpenSchema>, std::less<>> m_openSchemas;
+    std::map<int, std::shared_ptr<OpenSchema>> m_openKeySchemas;
+    int m_openSchemaKeyIndex = 0;
+    int m_appInstallKey = NO_KEY;
+};
+
+} // namespace VXAnalytics
