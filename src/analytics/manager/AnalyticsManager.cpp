@@ -38,7 +38,8 @@ bool TakesDebugEvents()
 
 } // namespace
 
-void AnalyticsManager::Initialize(std::vector<Ref<ServerInterface>> serverInterfaces, Ref<BaseProvider> provider)
+void AnalyticsManager::Initialize(
+    std::vector<Ref<ServerInterface>> serverInterfaces, Ref<BaseProvider> provider)
 {
     m_serverInterfaces = std::move(serverInterfaces);
     AnalyticsSession::TryGenerateNewSessionID(false);
@@ -116,9 +117,11 @@ void AnalyticsManager::Join(std::shared_ptr<OpenSchema> schema)
 void AnalyticsManager::JoinWithKey(int key, std::shared_ptr<OpenSchema> schema)
 {
     if (m_openKeySchemas.contains(key)) {
-        Debugger::Error("GetOpenOrJoinEventWithKey() a different event type exists with the same key, overriding!");
+        Debugger::Error("GetOpenOrJoinEventWithKey() a different event type exists with the same "
+                        "key, overriding!");
     } else {
-        Report("GetOpenOrJoinEventWithKey(): creating new join event. type: {0}", schema->GetTypeName());
+        Report("GetOpenOrJoinEventWithKey(): creating new join event. type: {0}",
+            schema->GetTypeName());
     }
     m_openKeySchemas[key] = std::move(schema);
 }

@@ -20,7 +20,8 @@ class AnalyticsManager : public Tracked {
 public:
     static constexpr int NO_KEY = -1;
 
-    void Initialize(std::vector<Ref<VXCore::ServerInterface>> serverInterfaces, Ref<BaseProvider> provider);
+    void Initialize(
+        std::vector<Ref<VXCore::ServerInterface>> serverInterfaces, Ref<BaseProvider> provider);
     /// Ignores a missing one.
     void RegisterProvider(Ref<BaseProvider> provider);
 

@@ -28,14 +28,17 @@ protected:
 };
 
 // In these four the context is the mediator's name.
-using AdInterstitialSchema = WithStageStatus<RecordOn<AdSchema, "ad_interstitial", Key::AppAdContext, IfSet<Key::AppAdLocation>>>;
-using AdRewardSchema = WithStageStatus<RecordOn<AdSchema, "ad_reward", Key::AppAdContext, IfSet<Key::AppAdLocation>>>;
+using AdInterstitialSchema = WithStageStatus<
+    RecordOn<AdSchema, "ad_interstitial", Key::AppAdContext, IfSet<Key::AppAdLocation>>>;
+using AdRewardSchema =
+    WithStageStatus<RecordOn<AdSchema, "ad_reward", Key::AppAdContext, IfSet<Key::AppAdLocation>>>;
 using AdBannerSchema = RecordOn<AdSchema, "ad_banner", Key::AppAdContext>;
 using AdNativeSchema = RecordOn<AdSchema, "ad_native", Key::AppAdContext>;
 
 class AdInterstitialOpportunitySchema : public AdSchema {
 public:
-    AdInterstitialOpportunitySchema(const OptionalText& location, double playerAdScore, double threshold);
+    AdInterstitialOpportunitySchema(
+        const OptionalText& location, double playerAdScore, double threshold);
 };
 
 /// A load time that does not fit 32 bits is sent as -1.
@@ -120,7 +123,8 @@ using XPromoStageLoadedSchema = Record<"xpromo_stage_loaded",
 
 using ActiveMediatorsSchema = Record<"active_mediators", Key::VeryLongString>;
 using AdvertisingIDSchema = Record<"hashed_ad_id", Key::GameAdvertiserID>;
-using MirraneABTestSchema = Record<"mirrane_ab_test", IfSet<Key::AppAdABGroup>, IfSet<Key::AppAdSegmentName>>;
+using MirraneABTestSchema =
+    Record<"mirrane_ab_test", IfSet<Key::AppAdABGroup>, IfSet<Key::AppAdSegmentName>>;
 
 /// Counts the offers of a rewarded video from one flush to the next.
 class RewardAdOfferedSchema : public OpenSchema {

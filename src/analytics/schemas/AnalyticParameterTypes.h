@@ -38,8 +38,10 @@ using AppActionVerified = Parameter<"app_action_verified", bool>;
 using AppAdABGroup = Parameter<"app_ad_ab_group", std::string>;
 using AppAdBid = Parameter<"app_ad_bid_usd", float>;
 using AppAdCompetitorBestBid = Parameter<"app_ad_competitor_best_bid", double>;
-using AppAdCompetitorBestMediatorName = Parameter<"app_ad_competitor_best_mediator_name", std::string>;
-using AppAdAllCompetitorsAuctionResultJson = Parameter<"app_ad_competitors_auction_result_json", std::string>;
+using AppAdCompetitorBestMediatorName =
+    Parameter<"app_ad_competitor_best_mediator_name", std::string>;
+using AppAdAllCompetitorsAuctionResultJson =
+    Parameter<"app_ad_competitors_auction_result_json", std::string>;
 using AppAdContext = Parameter<"app_ad_context", std::string>;
 using AppAdCountry = Parameter<"app_ad_country", std::string>;
 using AppAdCurrency = Parameter<"app_ad_currency", std::string>;

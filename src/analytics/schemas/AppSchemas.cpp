@@ -64,7 +64,8 @@ SessionSchema::SessionSchema(State state) : ClosedSchema("app_session")
     }
 }
 
-EventInfoErrorSchema::EventInfoErrorSchema(const Refusal& refusal) : ClosedSchema("event_info_error")
+EventInfoErrorSchema::EventInfoErrorSchema(const Refusal& refusal)
+    : ClosedSchema("event_info_error")
 {
     m_validateEvents = false;
     SetDictValue<Key::VeryLongString>(refusal.rawJson);
@@ -75,7 +76,8 @@ EventInfoErrorSchema::EventInfoErrorSchema(const Refusal& refusal) : ClosedSchem
     SetDictValue<Key::AppActionID>(refusal.eventName);
 }
 
-AppsFlyerStartCalledSchema::AppsFlyerStartCalledSchema() : ClosedSchema("game_appsflyer_start_called")
+AppsFlyerStartCalledSchema::AppsFlyerStartCalledSchema()
+    : ClosedSchema("game_appsflyer_start_called")
 {
     SetDictValue<Key::GameBootCount>(Zuvadiri::Core()->GetUseStats()->GetNumberOfBoots());
 }

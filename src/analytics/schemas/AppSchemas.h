@@ -25,11 +25,14 @@ public:
 
 using GameLoadedSchema = Record<"game_loaded", Key::GameBootCount, Key::GameSettingsReceived>;
 /// The duration is in seconds.
-using GameSettingsReceivedSchema = Record<"game_settings_received", Key::GameSettingsDuration, Key::GameBootCount>;
+using GameSettingsReceivedSchema =
+    Record<"game_settings_received", Key::GameSettingsDuration, Key::GameBootCount>;
 using IDFAAnsweredSchema = Record<"idfa_answered", Key::AppActionAccepted, Key::AppActionContext>;
-using MLOptimiseSchema = Record<"ml_optimise", Key::GameMLName, Key::GameMLValue, Key::GameMLQuestion, Key::GameMLTreatmentGroup>;
+using MLOptimiseSchema = Record<"ml_optimise", Key::GameMLName, Key::GameMLValue,
+    Key::GameMLQuestion, Key::GameMLTreatmentGroup>;
 using SurveyShowedSchema = Record<"survey_shown">;
-using EventValidationTestSchema = Record<"event_validation_test", Key::GenericParameter<std::string, 0>, Key::GenericParameter<float, 0>>;
+using EventValidationTestSchema = Record<"event_validation_test",
+    Key::GenericParameter<std::string, 0>, Key::GenericParameter<float, 0>>;
 
 /// Reports a value that the validator refused. Its own values are not judged.
 class EventInfoErrorSchema : public ClosedSchema {
@@ -59,9 +62,15 @@ class ConversionSchema : public Record<Name, Key::AppAttributionType> {
 public:
     using Record<Name, Key::AppAttributionType>::RecordOn;
 
-    void SetDescription(const OptionalText& text) { this->template SetDictValue<Key::AppAttributionContext>(text); }
+    void SetDescription(const OptionalText& text)
+    {
+        this->template SetDictValue<Key::AppAttributionContext>(text);
+    }
     void SetValue(int value) { this->template SetDictValue<Key::AppAttributionValue>(value); }
-    void SetCummulativeValue(std::optional<float> value) { this->template SetDictValueIfSet<Key::AppAttributionCummulative>(value); }
+    void SetCummulativeValue(std::optional<float> value)
+    {
+        this->template SetDictValueIfSet<Key::AppAttributionCummulative>(value);
+    }
 };
 
 using AppsFlyerConversionSchema = ConversionSchema<"appsflyer_conversion">;
@@ -75,8 +84,12 @@ public:
 };
 
 // In these three the body is the notification's title, and the context its message id.
-using PushNotificationScheduled = Record<"game_push_scheduled", Key::AppActionID, Key::AppActionBody, Key::AppActionDuration, Key::AppActionContext>;
-using PushNotificationSession = Record<"game_push_session", Key::AppActionID, Key::AppActionBody, Key::AppActionContext>;
-using PushNotificationPushVerified = Record<"game_push_verified", Key::AppActionID, Key::AppActionDuration, Key::AppActionBody, Key::AppActionContext, Key::AppActionVerified, Key::AppActionType>;
+using PushNotificationScheduled = Record<"game_push_scheduled", Key::AppActionID,
+    Key::AppActionBody, Key::AppActionDuration, Key::AppActionContext>;
+using PushNotificationSession =
+    Record<"game_push_session", Key::AppActionID, Key::AppActionBody, Key::AppActionContext>;
+using PushNotificationPushVerified =
+    Record<"game_push_verified", Key::AppActionID, Key::AppActionDuration, Key::AppActionBody,
+        Key::AppActionContext, Key::AppActionVerified, Key::AppActionType>;
 
 } // namespace VXAnalytics

@@ -42,13 +42,25 @@ void GenericEvent::SetParam(int index, const JsonValue& value)
     SetValueByName(Key::GenericParameterName<Value>(index), value);
 }
 
-void GenericEvent::SetIntParam(int index, int value) { SetParam<int>(index, value); }
+void GenericEvent::SetIntParam(int index, int value)
+{
+    SetParam<int>(index, value);
+}
 
-void GenericEvent::SetStringParam(int index, const OptionalText& value) { SetParam<std::string>(index, value); }
+void GenericEvent::SetStringParam(int index, const OptionalText& value)
+{
+    SetParam<std::string>(index, value);
+}
 
-void GenericEvent::SetFloatParam(int index, float value) { SetParam<float>(index, value); }
+void GenericEvent::SetFloatParam(int index, float value)
+{
+    SetParam<float>(index, value);
+}
 
-void GenericEvent::SetBoolParam(int index, bool value) { SetParam<bool>(index, value); }
+void GenericEvent::SetBoolParam(int index, bool value)
+{
+    SetParam<bool>(index, value);
+}
 
 GameLevelProgressSchema::GameLevelProgressSchema(int level, int stage, ProgressState state,
     int attemptCount, const OptionalText& stageID, int64_t levelProgressDuration,
@@ -87,7 +99,8 @@ CurrencyTransactionSchema::CurrencyTransactionSchema(CurrencyType type,
     const OptionalText& description)
     : ClosedSchema("currency_transaction")
 {
-    const std::string soft = currencyCode.empty() ? "soft_currency" : "soft_currency_" + currencyCode;
+    const std::string soft =
+        currencyCode.empty() ? "soft_currency" : "soft_currency_" + currencyCode;
     SetDictValue<Key::GameCurrencyType>(type == CurrencyType::HARD ? "hard_currency" : soft);
     SetDictValue<Key::GameCurrencyAdjustment>(value);
     SetDictValue<Key::GameCurrencyBalance>(newBalance);

@@ -48,7 +48,8 @@ public:
     enum class CompletedStatus { SUCCESS, FAILED, RETRY, SKIPPED };
 
     GameOverStatsSchema() : OpenSchema("game_over_stats") { }
-    GameOverStatsSchema(const OptionalText& levelID, int level, const OptionalText& stageID, int stage);
+    GameOverStatsSchema(
+        const OptionalText& levelID, int level, const OptionalText& stageID, int stage);
 
     void SetGameStageOutcome(CompletedStatus outcome);
 };
@@ -80,11 +81,24 @@ public:
 };
 
 /// The item's id, the quantity and the context.
-using GameItemSchema = Record<"game_item", Key::GameItemType, Key::GameItemValue, Key::GameItemContext>;
+using GameItemSchema =
+    Record<"game_item", Key::GameItemType, Key::GameItemValue, Key::GameItemContext>;
 
 class PlayerInteractionSchema : public ClosedSchema {
 public:
-    enum class InteractionAction { TOGGLED, COLLECT, DOUBLE, TRIPLE, ACCEPT, DECLINE, CORRECT, WRONG, CLICK, EXIT, NONE };
+    enum class InteractionAction {
+        TOGGLED,
+        COLLECT,
+        DOUBLE,
+        TRIPLE,
+        ACCEPT,
+        DECLINE,
+        CORRECT,
+        WRONG,
+        CLICK,
+        EXIT,
+        NONE
+    };
 
     PlayerInteractionSchema(const std::string& system, InteractionAction action, int value);
     PlayerInteractionSchema(const std::string& system, const std::string& action, int value);
@@ -94,7 +108,10 @@ public:
 class PlayerPopupSchema : public OpenSchema {
 public:
     PlayerPopupSchema() : OpenSchema("player_popup") { }
-    explicit PlayerPopupSchema(const std::string& type) : PlayerPopupSchema() { SetPopupType(type); }
+    explicit PlayerPopupSchema(const std::string& type) : PlayerPopupSchema()
+    {
+        SetPopupType(type);
+    }
 
     std::string GetUniqueKeyForJoin() const override { return GetDictValue<Key::AppActionType>(); }
 

@@ -75,7 +75,8 @@ bool AndroidDeviceSettings::HasStoragePermission() const
     return Device().HasStoragePermission();
 }
 
-void AndroidDeviceSettings::RequestStoragePermision(const std::string& title, const std::string& body, const std::string& okay)
+void AndroidDeviceSettings::RequestStoragePermision(
+    const std::string& title, const std::string& body, const std::string& okay)
 {
     Device().RequestStoragePermission(title, body, okay);
 }
@@ -86,10 +87,12 @@ std::string AndroidDeviceSettings::LanguageCodeOf(std::string_view tag)
         return Strings::Contains(tag, "Hant") ? "zh_Hant" : "zh_Hans";
     }
     const std::vector<std::string_view> parts = Strings::Split(tag, '-');
-    return parts.size() > 1 ? std::string(parts[0]) + "_" + std::string(parts[1]) : std::string(tag);
+    return parts.size() > 1 ? std::string(parts[0]) + "_" + std::string(parts[1])
+                            : std::string(tag);
 }
 
-std::vector<DeviceSettings::InstalledKeyboard> AndroidDeviceSettings::KeyboardsOf(const std::vector<std::string>& tags)
+std::vector<DeviceSettings::InstalledKeyboard> AndroidDeviceSettings::KeyboardsOf(
+    const std::vector<std::string>& tags)
 {
     std::vector<InstalledKeyboard> keyboards;
     for (const std::string& given : tags) {

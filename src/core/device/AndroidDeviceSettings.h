@@ -16,7 +16,8 @@ public:
     /// The network's own country until the server has told one.
     std::string GetMobileNetworkRegion() const override;
     bool HasStoragePermission() const override;
-    void RequestStoragePermision(const std::string& title, const std::string& body, const std::string& okay) override;
+    void RequestStoragePermision(
+        const std::string& title, const std::string& body, const std::string& okay) override;
 
     /// "en_GB" for "en-GB". Chinese is told apart by its script and not by its region.
     static std::string LanguageCodeOf(std::string_view tag);

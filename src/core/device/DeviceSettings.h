@@ -7,7 +7,27 @@
 
 namespace VXCore {
 
-enum class SystemLanguage { UNKNOWN, ARABIC, CHINESE, CHINESE_SIMPLIFIED, CHINESE_TRADITIONAL, DANISH, DUTCH, ENGLISH, FRENCH, GERMAN, ITALIAN, JAPANESE, KOREAN, POLISH, PORTUGUESE, RUSSIAN, SPANISH, SWEDISH, TURKISH };
+enum class SystemLanguage {
+    UNKNOWN,
+    ARABIC,
+    CHINESE,
+    CHINESE_SIMPLIFIED,
+    CHINESE_TRADITIONAL,
+    DANISH,
+    DUTCH,
+    ENGLISH,
+    FRENCH,
+    GERMAN,
+    ITALIAN,
+    JAPANESE,
+    KOREAN,
+    POLISH,
+    PORTUGUESE,
+    RUSSIAN,
+    SPANISH,
+    SWEDISH,
+    TURKISH
+};
 
 /// What the services need to know of the player's device: country, language, keyboards, advertising
 /// id and permissions. This base answers with plain defaults, but for the country, which it asks
@@ -21,7 +41,8 @@ public:
         bool operator==(const InstalledKeyboard&) const = default;
     };
 
-    using AdvertisingIdCallback = std::function<void(const std::string& advertisingId, bool isTrackingAllowed)>;
+    using AdvertisingIdCallback =
+        std::function<void(const std::string& advertisingId, bool isTrackingAllowed)>;
 
     static inline Event<const std::string&> RecievedCountryCodeNetwork;
     static inline Event<const std::string&> RecievedCountryCode;
@@ -33,13 +54,19 @@ public:
     /// As in "en_GB", "fr" or "zh_Hans".
     virtual std::string GetLanguageCode() const { return "en_GB"; }
     /// Answers through `RecievedCountryCode`.
-    virtual void RequestProductLocale(const std::string& /*productID*/) { RecievedCountryCode.Send("GB"); }
+    virtual void RequestProductLocale(const std::string& /*productID*/)
+    {
+        RecievedCountryCode.Send("GB");
+    }
     virtual void RequestCountryCodeFromNetwork() { }
     /// Empty while unknown.
     virtual std::string GetMobileNetworkRegion() const { return m_countryCode; }
 
     virtual bool HasStoragePermission() const { return false; }
-    virtual void RequestStoragePermision(const std::string& /*title*/, const std::string& /*body*/, const std::string& /*okay*/) { }
+    virtual void RequestStoragePermision(
+        const std::string& /*title*/, const std::string& /*body*/, const std::string& /*okay*/)
+    {
+    }
 
     // For phones that ask the player before an app may track.
     virtual void RequestIDFA() { }

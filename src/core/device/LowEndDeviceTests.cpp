@@ -15,7 +15,8 @@ namespace VXCore {
 
 namespace {
 
-constexpr std::string_view DOWNLOAD_PATH = "zarkul-resources/creative-performance-check/test-file-125KB";
+constexpr std::string_view DOWNLOAD_PATH =
+    "zarkul-resources/creative-performance-check/test-file-125KB";
 constexpr float FILE_SIZE = 128000;
 constexpr float SHORTEST_DOWNLOAD_TIME = 0.001f;
 constexpr int64_t BYTES_IN_MEGABYTE = 1048576;
@@ -30,7 +31,8 @@ void Report(std::string_view format, const Arguments&... arguments)
 
 LowEndDeviceTest::LowEndDeviceTest()
 {
-    VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(this, &LowEndDeviceTest::HandleGameSettingsUpdated);
+    VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(
+        this, &LowEndDeviceTest::HandleGameSettingsUpdated);
 }
 
 bool LowEndDeviceTest::IsAskedForBySettings()
@@ -44,7 +46,8 @@ void BandwidthTest::DoOnApplicationPause(bool paused)
 {
     if (paused && IsEnabled() && std::exchange(m_mayDownload, false)) {
         m_startTime = Time::PreciseReal();
-        platform::Get().Http().Send({ .url = platform::Get().Services().ServerAddress(DOWNLOAD_PATH) },
+        platform::Get().Http().Send(
+            { .url = platform::Get().Services().ServerAddress(DOWNLOAD_PATH) },
             Bind(this, &BandwidthTest::OnDownloaded));
     }
 }
@@ -89,7 +92,8 @@ void FramerateTest::HandleStageEnded()
     if (m_frameCount > 0) {
         m_averageFPS = Maths::Clamp(m_fpsSum / m_frameCount, 0, m_screenRefreshRate);
     }
-    Report("Frame count : {0}, FPS Sum : {1}, Average FPS : {2} ms", m_frameCount, m_fpsSum, m_averageFPS);
+    Report("Frame count : {0}, FPS Sum : {1}, Average FPS : {2} ms", m_frameCount, m_fpsSum,
+        m_averageFPS);
 }
 
 Routine FramerateTest::SampleFrames()

@@ -20,7 +20,10 @@ protected:
     bool IsEnabled() const { return m_isLowEndDeviceSupportTestEnabled; }
 
 private:
-    void HandleGameSettingsUpdated() { m_isLowEndDeviceSupportTestEnabled = IsAskedForBySettings(); }
+    void HandleGameSettingsUpdated()
+    {
+        m_isLowEndDeviceSupportTestEnabled = IsAskedForBySettings();
+    }
 
     bool m_isLowEndDeviceSupportTestEnabled = false;
 };

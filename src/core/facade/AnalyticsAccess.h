@@ -12,21 +12,35 @@ class AnalyticsAccess : public Tracked {
 public:
     using OpenEvent = std::shared_ptr<VXAnalytics::OpenSchema>;
 
-    AnalyticsAccess(Ref<VXAnalytics::AnalyticsManager> manager, Ref<VXAnalytics::IEventValidator> validator)
-        : m_analyticsManager(manager), m_eventValidator(validator)
+    AnalyticsAccess(
+        Ref<VXAnalytics::AnalyticsManager> manager, Ref<VXAnalytics::IEventValidator> validator)
+        : m_analyticsManager(manager)
+        , m_eventValidator(validator)
     {
     }
 
     Ref<VXAnalytics::IEventValidator> EventValidator() const { return m_eventValidator; }
     void FlushSession() { m_analyticsManager->FlushSession(); }
 
-    void AddEvent(VXAnalytics::ClosedSchema& schema) { m_analyticsManager->AddInstantEvent(schema); }
+    void AddEvent(VXAnalytics::ClosedSchema& schema)
+    {
+        m_analyticsManager->AddInstantEvent(schema);
+    }
     void AddEvent(VXAnalytics::ClosedSchema&& schema) { AddEvent(schema); }
     /// Holds the event open.
     void AddEvent(OpenEvent schema) { m_analyticsManager->AddOpenEvent(std::move(schema)); }
-    int AddEventWithKey(OpenEvent schema) { return m_analyticsManager->AddOpenEventWithKey(std::move(schema)); }
-    void AddDebugEvent(OpenEvent schema) { m_analyticsManager->AddOpenDebugEvent(std::move(schema)); }
-    int AddDebugEventWithKey(OpenEvent schema) { return m_analyticsManager->AddOpenDebugEventWithKey(std::move(schema)); }
+    int AddEventWithKey(OpenEvent schema)
+    {
+        return m_analyticsManager->AddOpenEventWithKey(std::move(schema));
+    }
+    void AddDebugEvent(OpenEvent schema)
+    {
+        m_analyticsManager->AddOpenDebugEvent(std::move(schema));
+    }
+    int AddDebugEventWithKey(OpenEvent schema)
+    {
+        return m_analyticsManager->AddOpenDebugEventWithKey(std::move(schema));
+    }
 
     template <class M>
     void CloseEvent()

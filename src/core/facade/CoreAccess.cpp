@@ -1,7 +1,10 @@
 #include "core/facade/CoreAccess.h"
 
+#include "core/device/DeviceSettingsManager.h"
+#include "core/requests/CoreRequestsHandler.h"
 #include "core/seams/ServerInterface.h"
 #include "core/stats/UseStatsManager.h"
+#include "engine/base/Strings.h"
 
 namespace VXCore {
 
@@ -28,6 +31,45 @@ std::string CoreAccess::GetGameSegmentId() const
 bool CoreAccess::HasPlayer() const
 {
     return m_services.server && m_services.server->HasPlayer();
+}
+
+void CoreAccess::AddNewCoreServerRequest(CoreRequest request)
+{
+    m_services.coreRequestsHandler->AddNewCoreRequest(std::move(request));
+}
+
+void CoreAccess::FlushServerQueueAndCache()
+{
+    m_services.coreRequestsHandler->FlushQueueAndCache();
+}
+
+std::string CoreAccess::BeautifyJSONSubstring(std::string_view jsonData) const
+{
+    return CoreRequestsHandler::BeautifyJsonSubstring(jsonData);
+}
+
+std::string CoreAccess::DeviceGetLanguageCode() const
+{
+    const Ref<DeviceSettingsManager> device = m_services.deviceSettingsManager;
+    return device ? device->Settings().GetLanguageCode() : "";
+}
+
+std::string CoreAccess::DeviceGetRegion() const
+{
+    const Ref<DeviceSettingsManager> device = m_services.deviceSettingsManager;
+    return device ? Strings::ToUpper(device->Settings().GetMobileNetworkRegion()) : "";
+}
+
+bool CoreAccess::IsIDFAHardPopUpAvailable() const
+{
+    const Ref<DeviceSettingsManager> device = m_services.deviceSettingsManager;
+    return device && device->Settings().IsHardIDFAAvailable();
+}
+
+bool CoreAccess::IsIDFASoftPopUpAvailable() const
+{
+    const Ref<DeviceSettingsManager> device = m_services.deviceSettingsManager;
+    return device && device->Settings().IsSoftIDFAAvailable();
 }
 
 int CoreAccess::GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey) const

@@ -5,15 +5,20 @@
 
 namespace VXCore {
 
+class CoreRequestsHandler;
+class DeviceSettingsManager;
 class EventsQueue;
 class ServerInterface;
 class UseStatsManager;
+struct CoreRequest;
 
 /// The managers behind the core area. Any may be missing.
 struct CoreServices {
+    Ref<CoreRequestsHandler> coreRequestsHandler;
     Ref<SaveDataManager> saveDataManager;
     Ref<EventsQueue> eventsQueue;
     Ref<UseStatsManager> useStatsManager;
+    Ref<DeviceSettingsManager> deviceSettingsManager;
     Ref<ServerInterface> server;
 };
 
@@ -31,6 +36,18 @@ public:
     std::string GetPlayerID() const;
     std::string GetGameSegmentId() const;
     bool HasPlayer() const;
+
+    // Web requests: see `CoreRequestsHandler`, which these need.
+    void AddNewCoreServerRequest(CoreRequest request);
+    void FlushServerQueueAndCache();
+    std::string BeautifyJSONSubstring(std::string_view jsonData) const;
+
+    // The device: see `DeviceSettings`.
+    std::string DeviceGetLanguageCode() const;
+    /// In upper case; empty when unknown.
+    std::string DeviceGetRegion() const;
+    bool IsIDFAHardPopUpAvailable() const;
+    bool IsIDFASoftPopUpAvailable() const;
 
     // Saved values: see `SaveDataManager`.
     int GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey = {}) const;

@@ -1,6 +1,8 @@
 #include "core/facade/Vexmoor.h"
 
+#include "analytics/schemas/AdSchemas.h"
 #include "core/behaviour/CoroutineHelper.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/AudioAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/logging/Debugger.h"
@@ -117,6 +119,17 @@ int Vexmoor::IncrementAndSetInt(
         Maths::Saturate<int>(int64_t { GetInt(bucketKey, defaultValue, subKey) } + increment);
     SetInt(bucketKey, sum, subKey);
     return sum;
+}
+
+void Vexmoor::IncreaseRewardAdOfferedCount()
+{
+    const Ref<VXCore::AnalyticsAccess> analytics = Zuvadiri::Analytics();
+    if (!analytics) {
+        Debugger::Error("AnalyticsAccess was used before start-up filled it");
+        return;
+    }
+    const auto offers = analytics->GetOrJoinEvent<VXAnalytics::RewardAdOfferedSchema>();
+    offers->SetOfferedCount(offers->OfferedCount() + 1);
 }
 
 void Vexmoor::RecordNewPlay()

@@ -74,6 +74,11 @@ public:
         Core().SetDictionary(bucketKey, map, subKey);
     }
 
+    // Ads.
+
+    /// Counts one more offer of a rewarded video, for analytics.
+    static void IncreaseRewardAdOfferedCount();
+
     // Statistics.
 
     static void RecordNewPlay();

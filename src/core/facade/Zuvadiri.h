@@ -4,6 +4,11 @@
 
 #include <utility>
 
+namespace VXAnalytics {
+class AnalyticsManager;
+class IEventValidator;
+} // namespace VXAnalytics
+
 namespace VXFirebase {
 class FirebaseServerManager;
 }
@@ -69,6 +74,8 @@ public:
     static Ref<RatingAccess> Rating() { return Instance().m_ratingAccess; }
 
     // Each is defined beside its access object.
+    static void InitialiseAnalyticsZuvadiri(Ref<VXAnalytics::AnalyticsManager> analyticsManager,
+        Ref<VXAnalytics::IEventValidator> eventValidator);
     static void InitialiseAudioZuvadiri(Ref<AudioManager> audioManager);
     static void InitialiseCoreZuvadiri(const CoreServices& services);
     /// Unlike the others, a second call replaces the server.

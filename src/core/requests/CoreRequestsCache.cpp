@@ -84,7 +84,8 @@ void WriteRequest(Writer& writer, const CoreRequest& request)
         writer.Text(header.requestValue);
     }
     writer.Number(request.shouldCacheRequests);
-    writer.Text(request.authPayload ? JsonSerializer::JsonEncode(*request.authPayload).value() : "");
+    writer.Text(
+        request.authPayload ? JsonSerializer::JsonEncode(*request.authPayload).value() : "");
     writer.Text(request.uri);
     writer.Number(static_cast<size_t>(request.password));
 }
@@ -157,7 +158,8 @@ std::optional<std::string> CoreRequestsCache::GetCacheStream() const
             return Unpack(Files::Read(m_path));
         }
     } catch (const std::exception& failure) {
-        Debugger::Error("GetCacheStream() Failed to get stream at '" + m_path.string() + "': " + failure.what());
+        Debugger::Error("GetCacheStream() Failed to get stream at '" + m_path.string()
+            + "': " + failure.what());
     }
     return std::nullopt;
 }

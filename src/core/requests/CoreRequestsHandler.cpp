@@ -20,20 +20,25 @@ bool HasInternetConnection()
 {
     const bool isReachable = platform::Get().Network().IsReachable();
     if (!isReachable) {
-        Debugger::Log("HasInternetConnection() Couldn't connect to server. Please check your internet connection... ", SharedSystems::CORE);
+        Debugger::Log("HasInternetConnection() Couldn't connect to server. Please check your "
+                      "internet connection... ",
+            SharedSystems::CORE);
     }
     return isReachable;
 }
 
 platform::HttpRequest MakeTransfer(const CoreRequest& request)
 {
-    platform::HttpRequest transfer { .method = EnumName(request.method), .url = request.GetSendAddress(), .body = request.postData };
+    platform::HttpRequest transfer { .method = EnumName(request.method),
+        .url = request.GetSendAddress(),
+        .body = request.postData };
     for (const CoreRequestHeader& header : request.requestHeaders) {
         transfer.headers.emplace_back(header.requestHeaderType, header.requestValue);
     }
     const platform::ServiceSettings& services = platform::Get().Services();
     if (request.password == RequestPassword::COUNTRY) {
-        transfer.headers.emplace_back(CoreRequest::PASSWORD_HEADER, Base64::Encode(services.countryPassPhrase));
+        transfer.headers.emplace_back(
+            CoreRequest::PASSWORD_HEADER, Base64::Encode(services.countryPassPhrase));
     } else if (request.password == RequestPassword::ANALYTICS) {
         transfer.headers.emplace_back(CoreRequest::PASSWORD_HEADER, services.analyticsPassPhrase);
     }
@@ -49,7 +54,8 @@ void CoreRequestsHandler::Initialise()
     if (std::exchange(m_isProcessActive, true)) {
         return;
     }
-    std::move(m_requestsPending.rbegin(), m_requestsPending.rend(), std::back_inserter(m_coreRequestsQueue));
+    std::move(m_requestsPending.rbegin(), m_requestsPending.rend(),
+        std::back_inserter(m_coreRequestsQueue));
     m_requestsPending.clear();
     m_ticker = CoroutineHelper::Run(QueueTicker());
 }
@@ -104,17 +110,24 @@ void CoreRequestsHandler::ProcessRequests()
 void CoreRequestsHandler::SendRequestToServer(CoreRequest request)
 {
     if (request.method > RequestMethod::PUT) {
-        const std::string refusal = "SendRequestToServer() - unsupported method: " + EnumName(request.method);
+        const std::string refusal =
+            "SendRequestToServer() - unsupported method: " + EnumName(request.method);
         Debugger::Error(refusal);
-        Log::Guard("a request's error callback", [&] { CallIfSet(request.errorCallback, refusal); });
+        Log::Guard(
+            "a request's error callback", [&] { CallIfSet(request.errorCallback, refusal); });
         return;
     }
-    Debugger::Log(WithoutAuthTokens(FormatText("SendRequestToServer() coreRequest.method : {0} , request.method: {0}, URI: {1}, coreRequest.postData: {2}",
-        request.method, request.GetSendAddress(), request.postData)), SharedSystems::HTTP_REQUEST);
+    Debugger::Log(
+        WithoutAuthTokens(FormatText("SendRequestToServer() coreRequest.method : {0} , "
+                                     "request.method: {0}, URI: {1}, coreRequest.postData: {2}",
+            request.method, request.GetSendAddress(), request.postData)),
+        SharedSystems::HTTP_REQUEST);
 
     const int number = m_sentCount++;
-    platform::Get().Http().Send(MakeTransfer(request),
-        Bind(this, [this, number](const platform::HttpResponse& response) { OnAnswer(number, response); }));
+    platform::Get().Http().Send(
+        MakeTransfer(request), Bind(this, [this, number](const platform::HttpResponse& response) {
+            OnAnswer(number, response);
+        }));
     m_requestsInFlight[number] = std::move(request);
 }
 
@@ -126,11 +139,17 @@ void CoreRequestsHandler::OnAnswer(int number, const platform::HttpResponse& res
         CallIfSet(request.successCallback, response.body);
     } else {
         m_requestsPending.push_back(request);
-        CallIfSet(request.errorCallback, WithoutAuthTokens(FormatText("SendRequestToServer() - The web request failed: {0}\nResponse Code : {1}\nmessage: {2}\nuri: {3}\npostData: {4}",
-            response.error, response.status, response.body, address, request.postData)));
+        CallIfSet(request.errorCallback,
+            WithoutAuthTokens(
+                FormatText("SendRequestToServer() - The web request failed: {0}\nResponse Code : "
+                           "{1}\nmessage: {2}\nuri: {3}\npostData: {4}",
+                    response.error, response.status, response.body, address, request.postData)));
     }
-    Debugger::Log(WithoutAuthTokens(FormatText("SendRequestToServer() Response Code : {0} coreRequest.method : {1}, request.method: {1}, URI: {2}, request.response.Text: {3}",
-        response.status, request.method, address, response.body)), SharedSystems::HTTP_RESPONSE);
+    Debugger::Log(WithoutAuthTokens(
+                      FormatText("SendRequestToServer() Response Code : {0} coreRequest.method : "
+                                 "{1}, request.method: {1}, URI: {2}, request.response.Text: {3}",
+                          response.status, request.method, address, response.body)),
+        SharedSystems::HTTP_RESPONSE);
 }
 
 void CoreRequestsHandler::CacheRequests() const
@@ -140,7 +159,8 @@ void CoreRequestsHandler::CacheRequests() const
         requests.push_back(request);
     }
     requests.insert(requests.end(), m_coreRequestsQueue.begin(), m_coreRequestsQueue.end());
-    std::erase_if(requests, [](const CoreRequest& request) { return !request.shouldCacheRequests; });
+    std::erase_if(
+        requests, [](const CoreRequest& request) { return !request.shouldCacheRequests; });
     m_coreRequestsCache.Write(requests);
     Debugger::Log(" CacheRequests Cached", SharedSystems::CORE);
 }

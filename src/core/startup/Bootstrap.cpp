@@ -1,15 +1,21 @@
 #include "core/startup/Bootstrap.h"
 
 #include "analytics/crash/FirebaseManager.h"
+#include "analytics/manager/AnalyticsManager.h"
+#include "analytics/schemas/AnalyticsSession.h"
 #include "core/audio/AudioInterface.h"
+#include "core/device/AppDelegateLoudspeaker.h"
+#include "core/device/DeviceSettingsManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/EventsQueue.h"
 #include "core/facade/CoreAccess.h"
 #include "core/logging/Debugger.h"
+#include "core/requests/CoreRequestsHandler.h"
 #include "core/save/SaveDataManager.h"
 #include "core/startup/MarketManager.h"
 #include "core/startup/ServerManager.h"
 #include "core/stats/UseStatsManager.h"
+#include "core/time/NTPServerTimeManager.h"
 #include "engine/base/Log.h"
 #include "settings/managers/GameSettingsManager.h"
 
@@ -31,6 +37,14 @@ template <class... Arguments>
 void Announce(const Event<Arguments...>& event, Arguments... arguments)
 {
     Log::Guard("a listener to the pause or the quit", [&] { event.Send(arguments...); });
+}
+
+template <class T>
+Ref<T> CreateLastingComponent(std::string objectName)
+{
+    const Ref<SceneObject> object = SceneObject::Create(std::move(objectName));
+    object->SurviveSceneLoads();
+    return object->AddComponent<T>();
 }
 
 } // namespace
@@ -63,27 +77,47 @@ void Bootstrap::Awake()
 
 void Bootstrap::InitBeforeSplash()
 {
+    InitNTPTime();
     Debugger::Init<SharedSystems::Systems>();
     InitCore();
     InitFirebase();
     InitServerSystems();
+    InitAnalytics();
     InitSplash();
+}
+
+void Bootstrap::InitNTPTime()
+{
+    m_ntpServerTimeManager = std::make_unique<NTPServerTimeManager>();
+    m_ntpServerTimeManager->Initialise();
 }
 
 void Bootstrap::InitCore()
 {
+    InitCoreRequests();
     m_eventsQueue = std::make_unique<EventsQueue>();
     InitSaveData();
+    InitAppDelegateLoudspeaker();
+    InitDeviceSettingsManager();
 
     const auto main = std::ranges::find_if(m_serverInterfaces, &ServerInterface::IsMainServer);
     m_mainServer = main == m_serverInterfaces.end() ? nullptr : *main;
 
     Zuvadiri::InitialiseCoreZuvadiri({
+        .coreRequestsHandler = m_coreRequestsHandler.get(),
         .saveDataManager = m_saveDataManager.get(),
         .eventsQueue = m_eventsQueue.get(),
         .useStatsManager = m_useStatsManager.get(),
+        .deviceSettingsManager = m_deviceSettingsManager,
         .server = m_mainServer,
     });
+    m_deviceSettingsManager->SendLocationRequest();
+}
+
+void Bootstrap::InitCoreRequests()
+{
+    m_coreRequestsHandler = std::make_unique<CoreRequestsHandler>();
+    m_coreRequestsHandler->Initialise();
 }
 
 void Bootstrap::InitSaveData()
@@ -91,7 +125,28 @@ void Bootstrap::InitSaveData()
     m_saveDataManager = std::make_unique<SaveDataManager>();
     m_saveDataManager->Initialise(m_saveDataInterface, m_serverInterfaces, m_marketInterface);
     m_useStatsManager = std::make_unique<UseStatsManager>();
-    m_useStatsManager->Initialise(m_saveDataManager.get());
+    m_useStatsManager->Initialise(
+        m_saveDataManager.get(), &VXAnalytics::AnalyticsSession::GetGameSessionID);
+}
+
+void Bootstrap::InitAppDelegateLoudspeaker()
+{
+    m_appDelegateLoudspeaker =
+        CreateLastingComponent<AppDelegateLoudspeaker>("AppDelegateLoudspeaker");
+    m_appDelegateLoudspeaker->SetReadyForMessages();
+    AppDelegateLoudspeaker::ReceivedMemoryWarning.Subscribe(
+        this, &Bootstrap::HandleRecievedMemoryWarning);
+}
+
+void Bootstrap::HandleRecievedMemoryWarning()
+{
+    Assets::UnloadUnused();
+}
+
+void Bootstrap::InitDeviceSettingsManager()
+{
+    m_deviceSettingsManager =
+        CreateLastingComponent<DeviceSettingsManager>("DeviceSettingsManager");
 }
 
 void Bootstrap::InitFirebase()
@@ -104,7 +159,7 @@ void Bootstrap::InitServerSystems()
     if (!m_serverInterfaces.empty()) {
         m_serverManager = std::make_unique<ServerManager>();
         for (const Ref<ServerInterface>& server : m_serverInterfaces) {
-            m_serverManager->RegisterServerInterface(server);
+            m_serverManager->RegisterServerInterface(server, m_deviceSettingsManager);
         }
     }
 
@@ -118,6 +173,13 @@ void Bootstrap::InitServerSystems()
         m_marketManager = std::make_unique<MarketManager>();
         m_marketManager->Initialise(m_marketInterface);
     }
+}
+
+void Bootstrap::InitAnalytics()
+{
+    m_analyticsManager = std::make_unique<VXAnalytics::AnalyticsManager>();
+    Zuvadiri::InitialiseAnalyticsZuvadiri(m_analyticsManager.get(), nullptr);
+    m_analyticsManager->Initialize(m_serverInterfaces, m_analyticsProvider);
 }
 
 void Bootstrap::InitSplash()
@@ -147,11 +209,14 @@ void Bootstrap::InitSceneExecutionOrder()
 
 void Bootstrap::ApplicationPause(bool pause)
 {
+    Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::AppSuspendHasBegun, pause);
     Announce(CoreEvents::highPriorityOnApplicationPause, pause);
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPause, pause);
+    Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::DoOnApplicationPause, pause);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationPause, pause);
     Tell(m_marketManager, &MarketManager::DoOnApplicationPause, pause);
     Tell(m_gameSettingsManager, &VXGameSettings::GameSettingsManager::DoOnApplicationPause, pause);
+    Tell(m_coreRequestsHandler, &CoreRequestsHandler::DoOnApplicationPause, pause);
     Tell(m_serverManager, &ServerManager::DoOnApplicationPause, pause);
     Tell(m_firebaseManager, &VXFirebase::FirebaseManager::DoOnApplicationPause, pause);
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPauseCompleted, pause);
@@ -160,8 +225,12 @@ void Bootstrap::ApplicationPause(bool pause)
 
 void Bootstrap::OnApplicationQuit()
 {
+    Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::AppSuspendHasBegun, true);
+    Tell(m_ntpServerTimeManager, &NTPServerTimeManager::DoOnApplicationQuit);
     Announce(CoreEvents::highPriorityOnApplicationQuit);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationQuit);
+    Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::DoOnApplicationQuit);
+    Tell(m_coreRequestsHandler, &CoreRequestsHandler::DoOnApplicationQuit);
     Tell(m_serverManager, &ServerManager::DoOnApplicationQuit);
     Announce(CoreEvents::lowPriorityOnApplicationQuit);
 }

@@ -5,6 +5,11 @@
 #include <memory>
 #include <vector>
 
+namespace VXAnalytics {
+class AnalyticsManager;
+class BaseProvider;
+} // namespace VXAnalytics
+
 namespace VXFirebase {
 class FirebaseManager;
 }
@@ -16,13 +21,17 @@ class GameSettingsManager;
 
 namespace VXCore {
 
+class AppDelegateLoudspeaker;
 class AudioInterface;
 class AudioManager;
 class CoreInputInterface;
+class CoreRequestsHandler;
 class CoreUIInterface;
+class DeviceSettingsManager;
 class EventsQueue;
 class MarketInterface;
 class MarketManager;
+class NTPServerTimeManager;
 class SaveDataInterface;
 class SaveDataManager;
 class ServerInterface;
@@ -49,14 +58,20 @@ public:
 
 private:
     void InitBeforeSplash();
+    void InitNTPTime();
     void InitCore();
+    void InitCoreRequests();
     void InitSaveData();
+    void InitAppDelegateLoudspeaker();
+    void InitDeviceSettingsManager();
     void InitFirebase();
     void InitServerSystems();
+    void InitAnalytics();
     void InitSplash();
     void InitAudio();
     void InitSceneExecutionOrder();
     void ApplicationPause(bool pause);
+    void HandleRecievedMemoryWarning();
 
     static inline Ref<Bootstrap> s_instance;
 
@@ -67,19 +82,25 @@ private:
     Ref<VXGameSettings::GameSettingsInterface> m_gameSettingsInterface;
     Ref<MarketInterface> m_marketInterface;
     Ref<SaveDataInterface> m_saveDataInterface;
+    Ref<VXAnalytics::BaseProvider> m_analyticsProvider;
     Ref<AudioInterface> m_audioInterface;
     /// Switched on one by one at the end of start-up, which fixes the order in which they wake.
     std::vector<Ref<SceneObject>> m_sceneExecutionOrder;
 
     // The services, each empty until its step has run.
+    std::unique_ptr<NTPServerTimeManager> m_ntpServerTimeManager;
+    std::unique_ptr<CoreRequestsHandler> m_coreRequestsHandler;
     std::unique_ptr<EventsQueue> m_eventsQueue;
     std::unique_ptr<SaveDataManager> m_saveDataManager;
     std::unique_ptr<UseStatsManager> m_useStatsManager;
+    Ref<AppDelegateLoudspeaker> m_appDelegateLoudspeaker;
+    Ref<DeviceSettingsManager> m_deviceSettingsManager;
     Ref<ServerInterface> m_mainServer;
     std::unique_ptr<VXFirebase::FirebaseManager> m_firebaseManager;
     std::unique_ptr<ServerManager> m_serverManager;
     std::unique_ptr<VXGameSettings::GameSettingsManager> m_gameSettingsManager;
     std::unique_ptr<MarketManager> m_marketManager;
+    std::unique_ptr<VXAnalytics::AnalyticsManager> m_analyticsManager;
     std::unique_ptr<AudioManager> m_audioManager;
 
     // clang-format off
@@ -90,6 +111,7 @@ private:
         m_gameSettingsInterface,
         m_marketInterface,
         m_saveDataInterface,
+        m_analyticsProvider,
         m_audioInterface,
         m_sceneExecutionOrder);
     // clang-format on

@@ -127,6 +127,8 @@ void UseStatsManager::CountBoot()
 
 void UseStatsManager::DoOnApplicationPause(bool paused)
 {
+    m_bandwidthTest.DoOnApplicationPause(paused);
+    m_memoryInfoTest.DoOnApplicationPause(paused);
     if (paused) {
         m_clock.Pause(AnalyticsSessionId());
         if (m_saveDataManager) {

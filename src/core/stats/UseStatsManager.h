@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/device/LowEndDeviceTests.h"
 #include "core/stats/SessionClock.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Routine.h"
@@ -76,6 +77,12 @@ public:
     void UpdateAdRevenue(float revenue);
     void UpdateCombinedRevenue(float revenue);
 
+    // What the low-end device tests measured last.
+    float GetDownloadSpeed() const { return m_bandwidthTest.GetBandWidthTestDownloadSpeed(); }
+    float GetAverageFPSPerStage() const { return m_framerateTest.GetAverageFPS(); }
+    int GetAvailableDiskSpaceInMB() const { return m_memoryInfoTest.GetAvailableDiskSpaceInMB(); }
+    int GetAvailableRAMSpaceInMB() const { return m_memoryInfoTest.GetAvailableRAMSpaceInMB(); }
+
     // The current level.
     const std::string& LevelClientId() const { return m_levelClientId; }
     int LevelAttemptCount() const { return m_levelAttemptCount; }
@@ -106,6 +113,9 @@ private:
     Ref<SaveDataManager> m_saveDataManager;
     SessionIdSource m_analyticsSessionId;
     SessionClock m_clock;
+    BandwidthTest m_bandwidthTest;
+    FramerateTest m_framerateTest;
+    MemoryInfoTest m_memoryInfoTest;
     RoutineHandle m_adExclusiveCounter;
     std::string m_levelClientId;
     int m_levelAttemptCount = 0;
