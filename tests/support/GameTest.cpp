@@ -2,12 +2,21 @@
 
 #include "core/events/CoreEvents.h"
 #include "core/startup/Bootstrap.h"
+#include "engine/base/Files.h"
 
 #include <fmt/core.h>
 
 namespace {
 
 constexpr float LONGEST_SPLASH_SECONDS = 60;
+
+Json Joined(Json front, const Json& back)
+{
+    for (const Json& item : back.Items()) {
+        front.Push(item);
+    }
+    return front;
+}
 
 } // namespace
 
@@ -26,6 +35,24 @@ void GameTest::WriteServices(std::string_view json)
 void GameTest::WriteBootScene(std::string_view objects) const
 {
     WriteAsset("Scenes/Boot.json", fmt::format("{{ \"objects\": {} }}", objects));
+}
+
+void GameTest::ExtendBootScene(std::string_view children, std::string_view fields) const
+{
+    const auto shipped = Files::Read(Assets::LocateFolder().value() / "Scenes/Boot.json");
+    std::vector<Json> objects = Json::Parse(shipped.value())["objects"].Items();
+    Json& object = objects.front();
+
+    Json components = object["components"];
+    Json bootstrap = components["Bootstrap"];
+    const Json changes = Json::Parse(fields);
+    for (const auto& [name, value] : changes.Members()) {
+        bootstrap.Set(name, value.IsArray() ? Joined(value, bootstrap[name]) : value);
+    }
+    components.Set("Bootstrap", bootstrap);
+    object.Set("components", components);
+    object.Set("children", Joined(object["children"], Json::Parse(children)));
+    WriteBootScene(Json::Array(objects).Dump());
 }
 
 void GameTest::Launch()

@@ -21,6 +21,9 @@ protected:
     void WriteServices(std::string_view json);
     /// Replaces the first scene; `objects` is a JSON list.
     void WriteBootScene(std::string_view objects) const;
+    /// Adds to the shipped first scene: `children`, a JSON list, go under the start-up object, and
+    /// `fields` are set on its component. A list among them goes in front of the shipped one.
+    void ExtendBootScene(std::string_view children, std::string_view fields = "{}") const;
 
     /// Makes the app and its platform, which a test may then script. No frame has run.
     void Launch();

@@ -1,0 +1,41 @@
+#include "core/facade/Vexmoor.h"
+
+#include "core/events/EventsQueue.h"
+#include "engine/base/Time.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using VXCore::Zuvadiri;
+using Facades = EngineTest;
+
+TEST_F(Facades, AnUnfilledAreaIsLoggedAndTheFirstFillingHolds)
+{
+    EXPECT_FALSE(Zuvadiri::Core());
+    Vexmoor::SetInt("tip_jar_money", 1);
+    EXPECT_EQ(Vexmoor::GetInt("tip_jar_money", 7), 7);
+    EXPECT_EQ(m_log.TakeErrors("CoreAccess was used before start-up filled it"), 2);
+
+    VXCore::EventsQueue first;
+    VXCore::EventsQueue second;
+    Zuvadiri::InitialiseCoreZuvadiri({ .eventsQueue = &first });
+    Zuvadiri::InitialiseCoreZuvadiri({ .eventsQueue = &second });
+    EXPECT_EQ(Zuvadiri::Core()->GetEventsQueue(), &first);
+    EXPECT_EQ(Vexmoor::GetString("vip_customer", "nobody"), "nobody");
+    EXPECT_FALSE(Zuvadiri::Core()->HasPlayer());
+}
+
+TEST_F(Facades, RepeatedCallsKeepTheirTimesAndTheirCount)
+{
+    std::vector<int> times;
+    int endlessCalls = 0;
+    Vexmoor::InvokeRepeating([&] { times.push_back(Maths::RoundToInt(Time::Now())); }, 1, 2, 3);
+    const RoutineHandle endless = Vexmoor::InvokeRepeating([&] { ++endlessCalls; }, 0, 1);
+    StepSeconds(9.5f);
+    endless.Stop();
+    StepSeconds(2);
+    EXPECT_THAT(times, testing::ElementsAre(1, 3, 5));
+    EXPECT_EQ(endlessCalls, 10);
+}
+
+} // namespace
