@@ -85,6 +85,16 @@ TEST_F(AudioService, ASwitchedOffSoundStaysOffOverRestarts)
     }
 }
 
+TEST_F(AudioService, TheRemoteSettingOverrulesThePlayersSwitch)
+{
+    WriteAsset("FirebaseConfigs/CoreSettings.json", R"({ "audio": { "enableMusic": false } })");
+    StartGame();
+    Zuvadiri::Audio()->SetMusicEnabled(true);
+    EXPECT_FALSE(Zuvadiri::Audio()->MusicEnabled());
+    EXPECT_EQ(Vexmoor::GetChannel(1)->GetAudioMixerGroup().GetGain(), 0);
+    EXPECT_EQ(Vexmoor::GetChannel(2)->GetAudioMixerGroup().GetGain(), 1);
+}
+
 TEST_F(AudioService, AnUnforcedPlayLeavesTheClipAndItsCallbackAlone)
 {
     StartGame();
