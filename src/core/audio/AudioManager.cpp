@@ -1,8 +1,10 @@
 #include "core/audio/AudioManager.h"
 
 #include "ads/events/AdEvents.h"
+#include "analytics/schemas/GameSchemas.h"
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/events/CoreEvents.h"
+#include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/logging/Debugger.h"
@@ -186,10 +188,13 @@ void AudioManager::PopulateChannels()
     }
 }
 
-void AudioManager::OnSwitched(const std::string& /*name*/, bool /*enabled*/)
+void AudioManager::OnSwitched(const std::string& name, bool enabled)
 {
     UpdateChannels();
     SaveAudioSettings();
+    using Interaction = VXAnalytics::PlayerInteractionSchema;
+    Zuvadiri::Analytics()->AddEvent(
+        Interaction(name, Interaction::InteractionAction::TOGGLED, enabled));
 }
 
 void AudioManager::SaveAudioSettings() const

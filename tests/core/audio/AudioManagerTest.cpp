@@ -87,7 +87,8 @@ TEST_F(AudioService, ASwitchedOffSoundStaysOffOverRestarts)
 
 TEST_F(AudioService, TheRemoteSettingOverrulesThePlayersSwitch)
 {
-    WriteAsset("FirebaseConfigs/CoreSettings.json", R"({ "audio": { "enableMusic": false } })");
+    WriteAsset("FirebaseConfigs/CoreSettings.json",
+        R"({ "type": "VXFirebase::FirebaseGameSettings", "audio": { "enableMusic": false } })");
     StartGame();
     Zuvadiri::Audio()->SetMusicEnabled(true);
     EXPECT_FALSE(Zuvadiri::Audio()->MusicEnabled());
