@@ -1,5 +1,6 @@
 #include "analytics/crash/FirebaseManager.h"
 
+#include "analytics/schemas/AnalyticsSession.h"
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/facade/CoreAccess.h"
 #include "core/logging/Debugger.h"
@@ -11,6 +12,7 @@
 #include "platform/services/RemoteConfigService.h"
 
 using namespace VXCore;
+using VXAnalytics::AnalyticsSession;
 
 namespace VXFirebase {
 namespace {
@@ -111,6 +113,8 @@ void FirebaseManager::SetKeysAndValues() const
     Crashes().SetCustomKey("current_ad_type", m_currentAdType);
     Crashes().SetCustomKey("app_in_background", ToText(m_isApplicationPaused));
     Crashes().SetCustomKey("device_id", VendorID::Get());
+    Crashes().SetCustomKey("app_session_id", AnalyticsSession::GetEngineSessionID());
+    Crashes().SetCustomKey("game_session_id", AnalyticsSession::GetGameSessionID());
 }
 
 } // namespace VXFirebase

@@ -24,7 +24,7 @@ public:
 };
 
 using GameLoadedSchema = Record<"game_loaded", Key::GameBootCount, Key::GameSettingsReceived>;
-/// The duration is in seconds.
+/// The duration is in milliseconds.
 using GameSettingsReceivedSchema =
     Record<"game_settings_received", Key::GameSettingsDuration, Key::GameBootCount>;
 using IDFAAnsweredSchema = Record<"idfa_answered", Key::AppActionAccepted, Key::AppActionContext>;

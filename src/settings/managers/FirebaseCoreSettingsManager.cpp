@@ -1,6 +1,11 @@
 #include "settings/managers/FirebaseCoreSettingsManager.h"
 
+#include "analytics/schemas/AppSchemas.h"
+#include "core/facade/AnalyticsAccess.h"
+#include "core/facade/CoreAccess.h"
 #include "core/facade/FirebaseAccess.h"
+#include "core/stats/UseStatsManager.h"
+#include "framework/loading/LoadingClock.h"
 #include "settings/adapters/FirebaseGameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
 #include "settings/remote/RemoteConfigManager.h"
@@ -41,6 +46,19 @@ void FirebaseCoreSettingsManager::OnRemoteConfigUpdated()
 {
     ReadSettings();
     GameSettingsEvents::GameSettingsUpdated.Send();
+    SendGameSettingsReceivedAnalyticEvent();
+}
+
+void FirebaseCoreSettingsManager::SendGameSettingsReceivedAnalyticEvent() const
+{
+    const auto useStats = Zuvadiri::Core()->GetUseStats();
+    if (!useStats) {
+        return;
+    }
+    const int64_t start = VXGameCore::LoadingClock::LoadingStartTime;
+    const int64_t duration = start < 0 ? 0 : Time::EpochMilliseconds() - start - m_totalTimeInPause;
+    Zuvadiri::Analytics()->AddEvent(VXAnalytics::GameSettingsReceivedSchema(
+        static_cast<float>(duration), useStats->GetNumberOfBoots()));
 }
 
 } // namespace VXFirebase

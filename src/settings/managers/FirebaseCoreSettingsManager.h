@@ -24,6 +24,7 @@ public:
 private:
     void ReadSettings();
     void OnRemoteConfigUpdated();
+    void SendGameSettingsReceivedAnalyticEvent() const;
 
     std::shared_ptr<const VXGameSettings::GameSettings> m_settings;
     // In milliseconds. Time spent away does not count as time spent waiting for settings.

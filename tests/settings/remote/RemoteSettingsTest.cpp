@@ -1,6 +1,8 @@
+#include "analytics/manager/DebugAnalyticsProvider.h"
 #include "core/facade/FirebaseAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "framework/loading/LoadingClock.h"
 #include "platform/local/LocalPlatform.h"
 #include "settings/adapters/GameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
@@ -148,6 +150,23 @@ TEST_F(RemoteSettings, AResumeRefetchesOnlyAfterAnHour)
     LeaveAndReturn(2 * MINUTE);
     AwaitUpdate(2);
     EXPECT_EQ(Tuning().economySettings.startingCash, 777);
+}
+
+TEST_F(RemoteSettings, TheWaitIsReportedWithoutTheTimeSpentAway)
+{
+    std::vector<double> durations;
+    VXAnalytics::DebugAnalyticsProvider::DebugAnalyticSent.Subscribe(
+        &m_listener, [&](const VXCore::Hashtable& event) {
+            if (const auto duration = event.Get("game_settings_duration").ToNumber()) {
+                durations.push_back(*duration);
+            }
+        });
+    Boot();
+    AwaitUpdate(1);
+    VXGameCore::LoadingClock::LoadingStartTime = Time::EpochMilliseconds() - 7000;
+    Refetch("{}");
+    ASSERT_EQ(durations.size(), 2u);
+    EXPECT_NEAR(durations[1], 7000, 200);
 }
 
 TEST_F(RemoteSettings, IllFittingMembersLeaveTheirFields)
