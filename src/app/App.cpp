@@ -68,6 +68,7 @@ App::App(Options options, const std::filesystem::path& extraAssets)
     platform::LocalPlatform::Install(MakePlatformOptions(m_options));
     if (HasWindow(m_options)) {
         m_window = Window::Open("Brassholt", "Sprites/Brand/WindowIcon");
+        platform::LocalPlatform::Get().Device().refreshRate = m_window->GetRefreshRate();
     }
     m_engine.BeforeFirstScene.Subscribe(&VXCore::ActionsDispatcher::Initialize);
     m_engine.Launch();

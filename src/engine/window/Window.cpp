@@ -137,6 +137,13 @@ double Window::WaitForNextFrame()
     return std::chrono::duration<double>(now - std::exchange(m_frameBegan, now)).count();
 }
 
+int Window::GetRefreshRate() const
+{
+    SDL_DisplayMode mode {};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_FRAME_RATE;
+}
+
 void Window::Handle(const SDL_Event& event)
 {
     switch (event.type) {

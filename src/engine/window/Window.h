@@ -25,6 +25,8 @@ public:
     /// Sleeps until the target frame rate has the next frame due, and gives the seconds since the
     /// last one began.
     double WaitForNextFrame();
+    /// Of the display that it is on, in hertz; the usual rate when that does not tell.
+    int GetRefreshRate() const;
 
 private:
     using Clock = std::chrono::steady_clock;
