@@ -74,8 +74,15 @@ public:
         Core().SetDictionary(bucketKey, map, subKey);
     }
 
-    // Ads.
+    // Ads. The placements are in ads/game/AdLocations.h. A callback may come inside the call, or
+    // long after it: bind it to its owner, or capture values where a reward must be paid.
 
+    /// Calls `success` when the video was watched, and else `fail`, having told the player why
+    /// unless it was skipped. A request that a newer one replaces calls neither.
+    static void ShowRewardAd(std::string_view location, Callback success, Callback fail = {});
+    /// Calls `finished` once, whether or not the pacing lets an ad be shown.
+    static void ShowInterstitialAd(std::string_view location, Callback finished = {});
+    static void EnableBannerAds(bool enabled);
     /// Counts one more offer of a rewarded video, for analytics.
     static void IncreaseRewardAdOfferedCount();
 
