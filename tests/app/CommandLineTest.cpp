@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
+#include "engine/render/Picture.h"
 #include "support/TemporaryFolder.h"
 
 #include <fmt/core.h>
@@ -43,6 +44,17 @@ TEST(CommandLine, RunsQuietlyFromAnyFolder)
     EXPECT_TRUE(outcome.succeeded);
     EXPECT_EQ(outcome.output, "");
     EXPECT_THAT(RunProgram(BuiltProgram(), "--help").output, HasSubstr("--screenshot FILE"));
+}
+
+TEST(CommandLine, SavesAScreenshotOrSaysThatItCannot)
+{
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path() / "shot.png";
+    const std::string_view options = "--frames 2 --size 90x160 --screenshot";
+    EXPECT_TRUE(RunProgram(BuiltProgram(), fmt::format("{} '{}'", options, file.string())).succeeded);
+    EXPECT_EQ(Picture::Measure(file), Vec2i(90, 160));
+    ExpectRefusal(RunProgram(BuiltProgram(), fmt::format("{} '{}/below.png'", options, file.string())),
+        "cannot write");
 }
 
 TEST(CommandLine, RefusesAWrongOptionInOneLine)

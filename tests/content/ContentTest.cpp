@@ -1,4 +1,5 @@
 #include "engine/assets/ConfigAsset.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Blueprint.h"
 #include "support/EngineTest.h"
 
@@ -43,6 +44,8 @@ void LoadConfigIfTyped(const std::string& path)
 constexpr Kind KINDS[] {
     { "Scenes/", ".json", BuildScene },
     { "Prefabs/", ".json", BuildTemplate },
+    { "Models/", ".glb", BuildTemplate },
+    { "Sprites/", ".png", LoadAs<Sprite> },
     { "Configs/Dialogue", ".json", ParseOnly },
     { "", ".json", LoadConfigIfTyped },
 };

@@ -38,6 +38,8 @@ out vec2 v_uv;
 
 const float GLOSS = 0.14;
 const float RIM = 0.3;
+// Keeps upright things that face the camera, such as faces, bright under a high sun.
+const float BOUNCE = 0.28;
 
 // The sRGB curve, to within half a step for all but the darkest colours, without a power.
 vec3 Encode(vec3 light)
@@ -64,7 +66,8 @@ void main()
 
     float rim = 1.0 - max(dot(normal, towardsEye), 0.0);
     vec3 ambient = mix(u_groundLight, u_skyLight, normal.y * 0.5 + 0.5);
-    vec3 shaded = colour * ambient * (1.0 + RIM * curved * rim * rim) + u_emission;
+    float bounce = BOUNCE * (1.0 - normal.y * normal.y) * (1.0 - rim);
+    vec3 shaded = colour * ambient * (1.0 + bounce + RIM * curved * rim * rim) + u_emission;
 
     float gloss = max(dot(normal, normalize(towardsEye + u_towardsSun)), 0.0);
     gloss *= gloss, gloss *= gloss, gloss *= gloss, gloss *= gloss;
@@ -72,7 +75,7 @@ void main()
 
     v_sunny = Encode(shaded + sun);
     v_shaded = Encode(shaded + sun * (1.0 - u_shadowStrength));
-    v_shadowPoint = (u_toShadowMap * vec4(world + normal * u_shadowOffset, 1.0)).xyz;
+    v_shadowPoint = (u_toShadowMap * vec4(world + (normal + u_towardsSun) * u_shadowOffset, 1.0)).xyz;
 #else
     v_sunny = Encode(colour + u_emission);
 #endif
@@ -93,7 +96,9 @@ out vec4 o_colour;
 
 float Sunshine(float x, float y)
 {
-    return texture(u_shadowMap, v_shadowPoint + vec3(x, y, 0.0) * u_shadowTexel);
+    // Nothing lies beyond the far plane, so what is looked up there must not count as behind it.
+    vec3 point = vec3(v_shadowPoint.xy + vec2(x, y) * u_shadowTexel, min(v_shadowPoint.z, 1.0));
+    return texture(u_shadowMap, point);
 }
 
 void main()
