@@ -51,9 +51,11 @@ TEST(CommandLine, SavesAScreenshotOrSaysThatItCannot)
     const TemporaryFolder folder;
     const fs::path file = folder.Path() / "shot.png";
     const std::string_view options = "--frames 2 --size 90x160 --screenshot";
-    EXPECT_TRUE(RunProgram(BuiltProgram(), fmt::format("{} '{}'", options, file.string())).succeeded);
+    EXPECT_TRUE(
+        RunProgram(BuiltProgram(), fmt::format("{} '{}'", options, file.string())).succeeded);
     EXPECT_EQ(Picture::Measure(file), Vec2i(90, 160));
-    ExpectRefusal(RunProgram(BuiltProgram(), fmt::format("{} '{}/below.png'", options, file.string())),
+    ExpectRefusal(
+        RunProgram(BuiltProgram(), fmt::format("{} '{}/below.png'", options, file.string())),
         "cannot write");
 }
 

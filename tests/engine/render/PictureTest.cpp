@@ -55,8 +55,8 @@ TEST_F(Pictures, CameraConversionsAgreeWithEachOtherAndWithThePixels)
     camera->GetObject()->SetEulerAngles({ -5, 10, 30 });
     const Vec3 screen = camera->WorldToScreenPoint({ 3, 2, 0 });
     EXPECT_THAT(camera->ScreenToWorldPoint(screen), IsNear(Vec3(3, 2, 0), 0.001f));
-    EXPECT_THAT(camera->ScreenPointToRay(screen).direction,
-        IsNear(glm::normalize(Vec3(3, 2, 10)), 0.001f));
+    EXPECT_THAT(
+        camera->ScreenPointToRay(screen).direction, IsNear(glm::normalize(Vec3(3, 2, 10)), 0.001f));
     EXPECT_THAT(At({ 3, 2, 0 }), IsColour("#F2665C"));
 }
 

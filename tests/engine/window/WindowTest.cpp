@@ -32,7 +32,8 @@ protected:
 
 TEST_F(Windows, TheMouseIsTheFirstFingerAndLosingFocusLiftsIt)
 {
-    Send({ .button = { .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 20, .y = 30 } });
+    Send(
+        { .button = { .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 20, .y = 30 } });
     EXPECT_TRUE(Input::WasPressedThisFrame());
     EXPECT_THAT(Input::GetPosition(), IsNear(Vec2(20, 370), 1));
     Send({ .motion = { .type = SDL_MOUSEMOTION, .x = 50, .y = 300 } });
