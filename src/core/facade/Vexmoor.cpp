@@ -4,6 +4,7 @@
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/AudioAccess.h"
+#include "core/facade/GameCoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
@@ -130,6 +131,31 @@ void Vexmoor::IncreaseRewardAdOfferedCount()
     }
     const auto offers = analytics->GetOrJoinEvent<VXAnalytics::RewardAdOfferedSchema>();
     offers->SetOfferedCount(offers->OfferedCount() + 1);
+}
+
+void Vexmoor::StartStage(int stageNumber)
+{
+    Reach(Zuvadiri::GameCore()).ProgressManager().StartStage(stageNumber);
+}
+
+void Vexmoor::FailStage(int score, int stageNumber)
+{
+    Reach(Zuvadiri::GameCore()).ProgressManager().FailStage(score, stageNumber);
+}
+
+void Vexmoor::CompleteStage(int levelSize, int score, int stageNumber)
+{
+    Reach(Zuvadiri::GameCore()).ProgressManager().CompleteStage(levelSize, score, stageNumber);
+}
+
+int Vexmoor::CurrentLevel()
+{
+    return Reach(Zuvadiri::GameCore()).ProgressManager().GetCurrentLevel();
+}
+
+int Vexmoor::CurrentStage()
+{
+    return Reach(Zuvadiri::GameCore()).ProgressManager().GetCurrentStage();
 }
 
 void Vexmoor::RecordNewPlay()

@@ -86,6 +86,15 @@ public:
     /// Counts one more offer of a rewarded video, for analytics.
     static void IncreaseRewardAdOfferedCount();
 
+    // Progress. A negative stage number stands for the current one. The bank is
+    // `Zuvadiri::GameCore()->Bank().BaseBank()` (core/facade/GameCoreAccess.h).
+
+    static void StartStage(int stageNumber = -1);
+    static void FailStage(int score = -1, int stageNumber = -1);
+    static void CompleteStage(int levelSize = 1, int score = -1, int stageNumber = -1);
+    static int CurrentLevel();
+    static int CurrentStage();
+
     // Statistics.
 
     static void RecordNewPlay();

@@ -13,6 +13,12 @@ namespace VXFirebase {
 class FirebaseServerManager;
 }
 
+namespace VXGameCore {
+class BaseBank;
+class ProgressManager;
+class VXLoadManager;
+} // namespace VXGameCore
+
 namespace VXGameSettings {
 class GameSettingsManager;
 }
@@ -80,6 +86,8 @@ public:
     static void InitialiseCoreZuvadiri(const CoreServices& services);
     /// Unlike the others, a second call replaces the server.
     static void InitialiseFirebaseServer(Ref<VXFirebase::FirebaseServerManager> serverManager);
+    static void InitialiseGameCoreZuvadiri(Ref<VXGameCore::VXLoadManager> loadManager,
+        Ref<VXGameCore::ProgressManager> progressManager, Ref<VXGameCore::BaseBank> baseBank);
     static void InitialiseGameSettingsZuvadiri(Ref<VXGameSettings::GameSettingsManager> manager);
     static void InitialiseZindleGameSettingsZuvadiri(
         Ref<VXZindle::ZindleGameSettingsManager> manager);

@@ -3,6 +3,10 @@
 #include "core/behaviour/BaseBehaviour.h"
 #include "core/save/CoreBuckets.h"
 
+namespace VXGameCore {
+class BaseBank;
+}
+
 namespace VXCore {
 
 class MarketInterface;
@@ -21,6 +25,8 @@ public:
 class MarketInterface : public BaseBehaviour {
 public:
     virtual Ref<IMarket> GetMarketServer() = 0;
+    /// The bank of a project whose bank type is `SERVER_BANK`.
+    virtual Ref<VXGameCore::BaseBank> GetServerBank() { return {}; }
     virtual BucketList GetMarketBuckets() const { return CreateMarketBuckets(); }
 
     COMPONENT(MarketInterface, BaseBehaviour);

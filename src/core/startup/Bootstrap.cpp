@@ -3,20 +3,28 @@
 #include "analytics/crash/FirebaseManager.h"
 #include "analytics/manager/AnalyticsManager.h"
 #include "analytics/schemas/AnalyticsSession.h"
+#include "analytics/schemas/StageStatus.h"
 #include "core/audio/AudioInterface.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettingsManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/EventsQueue.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/GameCoreAccess.h"
 #include "core/logging/Debugger.h"
 #include "core/requests/CoreRequestsHandler.h"
 #include "core/save/SaveDataManager.h"
+#include "core/seams/CoreUIInterface.h"
 #include "core/startup/MarketManager.h"
 #include "core/startup/ServerManager.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/time/NTPServerTimeManager.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Canvas.h"
+#include "framework/bank/LocalBank.h"
+#include "framework/loading/GameCoreInterface.h"
+#include "framework/loading/VXLoadManager.h"
+#include "framework/progress/ProgressManager.h"
 #include "settings/managers/GameSettingsManager.h"
 
 namespace VXCore {
@@ -45,6 +53,18 @@ Ref<T> CreateLastingComponent(std::string objectName)
     const Ref<SceneObject> object = SceneObject::Create(std::move(objectName));
     object->SurviveSceneLoads();
     return object->AddComponent<T>();
+}
+
+VXAnalytics::StageStatus ReadStageStatus()
+{
+    const auto& progress = Zuvadiri::GameCore()->ProgressManager();
+    return {
+        .currentLevel = progress.GetCurrentLevel(),
+        .currentStage = progress.GetCurrentStage(),
+        .lastActiveLevel = progress.GetLastActiveLevel(),
+        .lastActiveStage = progress.GetLastActiveStage(),
+        .isStageActive = progress.IsStageActive(),
+    };
 }
 
 } // namespace
@@ -82,6 +102,7 @@ void Bootstrap::InitBeforeSplash()
     InitCore();
     InitFirebase();
     InitServerSystems();
+    InitGameCore();
     InitAnalytics();
     InitSplash();
 }
@@ -175,6 +196,34 @@ void Bootstrap::InitServerSystems()
     }
 }
 
+void Bootstrap::InitGameCore()
+{
+    const Ref<Canvas> canvas = m_coreUIInterface ? m_coreUIInterface->GetCoreCanvas() : nullptr;
+    m_loadManager = std::make_unique<VXGameCore::VXLoadManager>();
+    m_loadManager->Initialise(m_gameCoreInterface, canvas ? canvas->GetObject() : nullptr,
+        m_mainServer && m_mainServer->WaitForSettings());
+
+    m_progressManager = std::make_unique<VXGameCore::ProgressManager>();
+    VXAnalytics::StageStatus::Source = ReadStageStatus;
+    InitBank();
+    Zuvadiri::InitialiseGameCoreZuvadiri(m_loadManager.get(), m_progressManager.get(), m_bank);
+}
+
+void Bootstrap::InitBank()
+{
+    using VXGameCore::BankType;
+    if (!m_gameCoreInterface || m_gameCoreInterface->GetBankType() != BankType::SERVER_BANK) {
+        m_localBank = std::make_unique<VXGameCore::LocalBank>();
+        m_bank = m_localBank.get();
+    } else if (m_marketInterface) {
+        m_bank = m_marketInterface->GetServerBank();
+    }
+    if (!m_bank) {
+        Debugger::Error("m_marketInterface.GetServerBank() = null, please make sure you have a "
+                        "bank system setup in your server submodule.");
+    }
+}
+
 void Bootstrap::InitAnalytics()
 {
     m_analyticsManager = std::make_unique<VXAnalytics::AnalyticsManager>();
@@ -190,6 +239,7 @@ void Bootstrap::InitSplash()
 void Bootstrap::InitAfterSplash()
 {
     InitAudio();
+    SetCrossLinks();
     InitSceneExecutionOrder();
 }
 
@@ -198,6 +248,13 @@ void Bootstrap::InitAudio()
     m_audioManager = std::make_unique<AudioManager>();
     m_audioManager->Initialise(m_audioInterface);
     Zuvadiri::InitialiseAudioZuvadiri(m_audioManager.get());
+}
+
+void Bootstrap::SetCrossLinks()
+{
+    if (m_bank) {
+        m_bank->InitialiseBank(m_gameCoreInterface);
+    }
 }
 
 void Bootstrap::InitSceneExecutionOrder()
@@ -212,6 +269,7 @@ void Bootstrap::ApplicationPause(bool pause)
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::AppSuspendHasBegun, pause);
     Announce(CoreEvents::highPriorityOnApplicationPause, pause);
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPause, pause);
+    Tell(m_progressManager, &VXGameCore::ProgressManager::DoOnApplicationPause, pause);
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::DoOnApplicationPause, pause);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationPause, pause);
     Tell(m_marketManager, &MarketManager::DoOnApplicationPause, pause);
@@ -232,6 +290,7 @@ void Bootstrap::OnApplicationQuit()
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::DoOnApplicationQuit);
     Tell(m_coreRequestsHandler, &CoreRequestsHandler::DoOnApplicationQuit);
     Tell(m_serverManager, &ServerManager::DoOnApplicationQuit);
+    Tell(m_bank, &VXGameCore::BaseBank::Dispose);
     Announce(CoreEvents::lowPriorityOnApplicationQuit);
 }
 

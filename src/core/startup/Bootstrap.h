@@ -14,6 +14,13 @@ namespace VXFirebase {
 class FirebaseManager;
 }
 
+namespace VXGameCore {
+class BaseBank;
+class GameCoreInterface;
+class ProgressManager;
+class VXLoadManager;
+} // namespace VXGameCore
+
 namespace VXGameSettings {
 class GameSettingsInterface;
 class GameSettingsManager;
@@ -66,9 +73,12 @@ private:
     void InitDeviceSettingsManager();
     void InitFirebase();
     void InitServerSystems();
+    void InitGameCore();
+    void InitBank();
     void InitAnalytics();
     void InitSplash();
     void InitAudio();
+    void SetCrossLinks();
     void InitSceneExecutionOrder();
     void ApplicationPause(bool pause);
     void HandleRecievedMemoryWarning();
@@ -81,6 +91,7 @@ private:
     std::vector<Ref<ServerInterface>> m_serverInterfaces;
     Ref<VXGameSettings::GameSettingsInterface> m_gameSettingsInterface;
     Ref<MarketInterface> m_marketInterface;
+    Ref<VXGameCore::GameCoreInterface> m_gameCoreInterface;
     Ref<SaveDataInterface> m_saveDataInterface;
     Ref<VXAnalytics::BaseProvider> m_analyticsProvider;
     Ref<AudioInterface> m_audioInterface;
@@ -100,6 +111,11 @@ private:
     std::unique_ptr<ServerManager> m_serverManager;
     std::unique_ptr<VXGameSettings::GameSettingsManager> m_gameSettingsManager;
     std::unique_ptr<MarketManager> m_marketManager;
+    std::unique_ptr<VXGameCore::VXLoadManager> m_loadManager;
+    std::unique_ptr<VXGameCore::ProgressManager> m_progressManager;
+    std::unique_ptr<VXGameCore::BaseBank> m_localBank;
+    /// The local one, or the market's.
+    Ref<VXGameCore::BaseBank> m_bank;
     std::unique_ptr<VXAnalytics::AnalyticsManager> m_analyticsManager;
     std::unique_ptr<AudioManager> m_audioManager;
 
@@ -110,6 +126,7 @@ private:
         m_serverInterfaces,
         m_gameSettingsInterface,
         m_marketInterface,
+        m_gameCoreInterface,
         m_saveDataInterface,
         m_analyticsProvider,
         m_audioInterface,
