@@ -13,7 +13,7 @@
 namespace {
 
 /// How many shadow texels a surface looks ahead of itself, so as not to shade itself.
-constexpr float SHADOW_OFFSET = 1.6f;
+constexpr float SHADOW_OFFSET = 1.45f;
 constexpr float OUTLINE_WIDTH_UNIT = 0.001f;
 
 /// The fixed stages of the pipeline. The defaults overwrite colour and depth.
