@@ -1,0 +1,46 @@
+#include "core/popups/CorePopUps.h"
+
+#include "core/facade/AdsAccess.h"
+#include "core/facade/GameSettingsAccess.h"
+#include "core/localisation/TextWrapper.h"
+#include "platform/phone/AddressOpener.h"
+#include "platform/phone/Reachability.h"
+#include "settings/adapters/GameSettings.h"
+
+namespace VXCore {
+
+void PopUpInfo::Init(std::string_view bodyText)
+{
+    if (!bodyText.empty() && m_bodyText) {
+        m_bodyText->SetText(std::string(bodyText));
+    }
+}
+
+void PopUpForceConnection::Update()
+{
+    m_timer -= Time::Delta();
+    if (m_timer > 0) {
+        return;
+    }
+    m_timer = CHECK_TIME;
+    if (platform::Get().Network().IsReachable()) {
+        Close(true);
+    }
+}
+
+void PopupForceUpgrade::Awake()
+{
+    if (const Ref<AdsAccess> ads = Zuvadiri::Ads()) {
+        ads->SetBannerAdsEnabled(IsEnabled());
+    }
+}
+
+void PopupForceUpgrade::OnUpgradePressed()
+{
+    const Ref<GameSettingsAccess> access = Zuvadiri::GameSettings();
+    if (const auto settings = access ? access->GetCoreSettings() : nullptr) {
+        platform::Get().Opener().Open(settings->links.appstoreAndroidURL);
+    }
+}
+
+} // namespace VXCore

@@ -1,0 +1,82 @@
+#include "core/splash/SplashScreenInterface.h"
+
+#include "core/events/CoreEvents.h"
+#include "core/logging/Debugger.h"
+#include "core/splash/SplashScreenUI.h"
+#include "engine/scene/Scenes.h"
+#include "framework/loading/LoadingClock.h"
+#include "settings/remote/GameSettingsEvents.h"
+
+namespace VXCore {
+
+void SplashScreenInterface::CheckContent() const
+{
+    if (!Scenes::Exists(m_mainSceneName)) {
+        throw ContentError("mainSceneName: there is no scene \"" + m_mainSceneName + '"');
+    }
+}
+
+void SplashScreenInterface::Initialise(Callback finishedCallback)
+{
+    m_finishedCallback = std::move(finishedCallback);
+    VXGameCore::LoadingClock::OnTimerRunOut.Subscribe(
+        this, &SplashScreenInterface::OnGameSettingsReceived);
+    VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(
+        this, &SplashScreenInterface::OnGameSettingsReceived);
+    StartSplash();
+}
+
+void SplashScreenInterface::StartSplash()
+{
+    const Ref<SplashScreenUI> splash = PopUpBase::ShowPopup<SplashScreenUI>(
+        m_splashScreenTemplate, Bind(this, &SplashScreenInterface::DisableSplash), true);
+    if (splash) {
+        splash->InitSplash(m_splashLength);
+    } else {
+        Debugger::Error("The splash lacks its template or the core canvas");
+        DisableSplash();
+    }
+}
+
+void SplashScreenInterface::OnGameSettingsReceived()
+{
+    if (!std::exchange(m_hasGameSettings, true)) {
+        // A service that fails to start must not keep the player on the splash for ever.
+        Guard("the start-up after the splash", [this] { CallIfSet(m_finishedCallback); });
+        LoadMainScene();
+    }
+}
+
+void SplashScreenInterface::LoadMainScene()
+{
+    if (m_waitForGameplayCanvas) {
+        CoreEvents::OnGameplayCanvasSet.Subscribe(this, &SplashScreenInterface::SendCompletedEvent);
+    }
+    m_asyncOperation = Scenes::LoadInBackground(m_mainSceneName);
+    m_asyncOperation->AllowActivation(false);
+    StartRoutine(WaitForSplashOrGameSettings());
+}
+
+Routine SplashScreenInterface::WaitForSplashOrGameSettings()
+{
+    while (!m_splashHasFinished || m_asyncOperation->GetProgress() < SPLASH_LOAD_VALUE) {
+        co_await NextFrame();
+    }
+    OnSceneLoadFinished();
+}
+
+void SplashScreenInterface::OnSceneLoadFinished()
+{
+    m_asyncOperation->AllowActivation(true);
+    if (!m_waitForGameplayCanvas) {
+        SendCompletedEvent();
+    }
+}
+
+void SplashScreenInterface::SendCompletedEvent()
+{
+    CoreEvents::OnGameplayCanvasSet.Unsubscribe(this, &SplashScreenInterface::SendCompletedEvent);
+    CoreEvents::SendOnSplashScreenCompleted(true);
+}
+
+} // namespace VXCore
