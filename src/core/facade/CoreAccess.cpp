@@ -1,9 +1,11 @@
 #include "core/facade/CoreAccess.h"
 
 #include "core/device/DeviceSettingsManager.h"
+#include "core/input/VXInputController.h"
 #include "core/requests/CoreRequestsHandler.h"
 #include "core/seams/ServerInterface.h"
 #include "core/stats/UseStatsManager.h"
+#include "core/ui/CoreUI.h"
 #include "engine/base/Strings.h"
 
 namespace VXCore {
@@ -70,6 +72,53 @@ bool CoreAccess::IsIDFASoftPopUpAvailable() const
 {
     const Ref<DeviceSettingsManager> device = m_services.deviceSettingsManager;
     return device && device->Settings().IsSoftIDFAAvailable();
+}
+
+void CoreAccess::ShowPopUpInfo(Callback closedCallback, std::string_view overrideBodyText)
+{
+    if (m_services.coreUI) {
+        m_services.coreUI->ShowInfoPopUp(std::move(closedCallback), overrideBodyText);
+    }
+}
+
+void CoreAccess::ShowForceUpgradePopup()
+{
+    if (m_services.coreUI) {
+        m_services.coreUI->ShowForceUpgradePopup();
+    }
+}
+
+void CoreAccess::SetGameplayCanvas(Ref<Canvas> canvas)
+{
+    if (m_services.coreUI) {
+        m_services.coreUI->SetGameplayCanvas(canvas);
+    }
+}
+
+Ref<Canvas> CoreAccess::GetCoreCanvas() const
+{
+    return m_services.coreUI ? m_services.coreUI->GetCoreCanvas() : nullptr;
+}
+
+Ref<Canvas> CoreAccess::GetGameplayCanvas() const
+{
+    return m_services.coreUI ? m_services.coreUI->GetGameplayCanvas() : nullptr;
+}
+
+bool CoreAccess::GetMouseButtonDown(int fingerIndex) const
+{
+    return m_services.inputController
+        && m_services.inputController->GetMouseButtonDown(fingerIndex);
+}
+
+bool CoreAccess::GetMouseButtonUp(int fingerIndex) const
+{
+    return m_services.inputController && m_services.inputController->GetMouseButtonUp(fingerIndex);
+}
+
+bool CoreAccess::GetMouseButton(int fingerIndex) const
+{
+    return m_services.inputController && m_services.inputController->GetMouseButton(fingerIndex);
 }
 
 int CoreAccess::GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey) const

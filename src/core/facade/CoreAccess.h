@@ -3,13 +3,17 @@
 #include "core/facade/Zuvadiri.h"
 #include "core/save/SaveDataManager.h"
 
+class Canvas;
+
 namespace VXCore {
 
 class CoreRequestsHandler;
+class CoreUI;
 class DeviceSettingsManager;
 class EventsQueue;
 class ServerInterface;
 class UseStatsManager;
+class VXInputController;
 struct CoreRequest;
 
 /// The managers behind the core area. Any may be missing.
@@ -19,6 +23,8 @@ struct CoreServices {
     Ref<EventsQueue> eventsQueue;
     Ref<UseStatsManager> useStatsManager;
     Ref<DeviceSettingsManager> deviceSettingsManager;
+    Ref<CoreUI> coreUI;
+    Ref<VXInputController> inputController;
     Ref<ServerInterface> server;
 };
 
@@ -48,6 +54,18 @@ public:
     std::string DeviceGetRegion() const;
     bool IsIDFAHardPopUpAvailable() const;
     bool IsIDFASoftPopUpAvailable() const;
+
+    // Canvases and core pop-ups: see `CoreUI`.
+    void ShowPopUpInfo(Callback closedCallback, std::string_view overrideBodyText = {});
+    void ShowForceUpgradePopup();
+    Ref<Canvas> GetCoreCanvas() const;
+    Ref<Canvas> GetGameplayCanvas() const;
+    void SetGameplayCanvas(Ref<Canvas> canvas);
+
+    // Touches: see `VXInputController`.
+    bool GetMouseButtonDown(int fingerIndex) const;
+    bool GetMouseButtonUp(int fingerIndex) const;
+    bool GetMouseButton(int fingerIndex) const;
 
     // Saved values: see `SaveDataManager`.
     int GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey = {}) const;

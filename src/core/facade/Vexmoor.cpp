@@ -6,6 +6,8 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
+#include "core/facade/HapticsAccess.h"
+#include "core/facade/LocalisationAccess.h"
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/base/Random.h"
@@ -156,6 +158,46 @@ int Vexmoor::CurrentLevel()
 int Vexmoor::CurrentStage()
 {
     return Reach(Zuvadiri::GameCore()).ProgressManager().GetCurrentStage();
+}
+
+std::string Vexmoor::GetLocalisedText(std::string_view key)
+{
+    return Reach(Zuvadiri::Localisation()).GetLocalisedString(key);
+}
+
+std::string Vexmoor::GetLocalisedText(
+    std::string_view key, const std::vector<FormatArgument>& formatting)
+{
+    std::string format = GetLocalisedText(key);
+    try {
+        return FormatTextList(format, formatting);
+    } catch (const FormatError& failure) {
+        Debugger::Error(fmt::format("The text {} cannot be filled: {}", key, failure.what()));
+        return format;
+    }
+}
+
+void Vexmoor::ShowPopUpInfo(Callback closedCallback, std::string_view overrideBodyText)
+{
+    Core().ShowPopUpInfo(std::move(closedCallback), overrideBodyText);
+}
+
+void Vexmoor::TriggerHaptics(HapticType type)
+{
+    Reach(Zuvadiri::Haptics()).Trigger(type);
+}
+
+void Vexmoor::TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHapticsBurst,
+    HapticType hapticType, bool useRealTime, Callback onComplete)
+{
+    const VXCore::HapticBurst burst {
+        .amount = hapticBurstAmount,
+        .timeBetween = timeBetweenHapticsBurst,
+        .type = hapticType,
+        .useRealTime = useRealTime,
+        .onComplete = std::move(onComplete),
+    };
+    Reach(Zuvadiri::Haptics()).TriggerBurst(burst);
 }
 
 void Vexmoor::RecordNewPlay()

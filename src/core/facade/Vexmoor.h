@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/facade/CoreAccess.h"
+#include "core/haptics/HapticType.h"
+#include "engine/base/TextFormat.h"
 #include "engine/scene/Routine.h"
 
 #include <span>
@@ -94,6 +96,22 @@ public:
     static void CompleteStage(int levelSize = 1, int score = -1, int stageNumber = -1);
     static int CurrentLevel();
     static int CurrentStage();
+
+    // Texts and pop-ups.
+
+    static std::string GetLocalisedText(std::string_view key);
+    /// Fills "{0}", "{1}" and so on. A text that they do not fit is logged and given unfilled.
+    static std::string GetLocalisedText(
+        std::string_view key, const std::vector<FormatArgument>& formatting);
+    /// With an empty text the pop-up says that there is no connection.
+    static void ShowPopUpInfo(Callback closedCallback, std::string_view overrideBodyText = {});
+
+    // Vibration.
+
+    static void TriggerHaptics(HapticType type);
+    static void TriggerHapticsBurst(int hapticBurstAmount = 15,
+        float timeBetweenHapticsBurst = 0.1f, HapticType hapticType = HapticType::MEDIUM,
+        bool useRealTime = false, Callback onComplete = {});
 
     // Statistics.
 

@@ -46,6 +46,9 @@ class PushNotificationsAccess;
 class RatingAccess;
 
 class AudioManager;
+class HapticsManager;
+class IBannerAds;
+class TextManager;
 struct CoreServices;
 
 /// The one place through which any code reaches a service: an access object for each area, asked
@@ -84,6 +87,9 @@ public:
         Ref<VXAnalytics::IEventValidator> eventValidator);
     static void InitialiseAudioZuvadiri(Ref<AudioManager> audioManager);
     static void InitialiseCoreZuvadiri(const CoreServices& services);
+    static void InitialiseAdsZuvadiri(Ref<IBannerAds> adsManager);
+    static void InitialiseHapticsZuvadiri(Ref<HapticsManager> hapticsManager);
+    static void InitialiseLocalisationZuvadiri(Ref<TextManager> textManager);
     /// Unlike the others, a second call replaces the server.
     static void InitialiseFirebaseServer(Ref<VXFirebase::FirebaseServerManager> serverManager);
     static void InitialiseGameCoreZuvadiri(Ref<VXGameCore::VXLoadManager> loadManager,

@@ -8,8 +8,7 @@ namespace VXCore {
 void TextManager::Initialise()
 {
     const Ref<CoreAccess> core = Zuvadiri::Core();
-    const OptionalText code = core ? OptionalText(core->DeviceGetLanguageCode()) : std::nullopt;
-    SetCurrentLanguage(code.value_or(""));
+    SetCurrentLanguage(core ? core->DeviceGetLanguageCode() : "");
 }
 
 std::string TextManager::Get(std::string_view key) const

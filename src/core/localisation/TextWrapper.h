@@ -10,7 +10,10 @@ public:
     void SetText(std::string text) { GetTextComponent()->SetText(std::move(text)); }
     const std::string& GetText() const { return GetTextComponent()->GetText(); }
     /// A graphic that is no text counts as none.
-    void SetTextComponent(Ref<Graphic> textComponent) { m_textComponent = textComponent.As<Text>(); }
+    void SetTextComponent(Ref<Graphic> textComponent)
+    {
+        m_textComponent = textComponent.As<Text>();
+    }
     /// Unless one was given, the text of its own object.
     Ref<Text> GetTextComponent() const
     {

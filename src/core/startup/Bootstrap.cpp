@@ -11,14 +11,19 @@
 #include "core/events/EventsQueue.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameCoreAccess.h"
+#include "core/haptics/HapticsManager.h"
+#include "core/input/VXInputController.h"
+#include "core/localisation/TextManager.h"
 #include "core/logging/Debugger.h"
 #include "core/requests/CoreRequestsHandler.h"
 #include "core/save/SaveDataManager.h"
 #include "core/seams/CoreUIInterface.h"
+#include "core/splash/SplashScreenInterface.h"
 #include "core/startup/MarketManager.h"
 #include "core/startup/ServerManager.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/time/NTPServerTimeManager.h"
+#include "core/ui/CoreUI.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "framework/bank/LocalBank.h"
@@ -105,6 +110,7 @@ void Bootstrap::InitBeforeSplash()
     InitGameCore();
     InitAnalytics();
     InitSplash();
+    InitLocalisation();
 }
 
 void Bootstrap::InitNTPTime()
@@ -120,6 +126,8 @@ void Bootstrap::InitCore()
     InitSaveData();
     InitAppDelegateLoudspeaker();
     InitDeviceSettingsManager();
+    InitCoreUI();
+    InitInput();
 
     const auto main = std::ranges::find_if(m_serverInterfaces, &ServerInterface::IsMainServer);
     m_mainServer = main == m_serverInterfaces.end() ? nullptr : *main;
@@ -130,6 +138,8 @@ void Bootstrap::InitCore()
         .eventsQueue = m_eventsQueue.get(),
         .useStatsManager = m_useStatsManager.get(),
         .deviceSettingsManager = m_deviceSettingsManager,
+        .coreUI = m_coreUI.get(),
+        .inputController = m_inputController,
         .server = m_mainServer,
     });
     m_deviceSettingsManager->SendLocationRequest();
@@ -168,6 +178,20 @@ void Bootstrap::InitDeviceSettingsManager()
 {
     m_deviceSettingsManager =
         CreateLastingComponent<DeviceSettingsManager>("DeviceSettingsManager");
+}
+
+void Bootstrap::InitCoreUI()
+{
+    m_coreUI = std::make_unique<CoreUI>();
+    m_coreUI->Initialise(m_coreUIInterface);
+}
+
+void Bootstrap::InitInput()
+{
+    if (m_inputInterface) {
+        m_inputController = CreateLastingComponent<VXInputController>("VXInputController");
+        m_inputController->Initialise(m_inputInterface);
+    }
 }
 
 void Bootstrap::InitFirebase()
@@ -233,12 +257,28 @@ void Bootstrap::InitAnalytics()
 
 void Bootstrap::InitSplash()
 {
-    CoreEvents::SendOnSplashScreenCompleted(false);
+    if (const Ref<Canvas> canvas = m_coreUI->GetCoreCanvas()) {
+        canvas->GetObject()->GetRoot()->SurviveSceneLoads();
+    }
+    m_splashInterface = GetComponent<SplashScreenInterface>();
+    if (m_splashInterface) {
+        m_splashInterface->Initialise(Bind(this, &Bootstrap::InitAfterSplash));
+    } else {
+        CoreEvents::SendOnSplashScreenCompleted(false);
+    }
+}
+
+void Bootstrap::InitLocalisation()
+{
+    m_textManager = std::make_unique<TextManager>();
+    m_textManager->Initialise();
+    Zuvadiri::InitialiseLocalisationZuvadiri(m_textManager.get());
 }
 
 void Bootstrap::InitAfterSplash()
 {
     InitAudio();
+    InitHaptics();
     SetCrossLinks();
     InitSceneExecutionOrder();
 }
@@ -255,6 +295,13 @@ void Bootstrap::SetCrossLinks()
     if (m_bank) {
         m_bank->InitialiseBank(m_gameCoreInterface);
     }
+}
+
+void Bootstrap::InitHaptics()
+{
+    m_hapticsManager = CreateLastingComponent<HapticsManager>("Haptics");
+    m_hapticsManager->Initialise();
+    Zuvadiri::InitialiseHapticsZuvadiri(m_hapticsManager);
 }
 
 void Bootstrap::InitSceneExecutionOrder()

@@ -33,9 +33,11 @@ class AudioInterface;
 class AudioManager;
 class CoreInputInterface;
 class CoreRequestsHandler;
+class CoreUI;
 class CoreUIInterface;
 class DeviceSettingsManager;
 class EventsQueue;
+class HapticsManager;
 class MarketInterface;
 class MarketManager;
 class NTPServerTimeManager;
@@ -43,7 +45,10 @@ class SaveDataInterface;
 class SaveDataManager;
 class ServerInterface;
 class ServerManager;
+class SplashScreenInterface;
+class TextManager;
 class UseStatsManager;
+class VXInputController;
 
 /// The start-up object, and the only place where services are made. It starts them in one fixed
 /// order, part before the splash and part after, and then switches on the game's own objects. For
@@ -71,13 +76,17 @@ private:
     void InitSaveData();
     void InitAppDelegateLoudspeaker();
     void InitDeviceSettingsManager();
+    void InitCoreUI();
+    void InitInput();
     void InitFirebase();
     void InitServerSystems();
     void InitGameCore();
     void InitBank();
     void InitAnalytics();
     void InitSplash();
+    void InitLocalisation();
     void InitAudio();
+    void InitHaptics();
     void SetCrossLinks();
     void InitSceneExecutionOrder();
     void ApplicationPause(bool pause);
@@ -106,6 +115,8 @@ private:
     std::unique_ptr<UseStatsManager> m_useStatsManager;
     Ref<AppDelegateLoudspeaker> m_appDelegateLoudspeaker;
     Ref<DeviceSettingsManager> m_deviceSettingsManager;
+    std::unique_ptr<CoreUI> m_coreUI;
+    Ref<VXInputController> m_inputController;
     Ref<ServerInterface> m_mainServer;
     std::unique_ptr<VXFirebase::FirebaseManager> m_firebaseManager;
     std::unique_ptr<ServerManager> m_serverManager;
@@ -117,7 +128,10 @@ private:
     /// The local one, or the market's.
     Ref<VXGameCore::BaseBank> m_bank;
     std::unique_ptr<VXAnalytics::AnalyticsManager> m_analyticsManager;
+    Ref<SplashScreenInterface> m_splashInterface;
+    std::unique_ptr<TextManager> m_textManager;
     std::unique_ptr<AudioManager> m_audioManager;
+    Ref<HapticsManager> m_hapticsManager;
 
     // clang-format off
     COMPONENT(Bootstrap, BaseBehaviour,

@@ -25,7 +25,8 @@ Vec3 WorldToCanvasPosition(Ref<Canvas> canvas, Vec3 worldPoint, Ref<Camera> came
 
 Vec3 GetRandomVisableWorldPoint(float zPosition)
 {
-    const Vec3 point = Camera::Main()->ViewportToWorldPoint({ Random::Value(), Random::Value(), 0 });
+    const Vec3 point =
+        Camera::Main()->ViewportToWorldPoint({ Random::Value(), Random::Value(), 0 });
     return { point.x, point.y, zPosition };
 }
 

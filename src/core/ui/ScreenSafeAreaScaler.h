@@ -24,8 +24,8 @@ private:
     /// Takes the room back while banners are off.
     bool m_adjustToBannersDynamically = false;
 
-    COMPONENT(ScreenSafeAreaScaler, BaseBehaviour, m_adjustBottomToBanners,
-        m_adjustToBannersDynamically);
+    COMPONENT(
+        ScreenSafeAreaScaler, BaseBehaviour, m_adjustBottomToBanners, m_adjustToBannersDynamically);
 };
 
 } // namespace VXCore

@@ -6,7 +6,6 @@
 class Canvas;
 class Image;
 
-
 namespace VXCore {
 
 /// Fits a whole canvas to the safe area. The one that is marked as the gameplay canvas also hands
