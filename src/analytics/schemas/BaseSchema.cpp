@@ -2,7 +2,7 @@
 
 #include "analytics/schemas/AnalyticsSession.h"
 #include "analytics/schemas/StageStatus.h"
-#include "core/device/Application.h"
+#include "core/project/EmbededVersion.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/logging/Debugger.h"
@@ -30,7 +30,7 @@ BaseSchema::BaseSchema(std::string_view eventName) : m_eventJoinID(Guid::NewGuid
     SetDictValue<Key::EventInfoTimezoneOffset>(TimeUtils::GetUTCOffsetHours());
     SetDictValue<Key::AppSessionID>(AnalyticsSession::GetEngineSessionID());
     SetDictValue<Key::GameSessionID>(AnalyticsSession::GetGameSessionID());
-    SetDictValue<Key::GameDeviceVersion>(Application::GetApplicationVersion());
+    SetDictValue<Key::GameDeviceVersion>(std::string(EmbededVersion::Version));
     SetDictValue<Key::VexmoorSdkVersion>(SDK_VERSION);
     SetDictValue<Key::GameInfoID>(GAME_SHORT_NAME);
     SetPlayerID();
