@@ -56,11 +56,10 @@ public:
     AppsFlyerStartCalledSchema();
 };
 
-/// Is built from the item's name.
 template <Literal Name>
 class ConversionSchema : public Record<Name, Key::AppAttributionType> {
 public:
-    using Record<Name, Key::AppAttributionType>::RecordOn;
+    explicit ConversionSchema(const OptionalText& item) : Record<Name, Key::AppAttributionType>(item) { }
 
     void SetDescription(const OptionalText& text)
     {

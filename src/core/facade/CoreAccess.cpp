@@ -2,6 +2,7 @@
 
 #include "core/device/DeviceSettingsManager.h"
 #include "core/input/VXInputController.h"
+#include "core/network/NetworkSettingsManager.h"
 #include "core/requests/CoreRequestsHandler.h"
 #include "core/seams/ServerInterface.h"
 #include "core/stats/UseStatsManager.h"
@@ -119,6 +120,18 @@ bool CoreAccess::GetMouseButtonUp(int fingerIndex) const
 bool CoreAccess::GetMouseButton(int fingerIndex) const
 {
     return m_services.inputController && m_services.inputController->GetMouseButton(fingerIndex);
+}
+
+bool CoreAccess::CheckForConnectionToPlay(Callback closedCallback) const
+{
+    const Ref<NetworkSettingsManager> network = m_services.networkSettingsManager;
+    return !network || network->CheckCanPlay(std::move(closedCallback));
+}
+
+bool CoreAccess::IsAirplaneMode() const
+{
+    const Ref<NetworkSettingsManager> network = m_services.networkSettingsManager;
+    return network && network->IsInAirplaneMode();
 }
 
 int CoreAccess::GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey) const

@@ -11,6 +11,7 @@ class CoreRequestsHandler;
 class CoreUI;
 class DeviceSettingsManager;
 class EventsQueue;
+class NetworkSettingsManager;
 class ServerInterface;
 class UseStatsManager;
 class VXInputController;
@@ -25,6 +26,7 @@ struct CoreServices {
     Ref<DeviceSettingsManager> deviceSettingsManager;
     Ref<CoreUI> coreUI;
     Ref<VXInputController> inputController;
+    Ref<NetworkSettingsManager> networkSettingsManager;
     Ref<ServerInterface> server;
 };
 
@@ -66,6 +68,10 @@ public:
     bool GetMouseButtonDown(int fingerIndex) const;
     bool GetMouseButtonUp(int fingerIndex) const;
     bool GetMouseButton(int fingerIndex) const;
+
+    // The network: see `NetworkSettingsManager`.
+    bool CheckForConnectionToPlay(Callback closedCallback = {}) const;
+    bool IsAirplaneMode() const;
 
     // Saved values: see `SaveDataManager`.
     int GetInt(std::string_view bucketKey, int defaultValue, std::string_view subKey = {}) const;

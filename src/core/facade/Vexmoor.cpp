@@ -200,6 +200,16 @@ void Vexmoor::TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHaptic
     Reach(Zuvadiri::Haptics()).TriggerBurst(burst);
 }
 
+bool Vexmoor::CheckCanPlay(Callback closeCallback)
+{
+    return Core().CheckForConnectionToPlay(std::move(closeCallback));
+}
+
+bool Vexmoor::IsInAirplaneMode()
+{
+    return Core().IsAirplaneMode();
+}
+
 void Vexmoor::RecordNewPlay()
 {
     if (const auto useStats = Core().GetUseStats()) {

@@ -113,6 +113,13 @@ public:
         float timeBetweenHapticsBurst = 0.1f, HapticType hapticType = HapticType::MEDIUM,
         bool useRealTime = false, Callback onComplete = {});
 
+    // The network.
+
+    /// False when the settings demand a connection and there is none. A pop-up then says so, and
+    /// `closeCallback` is called when it closes.
+    static bool CheckCanPlay(Callback closeCallback = {});
+    static bool IsInAirplaneMode();
+
     // Statistics.
 
     static void RecordNewPlay();

@@ -15,6 +15,7 @@
 #include "core/input/VXInputController.h"
 #include "core/localisation/TextManager.h"
 #include "core/logging/Debugger.h"
+#include "core/network/NetworkSettingsManager.h"
 #include "core/requests/CoreRequestsHandler.h"
 #include "core/save/SaveDataManager.h"
 #include "core/seams/CoreUIInterface.h"
@@ -128,6 +129,7 @@ void Bootstrap::InitCore()
     InitDeviceSettingsManager();
     InitCoreUI();
     InitInput();
+    InitNetworkManager();
 
     const auto main = std::ranges::find_if(m_serverInterfaces, &ServerInterface::IsMainServer);
     m_mainServer = main == m_serverInterfaces.end() ? nullptr : *main;
@@ -140,6 +142,7 @@ void Bootstrap::InitCore()
         .deviceSettingsManager = m_deviceSettingsManager,
         .coreUI = m_coreUI.get(),
         .inputController = m_inputController,
+        .networkSettingsManager = m_networkSettingsManager.get(),
         .server = m_mainServer,
     });
     m_deviceSettingsManager->SendLocationRequest();
@@ -192,6 +195,12 @@ void Bootstrap::InitInput()
         m_inputController = CreateLastingComponent<VXInputController>("VXInputController");
         m_inputController->Initialise(m_inputInterface);
     }
+}
+
+void Bootstrap::InitNetworkManager()
+{
+    m_networkSettingsManager = std::make_unique<NetworkSettingsManager>();
+    m_networkSettingsManager->Initialise(m_coreUIInterface);
 }
 
 void Bootstrap::InitFirebase()

@@ -40,6 +40,7 @@ class EventsQueue;
 class HapticsManager;
 class MarketInterface;
 class MarketManager;
+class NetworkSettingsManager;
 class NTPServerTimeManager;
 class SaveDataInterface;
 class SaveDataManager;
@@ -78,6 +79,7 @@ private:
     void InitDeviceSettingsManager();
     void InitCoreUI();
     void InitInput();
+    void InitNetworkManager();
     void InitFirebase();
     void InitServerSystems();
     void InitGameCore();
@@ -117,6 +119,7 @@ private:
     Ref<DeviceSettingsManager> m_deviceSettingsManager;
     std::unique_ptr<CoreUI> m_coreUI;
     Ref<VXInputController> m_inputController;
+    std::unique_ptr<NetworkSettingsManager> m_networkSettingsManager;
     Ref<ServerInterface> m_mainServer;
     std::unique_ptr<VXFirebase::FirebaseManager> m_firebaseManager;
     std::unique_ptr<ServerManager> m_serverManager;

@@ -1,3 +1,5 @@
+#include "engine/scene/Registration.h"
+
 #include "analytics/schemas/AdSchemas.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "analytics/schemas/AppSchemas.h"

@@ -4,6 +4,7 @@
 #include "analytics/schemas/StageStatus.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/time/TimeUtils.h"
+#include "engine/base/Time.h"
 #include "support/GameTest.h"
 
 using namespace VXAnalytics;

@@ -4,6 +4,8 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
+#include "core/facade/Vexmoor.h"
+#include "core/network/NetworkSettingsManager.h"
 #include "core/stats/UseStatsManager.h"
 #include "framework/events/GameCoreEvents.h"
 #include "support/GameTest.h"
@@ -108,6 +110,22 @@ TEST_F(Device, PassesNoticesOnAndKeepsTheTokenOutOfTheLog)
     EXPECT_FALSE(m_log.Saw("hush"));
     EXPECT_TRUE(m_log.Saw("MEMORY_WARNING"));
     EXPECT_FALSE(m_log.Saw("SIGNIFICANT_TIME_CHANGE"));
+}
+
+TEST_F(Device, MustBeOnlineOnlyAfterEnoughGamesAndSessions)
+{
+    BootWithSettings(R"({ "connectivity": { "forceConnectionPopup":
+        { "enabled": true, "showAfterXGames": 1, "showAfterXSessions": 1 } } })");
+    Vexmoor::RecordNewPlay();
+    Local().Network().SetReachable(false);
+    EXPECT_TRUE(Vexmoor::IsInAirplaneMode());
+    EXPECT_FALSE(NetworkSettingsManager::IsConnectionDemanded());
+    EXPECT_TRUE(Vexmoor::CheckCanPlay());
+
+    LeaveAndReturn();
+    EXPECT_TRUE(NetworkSettingsManager::IsConnectionDemanded());
+    Local().Network().SetReachable(true);
+    EXPECT_TRUE(Vexmoor::CheckCanPlay());
 }
 
 TEST_F(Device, IsNotMeasuredUnlessTheSettingsAsk)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/render/Texture.h"
+#include "engine/base/Time.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
 
@@ -37,7 +38,7 @@ protected:
         return std::exchange(m_heard, {});
     }
 
-    const std::filesystem::path m_file = m_data.GetPath() / "hat.png";
+    const std::filesystem::path m_file = m_data.Path() / "hat.png";
     LoopbackServer m_server;
     AssetRef<Texture> m_texture;
     std::vector<std::string> m_heard;
@@ -88,7 +89,7 @@ TEST_F(WebImages, TheDiskIsReadFiveTimesAFrameAlsoWhenReadsFail)
 {
     int failures = 0;
     for (const char* name : { "a", "b", "c", "d", "e" }) {
-        WebImage::LoadImageFromDisk((m_data.GetPath() / name).string(), {}, [&](const std::string&) { ++failures; });
+        WebImage::LoadImageFromDisk((m_data.Path() / name).string(), {}, [&](const std::string&) { ++failures; });
     }
     WebImage::LoadImageFromDisk("file://" + m_file.string(), [this](const ServerImage& image) { m_texture = image.texture; });
     EXPECT_EQ(failures, 5);

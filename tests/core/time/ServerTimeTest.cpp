@@ -1,6 +1,7 @@
 #include "core/time/ExponentialRetry.h"
 #include "core/time/NTPServerTimeManager.h"
 #include "platform/local/FileDescriptor.h"
+#include "engine/base/Time.h"
 #include "support/PlatformTest.h"
 
 #include <netinet/in.h>
@@ -39,7 +40,7 @@ protected:
         Step(10);
     }
 
-    FileDescriptor m_socket { socket(AF_INET, SOCK_DGRAM, 0) };
+    platform::FileDescriptor m_socket { socket(AF_INET, SOCK_DGRAM, 0) };
     sockaddr_in m_address { .sin_family = AF_INET, .sin_addr = { htonl(INADDR_LOOPBACK) } };
     socklen_t m_size = sizeof(m_address);
     NTPServerTimeManager m_manager;
