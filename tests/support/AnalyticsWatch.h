@@ -15,7 +15,8 @@ public:
     std::vector<VXCore::Hashtable> Named(std::string_view eventName) const
     {
         std::vector<VXCore::Hashtable> named = m_events;
-        std::erase_if(named, [&](const auto& data) { return data.Get("event_info_type") != eventName; });
+        std::erase_if(
+            named, [&](const auto& data) { return data.Get("event_info_type") != eventName; });
         return named;
     }
 

@@ -59,7 +59,10 @@ public:
 template <Literal Name>
 class ConversionSchema : public Record<Name, Key::AppAttributionType> {
 public:
-    explicit ConversionSchema(const OptionalText& item) : Record<Name, Key::AppAttributionType>(item) { }
+    explicit ConversionSchema(const OptionalText& item)
+        : Record<Name, Key::AppAttributionType>(item)
+    {
+    }
 
     void SetDescription(const OptionalText& text)
     {

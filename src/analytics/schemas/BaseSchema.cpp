@@ -2,10 +2,10 @@
 
 #include "analytics/schemas/AnalyticsSession.h"
 #include "analytics/schemas/StageStatus.h"
-#include "core/project/EmbededVersion.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/logging/Debugger.h"
+#include "core/project/EmbededVersion.h"
 #include "core/security/Guid.h"
 #include "core/security/VendorID.h"
 #include "core/time/TimeUtils.h"

@@ -57,7 +57,8 @@ uint32_t Hash(std::string_view text)
 int64_t GetHashCodeInt64(std::string_view input)
 {
     const size_t half = input.size() / 2;
-    return static_cast<int64_t>(uint64_t { Hash(input.substr(0, half)) } << 32 | Hash(input.substr(half)));
+    return static_cast<int64_t>(
+        uint64_t { Hash(input.substr(0, half)) } << 32 | Hash(input.substr(half)));
 }
 
 std::filesystem::path CacheFileOf(int64_t key)
@@ -98,7 +99,7 @@ bool AddWaiter(int64_t key, Waiter waiter)
 
 /// Takes a copy of the list, since a callback may make or cancel requests.
 template <class Listener, class News>
-void Tell(Waiters waiters, Listener Waiter::*callback, const News& news)
+void Tell(Waiters waiters, Listener Waiter::* callback, const News& news)
 {
     for (const std::shared_ptr<Waiter>& waiter : waiters) {
         if (!waiter->isCancelled) {
@@ -125,7 +126,8 @@ bool FinaliseTexture(int64_t key, const std::string& address, std::string_view b
         s_cachedImages[key] = texture;
     }
     const Waiters waiters = s_callbacks.extract(key).mapped();
-    Report("FinaliseTexture successCallback key: {0} url: {1}", waiters.front()->cancelKey, address);
+    Report(
+        "FinaliseTexture successCallback key: {0} url: {1}", waiters.front()->cancelKey, address);
     Tell(waiters, &Waiter::success, ServerImage { texture });
     return true;
 }
@@ -165,7 +167,8 @@ Routine GetImage(int64_t key, std::string url, float timeout)
     do {
         co_await NextFrame();
         timer += Time::Delta();
-        Tell(s_callbacks.at(key), &Waiter::progress, ProgressResponse { transfer->GetProgress(), transfer->isDone });
+        Tell(s_callbacks.at(key), &Waiter::progress,
+            ProgressResponse { transfer->GetProgress(), transfer->isDone });
     } while (!transfer->isDone && (timeout == NO_TIMEOUT || timer <= timeout));
 
     if (!transfer->isDone) {
@@ -217,7 +220,8 @@ void Request(std::string url, SuccessCallback successCallback, FailedCallback fa
         return;
     }
 
-    if (!AddWaiter(key, { std::string(cancelKey), successCallback, failedCallback, progressCallback })) {
+    if (!AddWaiter(
+            key, { std::string(cancelKey), successCallback, failedCallback, progressCallback })) {
         return;
     }
     if (IsFresh(CacheFileOf(key))) {

@@ -73,8 +73,10 @@ TEST_F(Analytics, ASessionOutlastsTwoMinutesAwayButNoMore)
     LeaveAndReturn(121);
     const std::string second = AnalyticsSession::GetGameSessionID();
     EXPECT_NE(first, second);
-    EXPECT_THAT(m_sent.Values("app_session", "app_action_context"), ElementsAre("ENDED", "STARTED", "ENDED", "STARTED"));
-    EXPECT_THAT(m_sent.Values("app_session", "game_session_id"), ElementsAre(first, first, first, second));
+    EXPECT_THAT(m_sent.Values("app_session", "app_action_context"),
+        ElementsAre("ENDED", "STARTED", "ENDED", "STARTED"));
+    EXPECT_THAT(
+        m_sent.Values("app_session", "game_session_id"), ElementsAre(first, first, first, second));
 }
 
 TEST_F(Analytics, OneEventOfATypeIsOpenUntilItIsClosedOrFlushed)
@@ -82,7 +84,8 @@ TEST_F(Analytics, OneEventOfATypeIsOpenUntilItIsClosedOrFlushed)
     StartGame();
     Access().AddEvent(Popup("shop"));
     Access().AddEvent(Popup("rating"));
-    EXPECT_EQ(m_log.TakeErrors("already contain a schema of type VXAnalytics::PlayerPopupSchema"), 1);
+    EXPECT_EQ(
+        m_log.TakeErrors("already contain a schema of type VXAnalytics::PlayerPopupSchema"), 1);
     Access().GetOrJoinEvent<PlayerPopupSchema>()->SetCloseType("bought");
     Vexmoor::IncreaseRewardAdOfferedCount();
     Vexmoor::IncreaseRewardAdOfferedCount();

@@ -37,16 +37,35 @@ TEST_F(Schemas, PutTheirArgumentsUnderTheRightKeys)
     const std::nullopt_t none = std::nullopt;
 
     const std::pair<std::string, std::string> cases[] = {
-        { Describe(CurrencyTransactionSchema(Currency::SOFT, "gem", -5, 7, "hat")), "currency_transaction game_currency_adjustment=-5 game_currency_balance=7 game_currency_context=hat game_currency_type=soft_currency_gem" },
-        { Describe(BankTransactionSchema("deposit", 5, 12, none, "tip")), "bank_transaction app_action_context=tip app_action_value=5 game_currency_balance=12 game_currency_type=deposit" },
-        { Describe(GameLevelProgressSchema(2, 1, State::QUIT, 3, "", 90, 8)), "game_level_progress game_level_value=2 game_stage_context=quit game_stage_count=3 game_stage_value=1" },
-        { Describe(GameLevelProgressSchema(2, 1, State::FAIL, 3, "x", 90, 8)), "game_level_progress app_ad_time=8 app_frame_rate=0 app_play_time=90 game_level_value=2 game_stage_context=fail game_stage_count=3 game_stage_id=x game_stage_value=1" },
-        { Describe(AdRewardSchema("MAX", "hub")), "ad_reward app_ad_context=MAX app_ad_location=hub game_level_value=2 game_stage_context=during game_stage_value=1" },
-        { Describe(AdInterstitialOpportunitySchema(none, 0.0625, 2)), "ad_interstitial_opportunity app_ad_player_score=0.063 app_ad_threshold_value=2 game_level_value=4 game_stage_value=3" },
-        { Describe(AdImpressionUnifiedSchema("paid", "", none, none, none, none, none, 0.5, "", "", "", "", "", "", 3'000'000'000, "", "", none)), "ad_impression_unified app_ad_competitor_best_bid=0.5 app_ad_load_time=-1 app_ad_type=paid game_level_value=2 game_stage_context=during game_stage_value=1" },
-        { Describe(PushNotificationPushVerified("1", 60, "Hello", "m", true, "tap")), "game_push_verified app_action_body=Hello app_action_context=m app_action_duration=60 app_action_id=1 app_action_type=tap app_action_verified=True" },
+        { Describe(CurrencyTransactionSchema(Currency::SOFT, "gem", -5, 7, "hat")),
+            "currency_transaction game_currency_adjustment=-5 game_currency_balance=7 "
+            "game_currency_context=hat game_currency_type=soft_currency_gem" },
+        { Describe(BankTransactionSchema("deposit", 5, 12, none, "tip")),
+            "bank_transaction app_action_context=tip app_action_value=5 game_currency_balance=12 "
+            "game_currency_type=deposit" },
+        { Describe(GameLevelProgressSchema(2, 1, State::QUIT, 3, "", 90, 8)),
+            "game_level_progress game_level_value=2 game_stage_context=quit game_stage_count=3 "
+            "game_stage_value=1" },
+        { Describe(GameLevelProgressSchema(2, 1, State::FAIL, 3, "x", 90, 8)),
+            "game_level_progress app_ad_time=8 app_frame_rate=0 app_play_time=90 "
+            "game_level_value=2 game_stage_context=fail game_stage_count=3 game_stage_id=x "
+            "game_stage_value=1" },
+        { Describe(AdRewardSchema("MAX", "hub")),
+            "ad_reward app_ad_context=MAX app_ad_location=hub game_level_value=2 "
+            "game_stage_context=during game_stage_value=1" },
+        { Describe(AdInterstitialOpportunitySchema(none, 0.0625, 2)),
+            "ad_interstitial_opportunity app_ad_player_score=0.063 app_ad_threshold_value=2 "
+            "game_level_value=4 game_stage_value=3" },
+        { Describe(AdImpressionUnifiedSchema("paid", "", none, none, none, none, none, 0.5, "", "",
+              "", "", "", "", 3'000'000'000, "", "", none)),
+            "ad_impression_unified app_ad_competitor_best_bid=0.5 app_ad_load_time=-1 "
+            "app_ad_type=paid game_level_value=2 game_stage_context=during game_stage_value=1" },
+        { Describe(PushNotificationPushVerified("1", 60, "Hello", "m", true, "tap")),
+            "game_push_verified app_action_body=Hello app_action_context=m app_action_duration=60 "
+            "app_action_id=1 app_action_type=tap app_action_verified=True" },
         { Describe(TenjinConversionSchema("hat")), "tenjin_conversion app_attribution_type=hat" },
-        { Describe(EventValidationTestSchema("a", 1.5f)), "event_validation_test generic_float_0=1.5 generic_string_0=a" },
+        { Describe(EventValidationTestSchema("a", 1.5f)),
+            "event_validation_test generic_float_0=1.5 generic_string_0=a" },
     };
     for (const auto& [actual, expected] : cases) {
         EXPECT_EQ(actual, expected);
@@ -80,7 +99,8 @@ TEST_F(Schemas, AreStampedWhenMadeAndAgainWhenSent)
 TEST_F(Schemas, KeepARefusedValueOutOfWhatIsSent)
 {
     struct Refuser : Tracked, IEventValidator {
-        bool IsValidEvent(std::string_view key, const BaseSchema& schema, const std::string&) override
+        bool IsValidEvent(
+            std::string_view key, const BaseSchema& schema, const std::string&) override
         {
             namesSeen[std::string(key)] = schema.EventName();
             return key != "game_item_value";

@@ -3,11 +3,11 @@
 #include "core/device/DeviceSettingsManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/CoreAccess.h"
-#include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/network/NetworkSettingsManager.h"
 #include "core/stats/UseStatsManager.h"
 #include "framework/events/GameCoreEvents.h"
+#include "settings/remote/GameSettingsEvents.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
@@ -26,9 +26,14 @@ protected:
     void BootWithSettings(std::string_view coreSettings)
     {
         Launch();
-        Local().RemoteConfig().scriptedValues = fmt::format(R"({{ "CoreSettings": {} }})", coreSettings);
+        Local().RemoteConfig().scriptedValues =
+            fmt::format(R"({{ "CoreSettings": {} }})", coreSettings);
+        bool haveArrived = false;
+        Tracked listener;
+        VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(
+            &listener, [&] { haveArrived = true; });
         StartGame();
-        ASSERT_TRUE(StepUntil([] { return Zuvadiri::GameSettings()->HasRemoteSettings(); }));
+        ASSERT_TRUE(StepUntil([&] { return haveArrived; }));
     }
 
     Tracked m_owner;
@@ -40,9 +45,12 @@ TEST_F(Device, AsksForTheCountryUntilOneIsSaved)
         RunOnce([&] {
             LoopbackServer server;
             server.On("/get_country", { .body = answer });
-            WriteServices(fmt::format(R"({{ "server": "{}", "country": "SE", "countryPassPhrase": "a@b" }})", server.Url()));
+            WriteServices(
+                fmt::format(R"({{ "server": "{}", "country": "SE", "countryPassPhrase": "a@b" }})",
+                    server.Url()));
             std::string announced;
-            CoreEvents::OnCountryCodeReceived.Subscribe(&m_owner, [&](const std::string& code) { announced += code; });
+            CoreEvents::OnCountryCodeReceived.Subscribe(
+                &m_owner, [&](const std::string& code) { announced += code; });
             Boot();
             StepSeconds(1);
             ASSERT_TRUE(StepUntilAnswered([] { return !Local().IsBusy(); }));
@@ -101,7 +109,8 @@ TEST_F(Device, PassesNoticesOnAndKeepsTheTokenOutOfTheLog)
 {
     Boot();
     std::string token;
-    AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Subscribe(&m_owner, [&](const std::string& text) { token += text; });
+    AppDelegateLoudspeaker::RegisteredForRemoteNotifications.Subscribe(
+        &m_owner, [&](const std::string& text) { token += text; });
     Local().Delegate().Post(platform::Broadcast::REGISTERED_FOR_REMOTE_NOTIFICATIONS, "hush");
     Local().Delegate().Post(platform::Broadcast::MEMORY_WARNING);
     Local().Delegate().Post(platform::Broadcast::SIGNIFICANT_TIME_CHANGE);
@@ -142,10 +151,9 @@ TEST_F(Device, IsMeasuredAtEachPauseAndOverEachStage)
 {
     BootWithSettings(R"({ "xPromo": { "enableLowEndDeviceSupportTest": true } })");
     LeaveAndReturn();
-    while (Stats().GetDownloadSpeed() == 0 && Time::Real() < 60) {
-        Engine::Get().RunFrame(1);
-    }
-    EXPECT_GT(Stats().GetDownloadSpeed(), 0);
+    const double start = Time::PreciseReal();
+    ASSERT_TRUE(StepUntil([] { return Stats().GetDownloadSpeed() > 0; }));
+    EXPECT_NEAR(Stats().GetDownloadSpeed() * (Time::PreciseReal() - start), 128'000, 1);
     EXPECT_GT(Stats().GetAvailableDiskSpaceInMB(), 0);
 
     GameCoreEvents::GameStageStarted.Send();

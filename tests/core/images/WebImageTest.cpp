@@ -1,8 +1,8 @@
 #include "core/images/WebImage.h"
 
 #include "engine/base/Files.h"
-#include "engine/render/Texture.h"
 #include "engine/base/Time.h"
+#include "engine/render/Texture.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
 
@@ -89,9 +89,11 @@ TEST_F(WebImages, TheDiskIsReadFiveTimesAFrameAlsoWhenReadsFail)
 {
     int failures = 0;
     for (const char* name : { "a", "b", "c", "d", "e" }) {
-        WebImage::LoadImageFromDisk((m_data.Path() / name).string(), {}, [&](const std::string&) { ++failures; });
+        WebImage::LoadImageFromDisk(
+            (m_data.Path() / name).string(), {}, [&](const std::string&) { ++failures; });
     }
-    WebImage::LoadImageFromDisk("file://" + m_file.string(), [this](const ServerImage& image) { m_texture = image.texture; });
+    WebImage::LoadImageFromDisk("file://" + m_file.string(),
+        [this](const ServerImage& image) { m_texture = image.texture; });
     EXPECT_EQ(failures, 5);
     EXPECT_FALSE(m_texture);
     Step();

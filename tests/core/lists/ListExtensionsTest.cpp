@@ -25,9 +25,11 @@ TEST_F(Lists, PicksReachEveryAllowedElementAndNoOther)
 {
     const Numbers list { 1, 2, 3, 4 };
     EXPECT_THAT(Outcomes([&] { return GetRandom(list); }), ElementsAre(1, 2, 3, 4));
-    EXPECT_THAT(Outcomes([&] { return GetRandomExcluding(list, Numbers { 1, 4 }); }), ElementsAre(2, 3));
+    EXPECT_THAT(
+        Outcomes([&] { return GetRandomExcluding(list, Numbers { 1, 4 }); }), ElementsAre(2, 3));
     EXPECT_THAT(Outcomes([&] { return GetRandomExcluding(list, 1); }), ElementsAre(1, 3, 4));
-    EXPECT_THAT(Outcomes([&] { return GetRandomExcluding(list, [](int n) { return n > 2; }); }), ElementsAre(3, 4));
+    EXPECT_THAT(Outcomes([&] { return GetRandomExcluding(list, [](int n) { return n > 2; }); }),
+        ElementsAre(3, 4));
     const auto firstAfterShuffle = [&] {
         Numbers shuffled = list;
         Shuffle(shuffled);

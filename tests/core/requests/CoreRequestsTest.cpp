@@ -63,8 +63,10 @@ TEST_F(Requests, WaitOutTheOfflineTimeAndArriveWithQueryAndHeaders)
     CoreRequest request = Post("find");
     request.method = RequestMethod::GET;
     request.postData.clear();
-    request.authPayload = Hashtable { { "a b", "x&y" }, { "auth_token", "hush" }, { "n", 3 }, { "z", {} } };
-    request.requestHeaders = { { RequestHeader::ACCEPT, "text/plain" }, { RequestHeader::CUSTOM_HEADER, "7", "X-Till" } };
+    request.authPayload =
+        Hashtable { { "a b", "x&y" }, { "auth_token", "hush" }, { "n", 3 }, { "z", {} } };
+    request.requestHeaders = { { RequestHeader::ACCEPT, "text/plain" },
+        { RequestHeader::CUSTOM_HEADER, "7", "X-Till" } };
     Local().Network().SetReachable(false);
     m_queue->AddNewCoreRequest(request);
     StepSeconds(2);
@@ -122,9 +124,12 @@ TEST_F(Requests, APauseCachesTheFailedTheFlyingAndTheQueued)
 
 TEST_F(Requests, ADamagedAnswerAndAnUnsupportedMethodAreErrors)
 {
-    m_server.On("/garbled", { .body = "this is no gzip", .headers = { { "Content-Encoding", "gzip" } } });
+    m_server.On(
+        "/garbled", { .body = "this is no gzip", .headers = { { "Content-Encoding", "gzip" } } });
     m_queue->AddNewCoreRequest(Post("garbled"));
-    m_queue->AddNewCoreRequest({ .method = RequestMethod::DELETE, .uri = m_server.Url(), .errorCallback = Post("").errorCallback });
+    m_queue->AddNewCoreRequest({ .method = RequestMethod::DELETE,
+        .uri = m_server.Url(),
+        .errorCallback = Post("").errorCallback });
     AwaitCallbacks(2);
     EXPECT_THAT(m_answers, IsEmpty());
     EXPECT_EQ(m_server.GetRequests().size(), 1u);
@@ -136,7 +141,8 @@ TEST_F(Requests, TheCacheGivesBackAllButCallbacksAndPasswords)
     CoreRequest written = Post("caf\xC3\xA9");
     written.postData = std::string("\0\xFF", 2);
     written.authPayload = Hashtable { { "n", 3 } };
-    written.requestHeaders = { { RequestHeader::COOKIE, "oat" }, { RequestHeader::CUSTOM_HEADER, "sesame", "Password" } };
+    written.requestHeaders = { { RequestHeader::COOKIE, "oat" },
+        { RequestHeader::CUSTOM_HEADER, "sesame", "Password" } };
     CoreRequestsCache().Write({ written });
 
     const CoreRequest read = CoreRequestsCache().Read().at(0);
@@ -152,8 +158,8 @@ TEST_F(Requests, ADamagedCacheIsEmptyAndOnlyASenselessOneIsDeleted)
     const CoreRequestsCache cache;
     const std::string packed = Compression::GZip("\xFF\xFF\xFF\x7F");
     const auto length = [](char lowByte) { return lowByte + std::string(3, '\0'); };
-    for (const std::string& file : { std::string("ab"), "\xFF\xFF\xFF\xFF" + packed, length(3) + packed,
-             length(5) + packed, length(4) + packed.substr(0, 12) }) {
+    for (const std::string& file : { std::string("ab"), "\xFF\xFF\xFF\xFF" + packed,
+             length(3) + packed, length(5) + packed, length(4) + packed.substr(0, 12) }) {
         ASSERT_TRUE(Files::Write(cache.GetPath(), file));
         EXPECT_THAT(cache.Read(), IsEmpty());
         EXPECT_EQ(m_log.TakeErrors("GetCacheStream() Failed to get stream"), 1);
@@ -167,10 +173,12 @@ TEST_F(Requests, ADamagedCacheIsEmptyAndOnlyASenselessOneIsDeleted)
 
 TEST(RequestTexts, AreUnquotedAndRidOfTokens)
 {
-    EXPECT_EQ(CoreRequestsHandler::BeautifyJsonSubstring(R"({"a":"{\"b\":1}","c":"[2]"})"), R"({"a":{"b":1},"c":[2]})");
+    EXPECT_EQ(CoreRequestsHandler::BeautifyJsonSubstring(R"({"a":"{\"b\":1}","c":"[2]"})"),
+        R"({"a":{"b":1},"c":[2]})");
     EXPECT_EQ(WithoutAuthTokens(R"({"auth_token" : "a b\/c","n":1} ?auth_token=x&y auth_token=z)"),
         R"({"auth_token" : "***","n":1} ?auth_token=***&y auth_token=***)");
-    EXPECT_EQ(WithoutAuthTokens(R"("{\"auth_token\":\"x\"}" auth_token)"), R"("{\"auth_token\":\"***"}" auth_token)");
+    EXPECT_EQ(WithoutAuthTokens(R"("{\"auth_token\":\"x\"}" auth_token)"),
+        R"("{\"auth_token\":\"***"}" auth_token)");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "core/time/ExponentialRetry.h"
 #include "core/time/NTPServerTimeManager.h"
-#include "platform/local/FileDescriptor.h"
 #include "engine/base/Time.h"
+#include "platform/local/FileDescriptor.h"
 #include "support/PlatformTest.h"
 
 #include <netinet/in.h>
@@ -33,7 +33,8 @@ protected:
     {
         ASSERT_TRUE(StepUntil([] { return Local().IsBusy(); }));
         std::string request(64, 'x');
-        request.resize(recvfrom(m_socket.Get(), request.data(), request.size(), 0, Address(), &m_size));
+        request.resize(
+            recvfrom(m_socket.Get(), request.data(), request.size(), 0, Address(), &m_size));
         EXPECT_EQ(request, '\x23' + std::string(47, '\0'));
         sendto(m_socket.Get(), answer.data(), answer.size(), 0, Address(), m_size);
         ASSERT_TRUE(StepUntilAnswered([] { return !Local().IsBusy(); }));
@@ -49,7 +50,8 @@ protected:
 TEST_F(ServerTime, RunsOnFromTheAnswerWhateverTheDeviceClockDoes)
 {
     std::optional<int64_t> arrived;
-    NTPServerTimeManager::OnNTPInitialised.Subscribe(&m_manager, [&] { arrived = GetEpochTimeMillsNTP(); });
+    NTPServerTimeManager::OnNTPInitialised.Subscribe(
+        &m_manager, [&] { arrived = GetEpochTimeMillsNTP(); });
     AnswerNextRequest(GOOD_ANSWER);
     EXPECT_EQ(arrived, NEW_YEAR_2024 + 500);
 
