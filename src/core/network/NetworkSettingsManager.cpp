@@ -2,6 +2,7 @@
 
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
+#include "core/popups/PopUpBase.h"
 #include "core/seams/CoreUIInterface.h"
 #include "core/stats/UseStatsManager.h"
 #include "platform/phone/Reachability.h"
@@ -20,7 +21,7 @@ bool NetworkSettingsManager::CheckCanPlay(Callback closeCallback) const
     if (!IsInAirplaneMode() || !hasPopUp || !IsConnectionDemanded()) {
         return true;
     }
-    ForceConnectionRequired.Send(closeCallback);
+    PopUpBase::ShowPopup(m_delegate->GetForceConnectionPopUp(), std::move(closeCallback));
     return false;
 }
 

@@ -4,7 +4,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/Vexmoor.h"
-#include "core/network/NetworkSettingsManager.h"
+#include "core/popups/CorePopUps.h"
 #include "core/stats/UseStatsManager.h"
 #include "framework/events/GameCoreEvents.h"
 #include "settings/remote/GameSettingsEvents.h"
@@ -128,12 +128,16 @@ TEST_F(Device, MustBeOnlineOnlyAfterEnoughGamesAndSessions)
     Vexmoor::RecordNewPlay();
     Local().Network().SetReachable(false);
     EXPECT_TRUE(Vexmoor::IsInAirplaneMode());
-    EXPECT_FALSE(NetworkSettingsManager::IsConnectionDemanded());
     EXPECT_TRUE(Vexmoor::CheckCanPlay());
 
     LeaveAndReturn();
-    EXPECT_TRUE(NetworkSettingsManager::IsConnectionDemanded());
+    bool hasClosed = false;
+    EXPECT_FALSE(Vexmoor::CheckCanPlay([&] { hasClosed = true; }));
+    StepSeconds(3);
+    EXPECT_TRUE(Scenes::FindComponent<PopUpForceConnection>());
+
     Local().Network().SetReachable(true);
+    EXPECT_TRUE(StepUntil([&] { return hasClosed; }));
     EXPECT_TRUE(Vexmoor::CheckCanPlay());
 }
 
