@@ -1,10 +1,10 @@
 #include "core/popups/CorePopUps.h"
 
 #include "core/facade/AdsAccess.h"
+#include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/localisation/TextWrapper.h"
 #include "platform/phone/AddressOpener.h"
-#include "platform/phone/Reachability.h"
 #include "settings/adapters/GameSettings.h"
 
 namespace VXCore {
@@ -23,7 +23,7 @@ void PopUpForceConnection::Update()
         return;
     }
     m_timer = CHECK_TIME;
-    if (platform::Get().Network().IsReachable()) {
+    if (!Zuvadiri::Core()->IsAirplaneMode()) {
         Close(true);
     }
 }

@@ -1,10 +1,11 @@
 #include "core/splash/SplashScreenInterface.h"
 
 #include "core/events/CoreEvents.h"
+#include "core/facade/GameCoreAccess.h"
 #include "core/logging/Debugger.h"
 #include "core/splash/SplashScreenUI.h"
 #include "engine/scene/Scenes.h"
-#include "framework/loading/LoadingClock.h"
+#include "framework/loading/VXLoadGameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
 
 namespace VXCore {
@@ -19,11 +20,13 @@ void SplashScreenInterface::CheckContent() const
 void SplashScreenInterface::Initialise(Callback finishedCallback)
 {
     m_finishedCallback = std::move(finishedCallback);
-    VXGameCore::LoadingClock::OnTimerRunOut.Subscribe(
+    VXGameCore::VXLoadGameSettings::OnTimerRunOut.Subscribe(
         this, &SplashScreenInterface::OnGameSettingsReceived);
     VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(
         this, &SplashScreenInterface::OnGameSettingsReceived);
     StartSplash();
+    // Keeps the loading screen up until the main scene is there.
+    Zuvadiri::GameCore()->RegisterObject(this);
 }
 
 void SplashScreenInterface::StartSplash()
@@ -76,6 +79,7 @@ void SplashScreenInterface::OnSceneLoadFinished()
 void SplashScreenInterface::SendCompletedEvent()
 {
     CoreEvents::OnGameplayCanvasSet.Unsubscribe(this, &SplashScreenInterface::SendCompletedEvent);
+    Zuvadiri::GameCore()->UnregisterObject(this);
     CoreEvents::SendOnSplashScreenCompleted(true);
 }
 

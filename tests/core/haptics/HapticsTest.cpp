@@ -1,6 +1,7 @@
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/logging/Debugger.h"
+#include "engine/base/Strings.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/Finger.h"
 #include "support/GameTest.h"

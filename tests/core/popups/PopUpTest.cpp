@@ -124,10 +124,7 @@ TEST_F(PopUps, ClosingSendsItsRecordOnceAndKeepsAnEarlierCloseType)
 /// The shipped pop-ups in the real game.
 class CorePopUps : public GameTest {
 protected:
-    CorePopUps()
-    {
-        StartGame();
-    }
+    CorePopUps() { StartGame(); }
 
     static void Look(std::string_view name)
     {

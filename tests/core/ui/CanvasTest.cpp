@@ -1,9 +1,9 @@
+#include "engine/ui/Canvas.h"
 #include "ads/events/AdEvents.h"
+#include "core/facade/AdsAccess.h"
 #include "core/scenes/TransformExtensions.h"
 #include "core/ui/CanvasPositioningExtensions.h"
 #include "core/ui/LoadingSpinnerWidget.h"
-#include "core/facade/AdsAccess.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/SafeArea.h"
 #include "support/EngineTest.h"
 
@@ -48,7 +48,9 @@ TEST_F(CoreCanvases, FitTheSafeAreaAndMakeRoomForTheBanner)
         SCOPED_TRACE(row.fields);
         banner.EnableBannerAds(false);
         const Ref<SceneObject> hud = LoadObjects(fmt::format(R"([{{ "name": "Hud", "components":
-            {{ "Canvas": {{}}, "VexmoorCanvas": {{ "canvas": ".", {} }} }} }}])", row.fields))->Find("Hud");
+            {{ "Canvas": {{}}, "VexmoorCanvas": {{ "canvas": ".", {} }} }} }}])",
+                                                     row.fields))
+                                         ->Find("Hud");
         const Rect area = RectTransform::Of(hud)->GetScreenRect();
         EXPECT_THAT(Vec4(area.min, area.max), IsNear(row.bannerOff, 0.01f));
 
