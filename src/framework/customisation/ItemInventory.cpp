@@ -45,7 +45,8 @@ void ItemInventory::ConfigureSystem(const Ids& defaultItems, const std::string& 
     Save();
 }
 
-void ItemInventory::ConfigureSystem(std::span<const AssetRef<InventoryItemData>> defaultItems, const std::string& inventoryID)
+void ItemInventory::ConfigureSystem(
+    std::span<const AssetRef<InventoryItemData>> defaultItems, const std::string& inventoryID)
 {
     Ids ids;
     for (const AssetRef<InventoryItemData>& item : defaultItems) {
@@ -54,7 +55,8 @@ void ItemInventory::ConfigureSystem(std::span<const AssetRef<InventoryItemData>>
     ConfigureSystem(ids, inventoryID);
 }
 
-void ItemInventory::ConfigureSystem(const InventoryItemData& defaultItem, const std::string& inventoryID)
+void ItemInventory::ConfigureSystem(
+    const InventoryItemData& defaultItem, const std::string& inventoryID)
 {
     ConfigureSystem(Ids { defaultItem.clientID }, inventoryID);
 }

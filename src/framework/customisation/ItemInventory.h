@@ -21,7 +21,8 @@ public:
     /// Loads the saved lists. The default items are granted on the first run, and equipped whenever
     /// nothing else is.
     void ConfigureSystem(const Ids& defaultItems, const std::string& inventoryID);
-    void ConfigureSystem(std::span<const AssetRef<InventoryItemData>> defaultItems, const std::string& inventoryID);
+    void ConfigureSystem(
+        std::span<const AssetRef<InventoryItemData>> defaultItems, const std::string& inventoryID);
     void ConfigureSystem(const InventoryItemData& defaultItem, const std::string& inventoryID);
 
     // Ids are taken by value, since a caller's may lie in the very list that changes.

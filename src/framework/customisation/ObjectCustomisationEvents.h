@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/customisation/ObjectCustomisationData.h"
 #include "engine/base/Event.h"
+#include "framework/customisation/ObjectCustomisationData.h"
 
 namespace VXGameplay {
 

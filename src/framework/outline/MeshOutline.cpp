@@ -105,7 +105,8 @@ void MeshOutline::DrawRenderer(const RenderData& data) const
     const Ref<SceneObject> object = data.renderer->GetObject();
     const auto& [mask, fill] = s_materials.at(OutlineMode());
     for (int subMesh = 0; subMesh < mesh->GetSubMeshCount(); ++subMesh) {
-        Graphics::DrawMesh(mesh, object->GetWorldMatrix(), fill, object->GetLayer(), subMesh, m_propertyBlockFill);
+        Graphics::DrawMesh(
+            mesh, object->GetWorldMatrix(), fill, object->GetLayer(), subMesh, m_propertyBlockFill);
         Graphics::DrawMesh(mesh, object->GetWorldMatrix(), mask, object->GetLayer(), subMesh);
     }
 }

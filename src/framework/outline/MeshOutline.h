@@ -32,7 +32,8 @@ private:
     bool m_recalculateNormals = false;
     bool m_isInitialised = false;
     std::vector<RenderData> m_renderDatas;
-    std::shared_ptr<MaterialProperties> m_propertyBlockFill = std::make_shared<MaterialProperties>();
+    std::shared_ptr<MaterialProperties> m_propertyBlockFill =
+        std::make_shared<MaterialProperties>();
 
     COMPONENT(MeshOutline, OutlineBase, m_recalculateNormals);
 };

@@ -56,7 +56,8 @@ void OutlineBase::SetDepthTests(Mode mode, Material& mask, Material& fill)
 void OutlineBase::WriteFillProperties(MaterialProperties& properties) const
 {
     properties.SetColour("_OutlineColor", m_outlineColor);
-    properties.SetFloat("_OutlineWidth", m_outlineMode == Mode::SilhouetteOnly ? 0 : m_outlineWidth);
+    properties.SetFloat(
+        "_OutlineWidth", m_outlineMode == Mode::SilhouetteOnly ? 0 : m_outlineWidth);
 }
 
 void OutlineBase::BakeSmoothNormals(bool recalculateNormals) const

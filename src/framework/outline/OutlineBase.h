@@ -10,7 +10,13 @@ struct MeshData;
 class OutlineBase : public BaseBehaviour {
 public:
     /// A silhouette is the part of the model that something hides.
-    enum class Mode { OutlineAll, OutlineVisible, OutlineHidden, OutlineAndSilhouette, SilhouetteOnly };
+    enum class Mode {
+        OutlineAll,
+        OutlineVisible,
+        OutlineHidden,
+        OutlineAndSilhouette,
+        SilhouetteOnly
+    };
 
     Mode OutlineMode() const { return m_outlineMode; }
     void SetOutlineMode(Mode mode) { m_outlineMode = mode; }

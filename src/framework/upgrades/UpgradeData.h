@@ -92,12 +92,24 @@ public:
     float GetDecayMax() const { return Decay().maxValue; }
     float GetDecayValue() const { return Decay().decay; }
 
-    int GetNumberOfUpgradesUnaffordableBeforeFreeOffer() const { return m_cost.numberOfUpgradesUnaffordableBeforeFreeOffer; }
+    int GetNumberOfUpgradesUnaffordableBeforeFreeOffer() const
+    {
+        return m_cost.numberOfUpgradesUnaffordableBeforeFreeOffer;
+    }
     const std::string& GetRewardAdLocation() const { return m_cost.videoRewardAdLocation; }
     bool GetAdPersists() const { return m_cost.adPersistsWhenIgnored; }
-    int GetGamesPlayedThisBootForVideoReward() const { return m_cost.gamesPlayedThisBootBeforeAdsOffered; }
-    int GetAttemptsWhilstAvailableBeforeUpgradeHint() const { return m_cost.attemptsWhilstAvailableBeforeUpgradeHint; }
-    int GetFreeUpgradeAfterUpgradingChance() const { return m_cost.freeUpgradeAfterUpgradingChance; }
+    int GetGamesPlayedThisBootForVideoReward() const
+    {
+        return m_cost.gamesPlayedThisBootBeforeAdsOffered;
+    }
+    int GetAttemptsWhilstAvailableBeforeUpgradeHint() const
+    {
+        return m_cost.attemptsWhilstAvailableBeforeUpgradeHint;
+    }
+    int GetFreeUpgradeAfterUpgradingChance() const
+    {
+        return m_cost.freeUpgradeAfterUpgradingChance;
+    }
     bool GetForceUpgradeOnHint() const { return m_cost.forceUpgradeOnHint; }
 
     void SetUpgradeCostObject(UpgradeCost cost) { m_cost = std::move(cost); }

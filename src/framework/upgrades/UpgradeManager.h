@@ -6,7 +6,7 @@
 namespace VXZindle {
 struct UpgradeSettings;
 struct VideoRewardButtonSettings;
-}
+} // namespace VXZindle
 
 namespace VXGameplay {
 
@@ -45,7 +45,8 @@ public:
     void Configure();
 
     /// The upgrade's value is the earnings for a minute away.
-    void RegisterOfflineEarnings(const std::string& name, AssetRef<UpgradeData> upgradeData, int defaultLevel = 0);
+    void RegisterOfflineEarnings(
+        const std::string& name, AssetRef<UpgradeData> upgradeData, int defaultLevel = 0);
     /// `buttonSettings` must last for the run, as the sections of the game's settings do.
     void RegisterOfflineEarnings(const std::string& name, AssetRef<UpgradeData> data,
         const VXZindle::UpgradeSettings& settings,
@@ -66,18 +67,40 @@ public:
     int GetOrder(std::string_view name) const { return Get(name).data->GetOrder(); }
 
     // For the buttons' offers and hints: see `UpgradeCost`.
-    std::string GetCostAdLocation(std::string_view name) const { return Get(name).data->GetRewardAdLocation(); }
-    int GetGamesPlayedThisBootForVideoReward(std::string_view name) const { return Get(name).data->GetGamesPlayedThisBootForVideoReward(); }
-    int GetCantAffordVideoRewardTarget(std::string_view name) const { return Get(name).data->GetNumberOfUpgradesUnaffordableBeforeFreeOffer(); }
+    std::string GetCostAdLocation(std::string_view name) const
+    {
+        return Get(name).data->GetRewardAdLocation();
+    }
+    int GetGamesPlayedThisBootForVideoReward(std::string_view name) const
+    {
+        return Get(name).data->GetGamesPlayedThisBootForVideoReward();
+    }
+    int GetCantAffordVideoRewardTarget(std::string_view name) const
+    {
+        return Get(name).data->GetNumberOfUpgradesUnaffordableBeforeFreeOffer();
+    }
     bool GetAdPersists(std::string_view name) const { return Get(name).data->GetAdPersists(); }
-    int GetAttemptsWhilstAvailableBeforeUpgradeHint(std::string_view name) const { return Get(name).data->GetAttemptsWhilstAvailableBeforeUpgradeHint(); }
-    bool GetForceUpdateOnHint(std::string_view name) const { return Get(name).data->GetForceUpgradeOnHint(); }
-    int GetFreeUpgradeAfterUpgradingChance(std::string_view name) const { return Get(name).data->GetFreeUpgradeAfterUpgradingChance(); }
-    bool GetFreeUpgradeAfterUpgrading(std::string_view name) const { return Get(name).data->GetFreeUpgradeAfterUpgrading(); }
+    int GetAttemptsWhilstAvailableBeforeUpgradeHint(std::string_view name) const
+    {
+        return Get(name).data->GetAttemptsWhilstAvailableBeforeUpgradeHint();
+    }
+    bool GetForceUpdateOnHint(std::string_view name) const
+    {
+        return Get(name).data->GetForceUpgradeOnHint();
+    }
+    int GetFreeUpgradeAfterUpgradingChance(std::string_view name) const
+    {
+        return Get(name).data->GetFreeUpgradeAfterUpgradingChance();
+    }
+    bool GetFreeUpgradeAfterUpgrading(std::string_view name) const
+    {
+        return Get(name).data->GetFreeUpgradeAfterUpgrading();
+    }
 
     /// Grants one level. It does not charge the bank: the caller has paid. The other arguments only
     /// describe that payment to analytics.
-    void Upgrade(const std::string& name, bool videoReward = false, const std::string& currencyId = {}, float multiplier = 1);
+    void Upgrade(const std::string& name, bool videoReward = false,
+        const std::string& currencyId = {}, float multiplier = 1);
     /// Wears one step off the value, unless it is down to its minimum.
     void TryDecay(std::string_view name);
     /// Every level goes back to 0. Hints, wear and the time away stay.
