@@ -49,6 +49,7 @@ class AudioManager;
 class HapticsManager;
 class IBannerAds;
 class TextManager;
+class IConsentManager;
 struct CoreServices;
 
 /// The one place through which any code reaches a service: an access object for each area, asked
@@ -92,6 +93,7 @@ public:
     static void InitialiseLocalisationZuvadiri(Ref<TextManager> textManager);
     /// Unlike the others, a second call replaces the server.
     static void InitialiseFirebaseServer(Ref<VXFirebase::FirebaseServerManager> serverManager);
+    static void InitialiseGDPRZuvadiri(Ref<IConsentManager> gdprManager);
     static void InitialiseGameCoreZuvadiri(Ref<VXGameCore::VXLoadManager> loadManager,
         Ref<VXGameCore::ProgressManager> progressManager, Ref<VXGameCore::BaseBank> baseBank);
     static void InitialiseGameSettingsZuvadiri(Ref<VXGameSettings::GameSettingsManager> manager);

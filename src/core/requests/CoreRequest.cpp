@@ -1,6 +1,7 @@
 #include "core/requests/CoreRequest.h"
 
 #include "engine/base/Strings.h"
+#include "platform/services/Address.h"
 
 #include <fmt/core.h>
 
@@ -12,29 +13,12 @@ namespace {
 constexpr std::string_view HEADER_NAMES[] = { "User-Agent", "Accept", "Content-Type",
     "Authorization", "Accept-Language", "Cookie", "Referer" };
 
-std::string EscapeForQuery(std::string_view text)
-{
-    constexpr std::string_view plain =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.*";
-    std::string escaped;
-    for (const char character : text) {
-        if (plain.find(character) != std::string_view::npos) {
-            escaped += character;
-        } else if (character == ' ') {
-            escaped += '+';
-        } else {
-            escaped += fmt::format("%{:02X}", static_cast<uint8_t>(character));
-        }
-    }
-    return escaped;
-}
-
 std::string SerializePayload(const Hashtable& payload)
 {
     std::vector<std::string> entries;
     for (const auto& [key, value] : payload) {
-        entries.push_back(
-            EscapeForQuery(key) + "=" + EscapeForQuery(value.IsNull() ? "null" : value.ToString()));
+        entries.push_back(platform::EscapeForQuery(key) + "="
+            + platform::EscapeForQuery(value.IsNull() ? "null" : value.ToString()));
     }
     return Strings::Join(entries, "&");
 }

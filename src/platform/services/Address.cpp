@@ -2,6 +2,8 @@
 
 #include "engine/base/Strings.h"
 
+#include <fmt/core.h>
+
 namespace platform {
 
 std::optional<HostAndPort> ParseHostAndPort(std::string_view text, int defaultPort)
@@ -36,6 +38,23 @@ bool IsWebAddress(std::string_view address)
     const std::string scheme = SchemeOf(address);
     return (scheme == "http" || scheme == "https")
         && address.substr(scheme.size()).starts_with("://");
+}
+
+std::string EscapeForQuery(std::string_view text)
+{
+    constexpr std::string_view plain =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.*";
+    std::string escaped;
+    for (const char character : text) {
+        if (plain.find(character) != std::string_view::npos) {
+            escaped += character;
+        } else if (character == ' ') {
+            escaped += '+';
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<uint8_t>(character));
+        }
+    }
+    return escaped;
 }
 
 } // namespace platform

@@ -17,5 +17,7 @@ std::optional<HostAndPort> ParseHostAndPort(std::string_view text, int defaultPo
 /// What stands before the colon, in lower case. Empty when there is no colon.
 std::string SchemeOf(std::string_view address);
 bool IsWebAddress(std::string_view address);
+/// As a web form does it: a blank becomes "+".
+std::string EscapeForQuery(std::string_view text);
 
 } // namespace platform
