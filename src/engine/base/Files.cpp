@@ -4,6 +4,12 @@
 
 namespace fs = std::filesystem;
 
+bool Files::IsPlainName(std::string_view name)
+{
+    using namespace std::string_view_literals;
+    return name.find_first_of("/\\\0"sv) == name.npos && name.find("..") == name.npos;
+}
+
 std::optional<std::string> Files::Read(const fs::path& file)
 {
     std::error_code error;

@@ -8,6 +8,9 @@
 /// Whole files in and out. Any thread may call.
 namespace Files {
 
+/// Whether outside text can go into a file's name without leading to another folder.
+bool IsPlainName(std::string_view name);
+
 /// None when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 

@@ -4,6 +4,7 @@
 #include "core/facade/Zuvadiri.h"
 #include "core/logging/Debugger.h"
 #include "core/project/EmbededVersion.h"
+#include "engine/base/Files.h"
 #include "settings/remote/DottedVersion.h"
 #include "settings/remote/GameSettingsEvents.h"
 
@@ -12,14 +13,6 @@
 using namespace VXCore;
 
 namespace VXFirebase {
-namespace {
-
-bool IsPlainName(std::string_view name)
-{
-    return name.find_first_of("/\\") == std::string_view::npos && !Strings::Contains(name, "..");
-}
-
-} // namespace
 
 void FirebaseServerManager::Initialise(
     Ref<ServerInterface> /*serverInterface*/, Ref<DeviceSettingsManager> /*deviceSettingsManager*/)
@@ -70,7 +63,7 @@ AssetRef<FirebaseConfigAsset> FirebaseServerManager::CopyDefaults(
             path += fmt::format("/{}", piece);
         }
     }
-    const auto defaults = IsPlainName(name) ? Assets::Find<FirebaseConfigAsset>(path) : nullptr;
+    const auto defaults = Files::IsPlainName(name) ? Assets::Find<FirebaseConfigAsset>(path) : nullptr;
     if (!defaults) {
         Debugger::Error(fmt::format(
             "FirebaseServerManager - Could not find 'Resources/{} config asset'!", path));
