@@ -37,11 +37,15 @@ public:
     /// An id that is taken is logged and keeps its camera.
     void RegisterCamera(const std::string& cameraId, Ref<GameCamera> cam);
     void UnregisterCamera(const std::string& cameraId) { m_cameraDictionary.erase(cameraId); }
-    bool ContainsCamera(const std::string& cameraId) const { return m_cameraDictionary.contains(cameraId); }
+    bool ContainsCamera(const std::string& cameraId) const
+    {
+        return m_cameraDictionary.contains(cameraId);
+    }
     Ref<GameCamera> TryGetCamera(const std::string& cameraId) const;
 
     void DisableAllCameras();
-    /// Calls back two frames later at the earliest. An unknown id does nothing, and never calls back.
+    /// Calls back two frames later at the earliest. An unknown id does nothing, and never calls
+    /// back.
     void ActivateCamera(const std::string& cameraId, Callback onFinishedBlend = {});
 
 private:

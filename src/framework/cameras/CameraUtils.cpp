@@ -11,7 +11,8 @@ bool PlayingOnLargeDevice()
     return Maths::Divide(screen.y, screen.x) > STANDARD_ASPECT;
 }
 
-void PositionCamera(Ref<Camera> camera, std::span<const Ref<SceneObject>> objects, Vec3 origin, float paddingValue)
+void PositionCamera(
+    Ref<Camera> camera, std::span<const Ref<SceneObject>> objects, Vec3 origin, float paddingValue)
 {
     Bounds all { origin, origin };
     for (const Ref<SceneObject>& object : objects) {
@@ -22,7 +23,8 @@ void PositionCamera(Ref<Camera> camera, std::span<const Ref<SceneObject>> object
     MoveToPositionToRenderBounds(camera, paddingValue, all);
 }
 
-void PositionCamera(Ref<Camera> camera, std::span<const Bounds> bounds, Vec3 origin, float paddingValue)
+void PositionCamera(
+    Ref<Camera> camera, std::span<const Bounds> bounds, Vec3 origin, float paddingValue)
 {
     Bounds all { origin, origin };
     for (const Bounds& box : bounds) {
@@ -34,10 +36,13 @@ void PositionCamera(Ref<Camera> camera, std::span<const Bounds> bounds, Vec3 ori
 void MoveToPositionToRenderBounds(Ref<Camera> camera, float paddingValue, const Bounds& bound)
 {
     const auto distanceToFit = [paddingValue](float length, float degrees) {
-        return Maths::Divide(length / 2 + paddingValue, std::tan(degrees / 2 * Maths::DEGREES_TO_RADIANS));
+        return Maths::Divide(
+            length / 2 + paddingValue, std::tan(degrees / 2 * Maths::DEGREES_TO_RADIANS));
     };
     const float fieldOfView = camera->GetFieldOfView();
-    const float distance = std::max(distanceToFit(bound.Size().x, fieldOfView * camera->GetAspect()), distanceToFit(bound.Size().y, fieldOfView));
+    const float distance =
+        std::max(distanceToFit(bound.Size().x, fieldOfView * camera->GetAspect()),
+            distanceToFit(bound.Size().y, fieldOfView));
     const Ref<SceneObject> object = camera->GetObject();
     object->SetPosition(bound.Centre() - object->GetForward() * distance);
 }

@@ -7,14 +7,16 @@ namespace VXGameplay {
 
 void FlockAgent::Start()
 {
-    m_personalSpaceWeighting = Random::Range(m_minPersonalSpaceWeighting, m_maxPersonalSpaceWeighting);
+    m_personalSpaceWeighting =
+        Random::Range(m_minPersonalSpaceWeighting, m_maxPersonalSpaceWeighting);
 }
 
 void FlockAgent::Update()
 {
     Vec3 velocity;
     if (m_canMove && m_flockLead) {
-        velocity = Maths::ClampLength(CalculateFlockVelocity(*m_flockLead), m_flockLead->MaxVelocity());
+        velocity =
+            Maths::ClampLength(CalculateFlockVelocity(*m_flockLead), m_flockLead->MaxVelocity());
         m_lastKnownVelocity = velocity;
     }
     if (m_flockableAgent) {
@@ -41,14 +43,16 @@ Vec3 FlockAgent::GroundOffsetTo(Ref<SceneObject> other) const
 Vec3 FlockAgent::CalculateFlockVelocity(const FlockLead& lead)
 {
     const Vec3 matching = lead.GetLeadVelocity() * lead.VelocityMatchWeighting();
-    const Vec3 push = lead.CumulativeRepulsiveForce(this) * lead.RepulsionWeighting() * m_personalSpaceWeighting;
+    const Vec3 push =
+        lead.CumulativeRepulsiveForce(this) * lead.RepulsionWeighting() * m_personalSpaceWeighting;
     if (m_followMode == FollowMode::DONT_MOVE_TOWARDS_LEADER) {
         // With no pull to hold the flock together, the full push would scatter it.
         constexpr float UNOPPOSED_PUSH = 0.05f;
         return matching + push * UNOPPOSED_PUSH;
     }
     const Vec3 toLead = GroundOffsetTo(lead.GetLeadTransform());
-    const float pull = Maths::InverseLerp(lead.MinAttractionRange(), lead.MaxAttractionRange(), glm::length(toLead));
+    const float pull = Maths::InverseLerp(
+        lead.MinAttractionRange(), lead.MaxAttractionRange(), glm::length(toLead));
     return matching + Maths::Normalised(toLead) * pull * lead.AttractionWeighting() + push;
 }
 

@@ -47,7 +47,8 @@ private:
     Ref<IFlockableAgent> m_flockableAgent;
     Vec3 m_lastKnownVelocity;
 
-    COMPONENT(FlockAgent, BaseBehaviour, m_minPersonalSpaceWeighting, m_maxPersonalSpaceWeighting, m_canMove, m_followMode);
+    COMPONENT(FlockAgent, BaseBehaviour, m_minPersonalSpaceWeighting, m_maxPersonalSpaceWeighting,
+        m_canMove, m_followMode);
 };
 
 } // namespace VXGameplay

@@ -30,7 +30,8 @@ Vec3 FlockLead::CumulativeRepulsiveForce(Ref<FlockAgent> fromAgent) const
             continue;
         }
         const Vec3 toMate = fromAgent->GroundOffsetTo(mate->GetObject());
-        if (const float distance = glm::length(toMate); distance < REACH_IN_RANGES * m_repulsiveRange) {
+        if (const float distance = glm::length(toMate);
+            distance < REACH_IN_RANGES * m_repulsiveRange) {
             force -= Maths::Normalised(toMate) * RepulsiveForce(distance);
         }
     }
@@ -39,17 +40,21 @@ Vec3 FlockLead::CumulativeRepulsiveForce(Ref<FlockAgent> fromAgent) const
 
 Ref<FlockAgent> FlockLead::GetClosestAgent(Ref<FlockAgent> fromTarget) const
 {
-    return GetClosestAgentThatCanDoSomething(fromTarget, [](Ref<FlockAgent>) { return true; }, INFINITY);
+    return GetClosestAgentThatCanDoSomething(
+        fromTarget, [](Ref<FlockAgent>) { return true; }, INFINITY);
 }
 
-Ref<FlockAgent> FlockLead::GetClosestAgentThatCanDoSomething(Ref<FlockAgent> fromAgent, const CanAgentDoSomething& canDoDelegate, float radius) const
+Ref<FlockAgent> FlockLead::GetClosestAgentThatCanDoSomething(
+    Ref<FlockAgent> fromAgent, const CanAgentDoSomething& canDoDelegate, float radius) const
 {
     Ref<FlockAgent> closest;
     for (const Ref<FlockAgent>& mate : m_flockAgentPawns) {
         if (!mate || mate == fromAgent || !canDoDelegate(mate)) {
             continue;
         }
-        if (const float squared = Maths::LengthSquared(fromAgent->GroundOffsetTo(mate->GetObject())); squared < radius) {
+        if (const float squared =
+                Maths::LengthSquared(fromAgent->GroundOffsetTo(mate->GetObject()));
+            squared < radius) {
             radius = squared;
             closest = mate;
         }

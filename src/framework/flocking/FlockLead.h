@@ -33,7 +33,10 @@ public:
 
     // Without a body the leader stands still on its own object.
     Vec3 GetLeadVelocity() const { return m_flockLead ? m_flockLead->GetVelocity() : Vec3(); }
-    Ref<SceneObject> GetLeadTransform() const { return m_flockLead ? m_flockLead->GetTransform() : GetObject(); }
+    Ref<SceneObject> GetLeadTransform() const
+    {
+        return m_flockLead ? m_flockLead->GetTransform() : GetObject();
+    }
 
     float RepulsiveForce(float distance) const { return Maths::Divide(m_repulsiveRange, distance); }
     Vec3 CumulativeRepulsiveForce(Ref<FlockAgent> fromAgent) const;
@@ -41,7 +44,8 @@ public:
     /// Of the others; on a tie, the one that joined first.
     Ref<FlockAgent> GetClosestAgent(Ref<FlockAgent> fromTarget) const;
     /// `radius` is compared with the square of the distance.
-    Ref<FlockAgent> GetClosestAgentThatCanDoSomething(Ref<FlockAgent> fromAgent, const CanAgentDoSomething& canDoDelegate, float radius) const;
+    Ref<FlockAgent> GetClosestAgentThatCanDoSomething(
+        Ref<FlockAgent> fromAgent, const CanAgentDoSomething& canDoDelegate, float radius) const;
     /// The leader counts as one of the flock.
     Vec3 GetCentrePosition() const;
 
@@ -64,7 +68,9 @@ private:
     std::vector<Ref<FlockAgent>> m_flockAgentPawns;
     Ref<IFlockLead> m_flockLead;
 
-    COMPONENT(FlockLead, BaseBehaviour, m_repulsiveRange, m_minAttractionRange, m_maxAttractionRange, m_repulsionWeighting, m_velocityMatchWeighting, m_attractionWeighting, m_maxVelocity);
+    COMPONENT(FlockLead, BaseBehaviour, m_repulsiveRange, m_minAttractionRange,
+        m_maxAttractionRange, m_repulsionWeighting, m_velocityMatchWeighting, m_attractionWeighting,
+        m_maxVelocity);
 };
 
 } // namespace VXGameplay

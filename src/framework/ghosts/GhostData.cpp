@@ -44,7 +44,8 @@ struct StoredGhost {
 StoredFrame ToStored(const GhostData::Frame& frame)
 {
     const auto& [at, turn, events, metadata] = frame;
-    StoredFrame stored { { at.x, at.y, at.z }, { turn.x, turn.y, turn.z, turn.w }, static_cast<int>(events) };
+    StoredFrame stored { { at.x, at.y, at.z }, { turn.x, turn.y, turn.z, turn.w },
+        static_cast<int>(events) };
     for (const auto& [key, vector, integer, real] : metadata) {
         stored.metadata.push_back({ key, { vector.x, vector.y, vector.z }, integer, real });
     }
@@ -54,7 +55,8 @@ StoredFrame ToStored(const GhostData::Frame& frame)
 GhostData::Frame FromStored(const StoredFrame& stored)
 {
     const auto& [at, turn, events, metadata] = stored;
-    GhostData::Frame frame { { at.x, at.y, at.z }, glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)), static_cast<uint32_t>(events) };
+    GhostData::Frame frame { { at.x, at.y, at.z },
+        glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)), static_cast<uint32_t>(events) };
     for (const auto& [key, vector, integer, real] : metadata) {
         frame.metadata.push_back({ key, { vector.x, vector.y, vector.z }, integer, real });
     }

@@ -78,7 +78,8 @@ void GhostManager::SaveGhostData(const std::string& id, float recordingTime)
         Debugger::Error(fmt::format("GhostManager: \"{}\" cannot be part of a file's name", id));
         return;
     }
-    const GhostData ghost { NextFileName(id), recordingTime, m_frameRate, std::move(m_ghostDataList) };
+    const GhostData ghost { NextFileName(id), recordingTime, m_frameRate,
+        std::move(m_ghostDataList) };
     const std::filesystem::path file = SavedFileOf(ghost.m_fileName);
     Log::Info("{}", file.string());
     if (!Files::Write(file, ghost.Serialise())) {
@@ -100,7 +101,8 @@ std::string GhostManager::NextFileName(const std::string& id)
 {
     std::error_code error;
     int number = 0;
-    while (GhostFileExists(id, number) || std::filesystem::exists(SavedFileOf(GhostFileName(id, number)), error)) {
+    while (GhostFileExists(id, number)
+        || std::filesystem::exists(SavedFileOf(GhostFileName(id, number)), error)) {
         ++number;
     }
     return GhostFileName(id, number);
@@ -117,7 +119,8 @@ int GhostManager::FileCount(const std::string& id)
 
 GhostManager::Recording GhostManager::LoadGhostData(const std::string& fileName)
 {
-    std::optional<GhostData> ghost = GhostData::Parse(Assets::ReadFile(ResourceOf(fileName)).value_or(""));
+    std::optional<GhostData> ghost =
+        GhostData::Parse(Assets::ReadFile(ResourceOf(fileName)).value_or(""));
     if (!ghost) {
         Log::Error("{}{}\n Cannot open file.", STORE_PATH, fileName);
         return nullptr;
@@ -144,7 +147,8 @@ void GhostManager::SortFiles(const std::string& levelID, CompareType compareType
         std::ranges::stable_sort(m_loadedGhostFiles, {}, &GhostData::m_recordingTime);
         break;
     case CompareType::FRAMES:
-        std::ranges::stable_sort(m_loadedGhostFiles, std::greater(), [](const Recording& ghost) { return ghost->m_frames.size(); });
+        std::ranges::stable_sort(m_loadedGhostFiles, std::greater(),
+            [](const Recording& ghost) { return ghost->m_frames.size(); });
         break;
     case CompareType::RANDOM:
         ListExtensions::Shuffle(m_loadedGhostFiles);
@@ -155,7 +159,8 @@ void GhostManager::SortFiles(const std::string& levelID, CompareType compareType
 GhostManager::Recording GhostManager::GetGhostData(int index) const
 {
     if (index < 0 || index >= GetNumLoadedRecordings()) {
-        Debugger::Error(fmt::format("GhostManager: Index {} out of range, only {} files exist", index, GetNumLoadedRecordings()));
+        Debugger::Error(fmt::format("GhostManager: Index {} out of range, only {} files exist",
+            index, GetNumLoadedRecordings()));
         return nullptr;
     }
     return m_loadedGhostFiles[index];

@@ -24,7 +24,8 @@ public:
     void Record(Vec3 pos, Quat targetRotation);
     void PauseRecording() { m_paused = true; }
     void ResumeRecording() { m_paused = false; }
-    /// Saves the run for the level `id`. An id with a separator or ".." in it is logged and refused.
+    /// Saves the run for the level `id`. An id with a separator or ".." in it is logged and
+    /// refused.
     void FinishRecording(const std::string& id);
 
     // These go into the next frame. Events are numbered from 0 to 31.
@@ -42,7 +43,8 @@ public:
     static Recording LoadGhostData(const std::string& fileName);
 
     /// Loads the level's recordings in that order, and answers how many there are.
-    int BuildFileNamesForLevel(const std::string& levelID, CompareType compareType = CompareType::RANDOM);
+    int BuildFileNamesForLevel(
+        const std::string& levelID, CompareType compareType = CompareType::RANDOM);
     int GetNumLoadedRecordings() const { return static_cast<int>(m_loadedGhostFiles.size()); }
     /// Logs an index out of range, and answers none.
     Recording GetGhostData(int index) const;

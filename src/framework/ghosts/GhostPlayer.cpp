@@ -35,7 +35,8 @@ void GhostPlayer::Advance()
     if (!ghost || !m_aiController || !m_aiController->IsMoving()) {
         return;
     }
-    const float speed = (m_doRubberBanding ? m_aiController->RubberBandingValue() : 1) * m_topSpeedModifier;
+    const float speed =
+        (m_doRubberBanding ? m_aiController->RubberBandingValue() : 1) * m_topSpeedModifier;
     m_time = std::max(0.0f, m_time + speed * Time::Delta());
     const float along = m_time * ghost->m_frameRate;
     const int frame = std::max(Maths::FloorToInt(along), 0);
@@ -50,13 +51,16 @@ void GhostPlayer::Advance()
     const GhostData::Frame& to = ghost->m_frames[frame + 1];
     const float between = along - static_cast<float>(frame);
     const Vec3 recorded = Maths::Lerp(from.position, to.position, between);
-    m_aiController->SetRecordData(Maths::Lerp(m_initialPos, recorded, Maths::Divide(m_time, m_lerpTime, 1)), Maths::Lerp(from.rotation, to.rotation, between), metadata);
+    m_aiController->SetRecordData(
+        Maths::Lerp(m_initialPos, recorded, Maths::Divide(m_time, m_lerpTime, 1)),
+        Maths::Lerp(from.rotation, to.rotation, between), metadata);
 }
 
 IGhostPlayer::Metadata GhostPlayer::TriggerEventsUpTo(const GhostData& ghost, int frame)
 {
     IGhostPlayer::Metadata metadata;
-    for (int reached = std::exchange(m_lastFrame, std::max(m_lastFrame, frame)) + 1; reached <= frame; ++reached) {
+    for (int reached = std::exchange(m_lastFrame, std::max(m_lastFrame, frame)) + 1;
+        reached <= frame; ++reached) {
         metadata = ghost.m_frames[reached].metadata;
         for (uint32_t events = ghost.m_frames[reached].events; events != 0; events &= events - 1) {
             m_aiController->TriggerEvent(std::countr_zero(events), metadata);

@@ -38,7 +38,10 @@ public:
     void OnDestroy() override { GhostReset.Unsubscribe(this, &GhostPlayer::Restart); }
 
     void RegisterAIController(Ref<IGhostPlayer> ai) { m_aiController = ai; }
-    void StartPlayback(std::shared_ptr<const GhostData> ghostData) { m_ghostData = std::move(ghostData); }
+    void StartPlayback(std::shared_ptr<const GhostData> ghostData)
+    {
+        m_ghostData = std::move(ghostData);
+    }
     /// Events that were triggered are not triggered again.
     void Rewind(float timeToRewind) { m_time = std::max(m_time - timeToRewind, 0.0f); }
     void SetSpeedModifier(float a) { m_topSpeedModifier = a; }

@@ -35,7 +35,8 @@ private:
     int m_current = -1;
 
     METHODS(PlayPattern, StopPattern);
-    COMPONENT(Pattern, BaseBehaviour, m_backWards, m_speedMultiplier, m_timeOffset, m_pingpong, m_playOnStart);
+    COMPONENT(Pattern, BaseBehaviour, m_backWards, m_speedMultiplier, m_timeOffset, m_pingpong,
+        m_playOnStart);
 };
 
 } // namespace VXGameplay

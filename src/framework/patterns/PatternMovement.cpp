@@ -68,7 +68,8 @@ void PatternMovement::Update()
     if (m_timer < end || m_duration <= 0) {
         m_timer += Time::Delta() * m_speedMultiplier;
         const bool hasWrapped = m_timer > m_duration && m_initialTime > 0;
-        Apply(std::min(Maths::Divide(hasWrapped ? m_timer - m_duration : m_timer, m_duration, 1), 1.0f));
+        Apply(std::min(
+            Maths::Divide(hasWrapped ? m_timer - m_duration : m_timer, m_duration, 1), 1.0f));
     }
     const float overflow = m_timer - end;
     if (overflow < 0) {
@@ -93,9 +94,11 @@ void PatternMovement::Apply(float fraction)
     }
     const float amount = Maths::Clamp01(Eased(fraction));
     Vec3 value = Maths::Lerp(m_initial, m_end, m_internalReversed ? 1 - amount : amount);
-    if (const Ref<SceneObject> parent = MovementTransform()->GetParent(); parent && m_type == TYPE::POSITION) {
+    if (const Ref<SceneObject> parent = MovementTransform()->GetParent();
+        parent && m_type == TYPE::POSITION) {
         const Vec3 scale = parent->GetWorldScale();
-        value = { Maths::Divide(value.x, scale.x), Maths::Divide(value.y, scale.y), Maths::Divide(value.z, scale.z) };
+        value = { Maths::Divide(value.x, scale.x), Maths::Divide(value.y, scale.y),
+            Maths::Divide(value.z, scale.z) };
     }
     ApplyValue(value);
 }
@@ -119,7 +122,8 @@ void PatternMovement::FollowSpline(float t)
     SceneObject& object = *MovementTransform();
     object.SetLocalPosition(m_spline->GetPoint(t));
     if (m_orientateToSplineDirection) {
-        object.LookAt(object.GetLocalPosition() + Maths::Normalised(m_spline->GetVelocity(t)), DirectionOf(object, m_rotationDirectionVector));
+        object.LookAt(object.GetLocalPosition() + Maths::Normalised(m_spline->GetVelocity(t)),
+            DirectionOf(object, m_rotationDirectionVector));
     }
 }
 

@@ -9,7 +9,8 @@ namespace VXGameplay {
 
 class Spline;
 
-/// Plays one timed change of an object's local rotation, scale or position, or a run along a spline.
+/// Plays one timed change of an object's local rotation, scale or position, or a run along a
+/// spline.
 class PatternMovement : public BaseBehaviour {
 public:
     enum class TYPE { DELAY, ROTATION, SCALE, POSITION, SPLINE };
@@ -35,10 +36,16 @@ public:
     Vec3 End() const { return m_end; }
     int Loops() const { return m_loops; }
     void SetLoops(int loops) { m_loops = loops; }
-    Ref<SceneObject> MovementTransform() const { return m_MovementTransform ? m_MovementTransform : GetObject(); }
+    Ref<SceneObject> MovementTransform() const
+    {
+        return m_MovementTransform ? m_MovementTransform : GetObject();
+    }
     void SetMovementTarget(Ref<SceneObject> trans) { m_MovementTransform = trans; }
     DirectionVector RotationDirectionVector() const { return m_rotationDirectionVector; }
-    void SetRotationDirectionVector(DirectionVector direction) { m_rotationDirectionVector = direction; }
+    void SetRotationDirectionVector(DirectionVector direction)
+    {
+        m_rotationDirectionVector = direction;
+    }
     bool Orientate() const { return m_orientateToSplineDirection; }
     void SetOrientate(bool orientate) { m_orientateToSplineDirection = orientate; }
     Vec3 GetSplinePoint(float t) const;
@@ -55,7 +62,10 @@ public:
 
 private:
     void Rewind();
-    float Eased(float fraction) const { return m_curve.IsEmpty() ? fraction : m_curve.Evaluate(fraction); }
+    float Eased(float fraction) const
+    {
+        return m_curve.IsEmpty() ? fraction : m_curve.Evaluate(fraction);
+    }
     void Apply(float fraction);
     void ApplyValue(Vec3 value);
     void FollowSpline(float t);
@@ -86,7 +96,9 @@ private:
     float m_speedMultiplier = 1;
 
     METHODS(Pause, Stop);
-    COMPONENT(PatternMovement, BaseBehaviour, m_type, m_initial, m_end, m_pingpong, m_reversed, m_duration, m_loops, m_curve, m_initialTime, m_timeOffset, m_playAtStart, m_spline, m_rotationDirectionVector, m_orientateToSplineDirection, m_MovementTransform);
+    COMPONENT(PatternMovement, BaseBehaviour, m_type, m_initial, m_end, m_pingpong, m_reversed,
+        m_duration, m_loops, m_curve, m_initialTime, m_timeOffset, m_playAtStart, m_spline,
+        m_rotationDirectionVector, m_orientateToSplineDirection, m_MovementTransform);
 };
 
 } // namespace VXGameplay

@@ -73,7 +73,8 @@ float Spline::LengthFractionToT(float fraction) const
     float curve = 0;
     for (const float share : m_segmentDistribution) {
         if (fraction <= share) {
-            return (curve + Maths::Divide(fraction, share)) / static_cast<float>(m_segmentDistribution.size());
+            return (curve + Maths::Divide(fraction, share))
+                / static_cast<float>(m_segmentDistribution.size());
         }
         fraction -= share;
         ++curve;
@@ -88,11 +89,13 @@ void Spline::CalculateDistribution()
     m_segmentDistribution.clear();
     for (int curve = 0; curve < CurveCount(); ++curve) {
         const float start = static_cast<float>(curve) / curves;
-        m_segmentDistribution.push_back(Maths::Divide(GetLengthApproximately(start, start + 1 / curves), total, 1 / curves));
+        m_segmentDistribution.push_back(
+            Maths::Divide(GetLengthApproximately(start, start + 1 / curves), total, 1 / curves));
     }
 }
 
-float Spline::GetLengthApproximately(float startNormalizedT, float endNormalizedT, float accuracy) const
+float Spline::GetLengthApproximately(
+    float startNormalizedT, float endNormalizedT, float accuracy) const
 {
     const float step = AccuracyToStepSize(accuracy);
     const float start = Maths::Clamp01(std::min(startNormalizedT, endNormalizedT));
@@ -100,7 +103,8 @@ float Spline::GetLengthApproximately(float startNormalizedT, float endNormalized
     float length = 0;
     Vec3 previous = GetStoredPoint(start);
     for (int sample = 1; sample <= Maths::CeilToInt(1 / step); ++sample) {
-        const Vec3 next = GetStoredPoint(Maths::Lerp(start, end, static_cast<float>(sample) * step));
+        const Vec3 next =
+            GetStoredPoint(Maths::Lerp(start, end, static_cast<float>(sample) * step));
         length += glm::distance(std::exchange(previous, next), next);
     }
     return length;
@@ -150,7 +154,8 @@ void Spline::MoveStoredPoint(int index, Vec3 point)
 Spline::BezierControlPointMode Spline::GetControlPointMode(int index) const
 {
     const int joint = JointOf(index);
-    return joint >= 0 && joint < std::ssize(m_modes) ? m_modes[joint] : BezierControlPointMode::Free;
+    return joint >= 0 && joint < std::ssize(m_modes) ? m_modes[joint]
+                                                     : BezierControlPointMode::Free;
 }
 
 void Spline::SetControlPointMode(int index, BezierControlPointMode mode)
@@ -169,14 +174,18 @@ void Spline::EnforceMode(int index)
     const BezierControlPointMode mode = GetControlPointMode(index);
     const int middle = JointOf(index) * 3;
     const int last = CurveCount() * 3;
-    if (mode == BezierControlPointMode::Free || last == 0 || (!m_loop && (middle == 0 || middle == last))) {
+    if (mode == BezierControlPointMode::Free || last == 0
+        || (!m_loop && (middle == 0 || middle == last))) {
         return;
     }
     const int side = index <= middle ? -1 : 1;
     const Vec3 joint = m_points.at(middle);
     const Vec3 tangent = joint - m_points[Maths::Wrap(middle + side, last)];
     Vec3& opposite = m_points[Maths::Wrap(middle - side, last)];
-    opposite = joint + (mode == BezierControlPointMode::Mirrored ? tangent : Maths::Normalised(tangent) * glm::distance(joint, opposite));
+    opposite = joint
+        + (mode == BezierControlPointMode::Mirrored
+                ? tangent
+                : Maths::Normalised(tangent) * glm::distance(joint, opposite));
 }
 
 void Spline::SetLoop(bool loop)
@@ -197,7 +206,8 @@ void Spline::AddPointAtIndex(int point)
     const Vec3 middle = (m_points[joint - 3] + m_points[joint]) / 2.0f;
     m_modes.resize(CurveCount() + 1);
     m_modes.push_back(m_modes.back());
-    m_points.insert(m_points.begin() + joint - 1, { middle - Maths::RIGHT, middle, middle + Maths::RIGHT });
+    m_points.insert(
+        m_points.begin() + joint - 1, { middle - Maths::RIGHT, middle, middle + Maths::RIGHT });
     EnforceMode(ControlPointCount() - 4);
     SetLoop(m_loop);
 }

@@ -28,10 +28,14 @@ public:
     Vec3 GetVelocityGlobal(float t) const;
     /// `GetVelocityGlobal` less the object's local position, so that a caller who adds that
     /// position gets it back.
-    Vec3 GetVelocity(float t) const { return GetVelocityGlobal(t) - GetObject()->GetLocalPosition(); }
+    Vec3 GetVelocity(float t) const
+    {
+        return GetVelocityGlobal(t) - GetObject()->GetLocalPosition();
+    }
     /// The first point of the curve that `t` lies on; `t` becomes the fraction of that curve.
     int GetPointIndex(float& t) const;
-    float GetLengthApproximately(float startNormalizedT, float endNormalizedT, float accuracy = 100) const;
+    float GetLengthApproximately(
+        float startNormalizedT, float endNormalizedT, float accuracy = 100) const;
     Vec3 FindClosestPoint(Vec3 worldPos, float& normalizedT, float accuracy = 100) const;
     bool IsInWorldSpace() const { return m_isInWorldSpace; }
 
@@ -73,7 +77,8 @@ private:
     bool m_isInWorldSpace = false;
     std::vector<float> m_segmentDistribution;
 
-    COMPONENT(Spline, BaseBehaviour, m_points, m_modes, m_loop, m_distributedEvaluation, m_isInWorldSpace);
+    COMPONENT(Spline, BaseBehaviour, m_points, m_modes, m_loop, m_distributedEvaluation,
+        m_isInWorldSpace);
 };
 
 } // namespace VXGameplay

@@ -11,9 +11,11 @@ void VXGameplay::SplinePlacer::Start()
     }
     for (int index = 0; index < Maths::CeilToInt(m_density); ++index) {
         const float t = static_cast<float>(index) / m_density;
-        const Ref<SceneObject> copy = m_objectToSpawn.Instantiate(m_spline->GetPoint(t), {}, GetObject());
+        const Ref<SceneObject> copy =
+            m_objectToSpawn.Instantiate(m_spline->GetPoint(t), {}, GetObject());
         if (m_faceDirection) {
-            copy->LookAt(GetObject()->GetLocalPosition() + m_spline->GetVelocity(t), DirectionOf(*GetObject(), m_rotationDirection));
+            copy->LookAt(GetObject()->GetLocalPosition() + m_spline->GetVelocity(t),
+                DirectionOf(*GetObject(), m_rotationDirection));
         }
     }
 }

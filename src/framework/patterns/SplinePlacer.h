@@ -22,7 +22,8 @@ private:
     /// Which of the placer's directions is up for a copy that faces along the spline.
     DirectionVector m_rotationDirection = DirectionVector::UP;
 
-    COMPONENT(SplinePlacer, BaseBehaviour, m_spline, m_density, m_objectToSpawn, m_faceDirection, m_rotationDirection);
+    COMPONENT(SplinePlacer, BaseBehaviour, m_spline, m_density, m_objectToSpawn, m_faceDirection,
+        m_rotationDirection);
 };
 
 } // namespace VXGameplay

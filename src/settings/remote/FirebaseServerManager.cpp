@@ -63,7 +63,8 @@ AssetRef<FirebaseConfigAsset> FirebaseServerManager::CopyDefaults(
             path += fmt::format("/{}", piece);
         }
     }
-    const auto defaults = Files::IsPlainName(name) ? Assets::Find<FirebaseConfigAsset>(path) : nullptr;
+    const auto defaults =
+        Files::IsPlainName(name) ? Assets::Find<FirebaseConfigAsset>(path) : nullptr;
     if (!defaults) {
         Debugger::Error(fmt::format(
             "FirebaseServerManager - Could not find 'Resources/{} config asset'!", path));

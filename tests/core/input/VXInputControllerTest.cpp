@@ -28,7 +28,7 @@ TEST_F(InputGate, AHeldFingerIsHiddenByAdsAndByListedPopUpsOnly)
     EXPECT_FALSE(core->GetMouseButton(1));
     EXPECT_EQ(m_log.TakeErrors("Finger Index is not valid: 1"), 1);
 
-    PopUpBase::ShowPopup("Prefabs/PopUps/PopUpInfo");
+    PopUpBase::ShowPopup("Prefabs/Popups/PopUpInfo");
     EXPECT_TRUE(core->GetMouseButton(0)) << "a derived class does not block";
     const Ref<PopUpBase> listed = PopUpBase::ShowPopup("Prefabs/Listed");
     EXPECT_FALSE(core->GetMouseButton(0));

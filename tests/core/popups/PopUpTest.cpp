@@ -35,7 +35,7 @@ protected:
         Boot();
     }
 
-    Ref<PopUpBase> Show(const std::string& path = "Prefabs/PopUps/PopUpInfo")
+    Ref<PopUpBase> Show(const std::string& path = "Prefabs/Popups/PopUpInfo")
     {
         return PopUpBase::ShowPopup(path, [this] { ++m_closings; });
     }
@@ -96,7 +96,7 @@ TEST_F(PopUps, BackClosesOnlyALonePopUpThatAllowsIt)
     EXPECT_TRUE(plain->IsClosing());
 
     Step();
-    const Ref<PopUpBase> insistent = Show("Prefabs/PopUps/PopUpForceConnection");
+    const Ref<PopUpBase> insistent = Show("Prefabs/Popups/PopUpForceConnection");
     CoreEvents::SystemBackPressed.Send();
     EXPECT_FALSE(insistent->IsClosing());
 }
@@ -150,7 +150,7 @@ TEST_F(CorePopUps, InfoShowsItsOwnTextOrTheGivenOneUntilItsButtonIsTapped)
 TEST_F(CorePopUps, ForceConnectionStaysUntilTheConnectionReturns)
 {
     LocalPlatform::Get().Network().SetReachable(false);
-    const Ref<PopUpBase> popUp = PopUpBase::ShowPopup("Prefabs/PopUps/PopUpForceConnection");
+    const Ref<PopUpBase> popUp = PopUpBase::ShowPopup("Prefabs/Popups/PopUpForceConnection");
     Look("popup-force-connection");
     StepSeconds(3);
     ASSERT_TRUE(popUp);

@@ -20,7 +20,7 @@ protected:
             "components": {
                 "Bootstrap": { "coreUIInterface": ".", "sceneExecutionOrder": ["Game"] },
                 "CoreUIInterface": { "coreCanvas": "Core" },
-                "SplashScreenInterface": { "splashScreenTemplate": "Prefabs/PopUps/Splash" } },
+                "SplashScreenInterface": { "splashScreenTemplate": "Prefabs/Popups/Splash" } },
             "children": [{ "name": "Core", "components": { "Canvas": {} } },
                 { "name": "Game", "active": false }] }])");
         WriteAsset("Scenes/MainScene.json", R"({ "objects": [{ "name": "Hud", "components":

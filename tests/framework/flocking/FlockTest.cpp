@@ -8,7 +8,11 @@ namespace {
 
 class Flock : public EngineTest {
 protected:
-    Flock() { LoadObjects(R"([{ "name": "Lead", "components": { "FlockLead": { "maxVelocity": 30 } } }])"); }
+    Flock()
+    {
+        LoadObjects(
+            R"([{ "name": "Lead", "components": { "FlockLead": { "maxVelocity": 30 } } }])");
+    }
 
     static Ref<FlockAgent> JoinAt(Vec3 position)
     {
@@ -39,7 +43,9 @@ TEST_F(Flock, OnlyMatesThatAreNearButApartPush)
     const auto lead = Get<FlockLead>("Lead");
     EXPECT_THAT(lead->CumulativeRepulsiveForce(agent), IsNear(Vec3(-1.5f, 0, 0), 1e-5f));
     EXPECT_EQ(lead->GetClosestAgent(near), agent);
-    EXPECT_EQ(lead->GetClosestAgentThatCanDoSomething(agent, [&](auto mate) { return mate != twin; }, 2), near);
+    EXPECT_EQ(lead->GetClosestAgentThatCanDoSomething(
+                  agent, [&](auto mate) { return mate != twin; }, 2),
+        near);
 }
 
 } // namespace

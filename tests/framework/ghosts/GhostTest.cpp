@@ -10,8 +10,14 @@ using namespace VXGameplay;
 namespace {
 
 struct Racer : Component, IGhostPlayer {
-    void SetRecordData(Vec3 position, Quat, Metadata) override { GetObject()->SetPosition(position); }
-    void TriggerEvent(int event, Metadata metadata) override { events.emplace_back(event, metadata[0].integerValue); }
+    void SetRecordData(Vec3 position, Quat, Metadata) override
+    {
+        GetObject()->SetPosition(position);
+    }
+    void TriggerEvent(int event, Metadata metadata) override
+    {
+        events.emplace_back(event, metadata[0].integerValue);
+    }
     void Finish() override { hasFinished = true; }
     bool IsMoving() const override { return true; }
     float RubberBandingValue() const override { return 1; }
@@ -41,7 +47,9 @@ protected:
     void Ship(const std::string& name)
     {
         const std::string file = "GhostData/" + name + ".bytes";
-        WriteAsset(file, Files::Read(platform::Get().Device().Describe().dataFolder / "Resources" / file).value());
+        WriteAsset(file,
+            Files::Read(platform::Get().Device().Describe().dataFolder / "Resources" / file)
+                .value());
     }
 
     Ref<GhostManager> m_manager = GhostManager::Instance();
@@ -55,7 +63,8 @@ TEST_F(Ghosts, RunsAreSavedSideBySideAndReplayedWithTheirEvents)
     Ship("Track_l1_g1");
     ASSERT_EQ(m_manager->BuildFileNamesForLevel("1", GhostManager::CompareType::TIME), 2);
 
-    LoadObjects(R"([{ "name": "Ghost", "components": { "Racer": {}, "GhostPlayer": { "lerpTime": 0 } } }])");
+    LoadObjects(
+        R"([{ "name": "Ghost", "components": { "Racer": {}, "GhostPlayer": { "lerpTime": 0 } } }])");
     const auto racer = Get<Racer>("Ghost");
     const auto player = Get<GhostPlayer>("Ghost");
     player->RegisterAIController(racer);
