@@ -17,8 +17,25 @@ std::vector<Ref<RectTransform>> LayoutGroup::GetMembers() const
     return members;
 }
 
+std::pair<int, float> LayoutGroup::MeasureCells(int axis) const
+{
+    const std::vector<Ref<RectTransform>> members = GetMembers();
+    float length = 0;
+    for (const Ref<RectTransform> member : members) {
+        length = std::max(length, member->GetOwnLength(axis));
+    }
+    const int rows = (static_cast<int>(members.size()) - 1) / m_columns + 1;
+    return { axis == 0 ? m_columns : std::max(rows, 1), length };
+}
+
 float LayoutGroup::GetPreferredLength(int axis) const
 {
+    const float padding = m_padding.min[axis] + m_padding.max[axis];
+    if (m_columns > 0) {
+        const auto [cells, cellLength] = MeasureCells(axis);
+        return static_cast<float>(cells) * (cellLength + m_spacing) - m_spacing + padding;
+    }
+
     float length = 0;
     float gap = 0;
     for (const Ref<RectTransform> member : GetMembers()) {
@@ -26,7 +43,7 @@ float LayoutGroup::GetPreferredLength(int axis) const
         length = RunsAlong(axis) ? length + gap + own : std::max(length, own);
         gap = m_spacing;
     }
-    return length + m_padding.min[axis] + m_padding.max[axis];
+    return length + padding;
 }
 
 void LayoutGroup::Arrange(int axis) const
@@ -41,6 +58,16 @@ void LayoutGroup::Arrange(int axis) const
         member.m_slot.min[axis] = from;
         member.m_slot.max[axis] = from + length;
     };
+
+    if (m_columns > 0) {
+        const auto [cells, length] = MeasureCells(axis);
+        const float first = start + (rect.Size()[axis] - GetPreferredLength(axis)) * alignment;
+        for (int i = 0; i < std::ssize(members); ++i) {
+            const int cell = axis == 0 ? i % m_columns : cells - 1 - i / m_columns;
+            give(*members[i], first + static_cast<float>(cell) * (length + m_spacing), length);
+        }
+        return;
+    }
 
     if (!RunsAlong(axis)) {
         for (const Ref<RectTransform> member : members) {

@@ -20,6 +20,8 @@ private:
     bool RunsAlong(int axis) const;
     std::vector<Ref<RectTransform>> GetMembers() const;
     void Arrange(int axis) const;
+    /// Of a grid: the number of its columns or rows, and the length of each.
+    std::pair<int, float> MeasureCells(int axis) const;
 
     LayoutDirection m_direction = LayoutDirection::VERTICAL;
     float m_spacing = 0;
@@ -30,7 +32,9 @@ private:
     bool m_fillAcross = false;
     /// Children share the length of the line equally.
     bool m_fillAlong = false;
+    /// Above 0, the line wraps into a grid of equal cells, whatever the direction and the fills.
+    int m_columns = 0;
 
     COMPONENT(LayoutGroup, Component, m_direction, m_spacing, m_padding, m_alignment, m_fillAcross,
-        m_fillAlong);
+        m_fillAlong, m_columns);
 };

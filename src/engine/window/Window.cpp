@@ -108,6 +108,13 @@ void Window::SetIcon(std::string_view path)
     SDL_FreeSurface(surface);
 }
 
+void Window::SetCursorVisible(bool visible)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    }
+}
+
 void Window::OnPhase(FramePhase phase)
 {
     if (phase == FramePhase::WINDOW) {

@@ -18,6 +18,9 @@ public:
     /// Throws `GraphicsError`.
     static Ref<Window> Open(const std::string& title, std::string_view icon);
 
+    /// Does nothing in a headless run.
+    static void SetCursorVisible(bool visible);
+
     ~Window() override;
 
     void OnPhase(FramePhase phase) override;

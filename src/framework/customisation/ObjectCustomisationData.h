@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localisation/TextKey.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/render/Sprite.h"
 
@@ -20,8 +21,7 @@ class ObjectCustomisationCategoryData : public ConfigAsset {
 public:
     std::string clientID;
     AssetRef<Sprite> displayImage;
-    /// A text key.
-    std::string displayText;
+    TextKey displayText;
     bool multiEquipInSameCategory = false;
     /// Of each random unlock in turn. The last one repeats.
     std::vector<int> randomUnlockPrices;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localisation/TextKey.h"
 #include "engine/assets/ConfigAsset.h"
 
 namespace VXGameplay {
@@ -122,12 +123,11 @@ public:
 private:
     UpgradeDecayData Decay() const { return m_decayData.value_or(UpgradeDecayData {}); }
 
-    // Text keys.
-    std::string m_costFormat = "${0}";
-    std::string m_costNumberFormat = "#,##0";
-    std::string m_valueFormat = "{0}s";
-    std::string m_valueNumberFormat = "#,##0";
-    std::string m_name = "override me";
+    TextKey m_costFormat = "${0}";
+    TextKey m_costNumberFormat = "#,##0";
+    TextKey m_valueFormat = "{0}s";
+    TextKey m_valueNumberFormat = "#,##0";
+    TextKey m_name = "override me";
 
     UpgradeCost m_cost;
     UpgradeValue m_value;
