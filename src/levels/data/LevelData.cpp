@@ -1,0 +1,18 @@
+#include "levels/data/LevelData.h"
+
+AssetRef<StageData> LevelData::GetStageDataForIndex(int index) const
+{
+    if (index < 0 || index >= GetStageCount()) {
+        return nullptr;
+    }
+    return Assets::Find<StageData>(stageDataFileNames[index]);
+}
+
+void LevelData::CheckContent() const
+{
+    for (const std::string& name : stageDataFileNames) {
+        if (!Assets::FindFile(name + ".json")) {
+            throw ContentError("there is no stage \"" + name + '"');
+        }
+    }
+}
