@@ -46,7 +46,7 @@ constexpr Kind KINDS[] {
     { "Prefabs/", ".json", BuildTemplate },
     { "Models/", ".glb", BuildTemplate },
     { "Sprites/", ".png", LoadAs<Sprite> },
-    { "Configs/Dialogue", ".json", ParseOnly },
+    { "Configs/DialogueSystemConfig", ".json", ParseOnly },
     { "", ".json", LoadConfigIfTyped },
 };
 

@@ -13,6 +13,7 @@ public:
     std::vector<Touch> touches;
     std::vector<Touch> reports;
     Vec2 firstFingerPosition;
+    bool isMultiTouchEnabled = true;
 
     void OnPhase(FramePhase phase) override
     {
@@ -32,12 +33,19 @@ public:
     }
 
 private:
+    bool MayBegin() const
+    {
+        return isMultiTouchEnabled || std::ranges::all_of(touches, [](const Touch& touch) {
+            return touch.phase == TouchPhase::ENDED;
+        });
+    }
+
     /// False when the report must wait: this frame already shows the finger's press or release.
     bool Apply(const Touch& report)
     {
         const auto touch = std::ranges::find(touches, report.fingerId, &Touch::fingerId);
         if (touch == touches.end()) {
-            if (report.phase == TouchPhase::BEGAN) {
+            if (report.phase == TouchPhase::BEGAN && MayBegin()) {
                 touches.push_back(report);
             }
         } else if (touch->phase == TouchPhase::BEGAN || touch->phase == TouchPhase::ENDED) {
@@ -71,6 +79,11 @@ const Touch* FirstFinger()
 std::span<const Touch> GetTouches()
 {
     return Tracker().touches;
+}
+
+void SetMultiTouchEnabled(bool enabled)
+{
+    Tracker().isMultiTouchEnabled = enabled;
 }
 
 bool IsPressed()

@@ -21,6 +21,9 @@ namespace Input {
 
 std::span<const Touch> GetTouches();
 
+/// While it is off, a press is passed over if another finger is down. It starts on.
+void SetMultiTouchEnabled(bool enabled);
+
 // The first finger.
 bool IsPressed();
 bool WasPressedThisFrame();

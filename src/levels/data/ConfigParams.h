@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localisation/TextKey.h"
 #include "framework/config/GenericConfig.h"
 #include "framework/timing/VXEase.h"
 
@@ -12,7 +13,7 @@ struct DialogueSettingsBlock {
 };
 
 struct LocalisationSettingsBlock {
-    std::string pricingFormatKey;
+    TextKey pricingFormatKey;
 
     FIELDS(pricingFormatKey);
 };

@@ -29,11 +29,9 @@ public:
 class SellingCustomerData : public CustomerData {
 public:
     std::vector<Template<>> supportingCharacters;
-    // Text keys.
-    std::string intro;
-    std::string shortIntro;
-    std::string success;
-
+    TextKey intro;
+    TextKey shortIntro;
+    TextKey success;
     int minPrice = 0;
     int maxPrice = 0;
     ShopItemType shopItemType = ShopItemType::ASSAULT;

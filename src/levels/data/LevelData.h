@@ -6,8 +6,12 @@
 /// player buys, and the next two to the one to whom the player sells.
 class LevelData : public ConfigAsset {
 public:
-    static constexpr int MAX_NUM_BUYING_INDEX = 1;
-    static constexpr int MAX_NUM_SELLING_INDEX = 3;
+    static constexpr int BUYING_STAGE = 0;
+    static constexpr int PRICING_STAGE = 1;
+    static constexpr int SELLING_STAGE = 2;
+    static constexpr int SHOOTING_STAGE = 3;
+    static constexpr int MAX_NUM_BUYING_INDEX = PRICING_STAGE;
+    static constexpr int MAX_NUM_SELLING_INDEX = SHOOTING_STAGE;
 
     std::vector<std::string> stageDataFileNames;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localisation/TextKey.h"
 #include "engine/assets/ConfigAsset.h"
 #include "engine/scene/Template.h"
 
@@ -38,7 +39,7 @@ struct StatMinMax {
 /// A weapon or curio that changes hands over the counter.
 class ShopItemData : public ConfigAsset {
 public:
-    std::string nameLocId;
+    TextKey nameLocId;
     Template<> model;
     float priceModifier = 0;
     int estimatedValue = 0;

@@ -43,6 +43,7 @@ private:
     void CapFps();
     void OnStartingStageLoaded();
     void OnStageLoaded(const Callback& callback);
+    void ReturnFromEmptyStage(const Callback& callback);
     void OnArcadeIdleReady(const Callback& callback);
     /// Completes the stage in the progress manager, and answers whether the visit ends with it.
     bool IsLevelComplete();

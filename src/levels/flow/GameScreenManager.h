@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace VXGameCore {
+namespace VXUserInterface {
 class Screen;
 }
 
@@ -34,8 +34,8 @@ public:
     static std::string GetScreenDir(ScreenID screen);
 
     /// Switches off the screen below.
-    static Ref<VXGameCore::Screen> PushScreen(ScreenID screen, bool pushBehind = false);
-    static Ref<VXGameCore::Screen> ReplaceScreen(ScreenID screen, bool pushBehind = false);
-    static Ref<VXGameCore::Screen> ReplaceAllScreens(ScreenID screen);
+    static Ref<VXUserInterface::Screen> PushScreen(ScreenID screen, bool pushBehind = false);
+    static Ref<VXUserInterface::Screen> ReplaceScreen(ScreenID screen, bool pushBehind = false);
+    static Ref<VXUserInterface::Screen> ReplaceAllScreens(ScreenID screen);
     static void PopScreen();
 };

@@ -30,6 +30,8 @@ public:
     /// Of the level whose stage was played last; none before the first.
     AssetRef<LevelData> GetLastLevelData() const;
     int CurrentLevelSize() const;
+    /// What fraction of the current level that many stages are.
+    float ShareOfLevel(int stages) const;
     bool IsFTUELevel() const;
 
 private:

@@ -6,8 +6,7 @@
 /// A VIP in one role: the kind of `customerData` says whether the player buys from or sells to them.
 class VIPCustomerData : public ConfigAsset {
 public:
-    /// The key of the greeting.
-    std::string introDialogue;
+    TextKey introDialogue;
     AssetRef<CustomerData> customerData;
 
     std::string clientID() const { return GetName(); }

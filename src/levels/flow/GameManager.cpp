@@ -1,0 +1,213 @@
+#include "levels/flow/GameManager.h"
+
+#include "core/facade/GameCoreAccess.h"
+#include "core/facade/Vexmoor.h"
+#include "core/logging/Debugger.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "framework/events/GameCoreEvents.h"
+#include "framework/screens/ScreenManager.h"
+#include "levels/cameras/TransitionManager.h"
+#include "levels/data/ConfigParams.h"
+#include "levels/flow/LevelManager.h"
+#include "levels/flow/Minigame.h"
+#include "levels/flow/PersistencyManager.h"
+#include "presentation/motion/AutoExtensionsCore.h"
+#include "settings/tuning/ZindleGameSettings.h"
+#include "world/events/GameplayEvents.h"
+
+#include <fmt/core.h>
+
+using ScreenID = GameScreenManager::ScreenID;
+using VXCore::Zuvadiri;
+using VXGameCore::GameCoreEvents;
+using VXUserInterface::ScreenManager;
+
+namespace {
+
+constexpr int TARGET_FRAME_RATE = 60;
+
+MinigameType LastMinigameType()
+{
+    return PersistencyManager::Instance()->LastMingiameType();
+}
+
+} // namespace
+
+void GameManager::Init()
+{
+    Input::SetMultiTouchEnabled(false);
+    Zuvadiri::GameCore()->RegisterObject(this);
+    Vexmoor::EnableBannerAds(true);
+    CapFps();
+}
+
+void GameManager::CapFps()
+{
+    Engine::Get().SetTargetFrameRate(TARGET_FRAME_RATE);
+}
+
+void GameManager::Start()
+{
+    ScreenManager::Instance()->SetRootCanvas(m_canvas);
+
+    const auto& settings = Vexmoor::GetGameSettings()->brassholtSettings;
+    if (!Vexmoor::GetBool(STARTING_VALUE_GIVEN_KEY, false)) {
+        Vexmoor::SetBool(STARTING_VALUE_GIVEN_KEY, true);
+        Zuvadiri::GameCore()->Bank().BaseBank()->OverrideMoney(
+            settings.economySettings.startingCash);
+    }
+
+    const bool isAtBeginning = Vexmoor::CurrentLevel() == 0 && Vexmoor::CurrentStage() == 0;
+    const Callback onLoaded = Bind(this, &GameManager::OnStartingStageLoaded);
+    if ((settings.minigameFirst && isAtBeginning) || WasMinigameInProgress()) {
+        LoadMinigame(onLoaded);
+    } else {
+        ResetToArcadeIdle(onLoaded);
+    }
+}
+
+void GameManager::OnStartingStageLoaded()
+{
+    Zuvadiri::GameCore()->UnregisterObject(this);
+    GameCoreEvents::GameStarted.Send();
+}
+
+bool GameManager::WasMinigameInProgress() const
+{
+    return Vexmoor::GetBool(WAS_IN_MINIGAME_KEY, false);
+}
+
+void GameManager::LoadMinigame(Callback callback)
+{
+    Vexmoor::SetBool(WAS_IN_MINIGAME_KEY, true);
+    LevelManager::Instance()->LoadMinigameEnvironment();
+    LevelManager::Instance()->LoadCurrentStage(
+        Bind(this, [this, callback] { OnStageLoaded(callback); }));
+}
+
+void GameManager::OnStageLoaded(const Callback& callback)
+{
+    if (!Minigame::Current()) {
+        Debugger::Error(fmt::format("Level {}, stage {} has no scene with a minigame",
+            Vexmoor::CurrentLevel(), Vexmoor::CurrentStage()));
+        ReturnFromEmptyStage(callback);
+        return;
+    }
+    StartMinigame();
+    LevelManager::Instance()->DeactivateArcadeIdleScene();
+    CallIfSet(callback);
+}
+
+void GameManager::ReturnFromEmptyStage(const Callback& callback)
+{
+    // A shop that has yet to load chooses its own camera.
+    const Ref<CameraManager> cameras = CameraManager::Instance();
+    cameras->EnableCamera(CameraManager::CameraType::ARCADE_IDLE_PLAYER_FOLLOW);
+    ResetToArcadeIdle(callback);
+}
+
+void GameManager::StartMinigame()
+{
+    Zuvadiri::GameCore()->ProgressManager().StartStage();
+    GameplayEvents::MinigameStart.Send();
+    Minigame::Current()->StartMinigame();
+}
+
+void GameManager::MinigameComplete(bool fadeTransition)
+{
+    if (IsLevelComplete()) {
+        ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
+        GameCoreEvents::GameplayLevelCompleted.Send();
+    } else if (fadeTransition) {
+        TransitionManager::Instance()->StartFadeTransition(
+            CameraManager::CameraType::NONE, Bind(this, [this] {
+                LevelManager::Instance()->LoadMinigameEnvironment();
+                ProgressToNextMinigame();
+            }));
+    } else {
+        ProgressToNextMinigame();
+    }
+    GameCoreEvents::GameplayStageComplete.Send();
+    Vexmoor::Save();
+}
+
+bool GameManager::IsLevelComplete()
+{
+    auto& progress = Zuvadiri::GameCore()->ProgressManager();
+    const int finishedStage = progress.GetCurrentStage();
+    if (progress.CompleteStage(LevelManager::Instance()->CurrentLevelSize())) {
+        return true;
+    }
+    const MinigameType lastType = LastMinigameType();
+    if (Vexmoor::GetGameSettings()->brassholtSettings.buyAndSellSeparate
+        && lastType == MinigameType::PRICING) {
+        return finishedStage == LevelData::MAX_NUM_BUYING_INDEX;
+    }
+    return false;
+}
+
+void GameManager::MinigameFailed()
+{
+    GameCoreEvents::GameOver.Send();
+    ProgressToNextMinigame();
+}
+
+void GameManager::ProgressToNextMinigame()
+{
+    GameCoreEvents::GameRestarted.Send();
+    LevelManager::Instance()->UnloadLastStage(Bind(this, [this] { LoadMinigame(); }));
+}
+
+void GameManager::ResetToArcadeIdle(Callback callback)
+{
+    GameCoreEvents::GameRestarted.Send();
+    LevelManager::Instance()->LoadArcadeIdleScene(
+        Bind(this, [this, callback] { OnArcadeIdleReady(callback); }));
+    ReplaceAllScreens(ScreenID::ARCADE_IDLE_SCREEN);
+    Vexmoor::SetBool(WAS_IN_MINIGAME_KEY, false);
+    Vexmoor::Save();
+}
+
+void GameManager::OnArcadeIdleReady(const Callback& callback)
+{
+    LevelManager::Instance()->UnloadLastStage();
+    LevelManager::Instance()->UnloadMinigameEnvironment();
+    CameraManager::Instance()->TogglePostProcessing(true);
+    CallIfSet(callback);
+}
+
+void GameManager::ReplaceAllScreens(ScreenID screen)
+{
+    const Ref<ScreenManager> screens = ScreenManager::Instance();
+    while (screens->GetScreenStackCount() > 0) {
+        screens->PopScreen();
+    }
+    GameScreenManager::PushScreen(screen);
+}
+
+void GameManager::UpdateLevelProgress()
+{
+    GameplayEvents::LevelProgressUpdateEvent.Send(
+        LevelManager::Instance()->ShareOfLevel(Vexmoor::CurrentStage() + 1));
+}
+
+void GameManager::DoSlowMotion()
+{
+    const ShootingSettingsBlock& settings = ConfigParams::Instance()->shootingSettings;
+    // The recovery runs in game time, so from a standstill it would never come.
+    if (settings.slowDownFactor <= 0) {
+        return;
+    }
+    m_slowMotion.Stop();
+    SetTimeScale(settings.slowDownFactor);
+    m_slowMotion = AutoExtensionsCore::AutoLerpTo(settings.slowDownFactor, 1,
+        settings.slowDownLength, Bind(this, &GameManager::SetTimeScale));
+}
+
+void GameManager::SetTimeScale(float scale)
+{
+    Time::SetScale(scale);
+    Time::SetFixedStep(scale * FIXED_TIME_VALUE);
+}

@@ -1,0 +1,30 @@
+#include "presentation/screens/StageScreens.h"
+
+#include "core/facade/Vexmoor.h"
+#include "levels/flow/GameManager.h"
+#include "levels/flow/LevelManager.h"
+#include "world/events/GameplayEvents.h"
+
+void StartScreen::Start()
+{
+    GameplayEvents::LevelProgressUpdateEvent.Send(
+        LevelManager::Instance()->ShareOfLevel(Vexmoor::CurrentStage()));
+    GameplayEvents::OnStartScreen.Send(true);
+}
+
+void StartScreen::OnDestroy()
+{
+    GameplayEvents::OnStartScreen.Send(false);
+}
+
+void StartScreen::StartGame()
+{
+    if (Vexmoor::CheckCanPlay()) {
+        GameManager::Instance()->StartMinigame();
+    }
+}
+
+void GameOverScreen::ResetGame()
+{
+    GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::START_SCREEN);
+}

@@ -1,0 +1,60 @@
+#include "presentation/widgets/UIPlacement.h"
+
+#include "core/ui/CanvasPositioningExtensions.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
+#include "framework/screens/ScreenManager.h"
+
+void UIFollowWorldSpaceObject::Start()
+{
+    if (!m_canvas) {
+        m_canvas = VXUserInterface::ScreenManager::Instance()->GetCanvas();
+    }
+    Place();
+}
+
+void UIFollowWorldSpaceObject::Update()
+{
+    if (m_follow) {
+        Place();
+    }
+}
+
+void UIFollowWorldSpaceObject::Place()
+{
+    if (m_followTarget && m_canvas) {
+        const Vec2 point = VXCore::CanvasPositioningExtensions::WorldToCanvasPosition(
+            m_canvas, m_followTarget->GetPosition());
+        GetObject()->SetLocalPosition({ point + m_offset, 0 });
+    }
+}
+
+void UIOrientationConstrainer::Awake()
+{
+    const Vec2 screen = Engine::Get().GetScreenSize();
+    if (screen.y > 0 && screen.x > screen.y) {
+        const Rect safe = SafeArea::Get();
+        RectTransform::Of(GetObject())->SetAnchors({ safe.min / screen, safe.max / screen });
+    }
+}
+
+void UIResizableGroup::SetCount(int count)
+{
+    if (std::exchange(m_itemCount, count) == count) {
+        return;
+    }
+    const Ref<SceneObject> group = GetObject();
+    for (int made = group->GetChildCount(); made < count; ++made) {
+        m_itemTemplate.Instantiate(group);
+    }
+    for (int index = 0; index < group->GetChildCount(); ++index) {
+        group->GetChild(index)->SetActive(index < count);
+    }
+}
+
+void UIImageAlphaHitTest::Start()
+{
+    GetComponent<Image>()->SetAlphaHitThreshold(m_alphaHitTestMinimumThreshold);
+}

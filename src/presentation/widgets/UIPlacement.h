@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/behaviour/BaseBehaviour.h"
+#include "engine/scene/Template.h"
+
+class Canvas;
+
+/// Keeps an element that lies directly on a canvas over an object in the world. Without a target it
+/// stays where it was.
+class UIFollowWorldSpaceObject : public BaseBehaviour {
+public:
+    void Start() override;
+    void Update() override;
+
+    void SetCanvas(Ref<Canvas> canvas) { m_canvas = canvas; }
+    void SetTarget(Ref<SceneObject> target) { m_followTarget = target; }
+
+private:
+    void Place();
+
+    Ref<SceneObject> m_followTarget;
+    /// Unless one is given, that of the screen stack.
+    Ref<Canvas> m_canvas;
+    bool m_follow = true;
+    Vec2 m_offset;
+
+    COMPONENT(
+        UIFollowWorldSpaceObject, BaseBehaviour, m_followTarget, m_canvas, m_follow, m_offset);
+};
+
+/// Fits its rectangle to the safe area if the screen is wider than tall when it wakes.
+class UIOrientationConstrainer : public BaseBehaviour {
+public:
+    void Awake() override;
+
+    COMPONENT(UIOrientationConstrainer, BaseBehaviour);
+};
+
+/// Shows a chosen number of its children, adding more when there are too few. It never destroys one.
+class UIResizableGroup : public BaseBehaviour {
+public:
+    void Awake() override { m_itemCount = GetObject()->GetChildCount(); }
+
+    int Count() const { return m_itemCount; }
+    void SetCount(int count);
+
+private:
+    Template<> m_itemTemplate;
+    int m_itemCount = 0;
+
+    COMPONENT(UIResizableGroup, BaseBehaviour, m_itemTemplate);
+    METHODS(SetCount);
+};
+
+/// Lets presses through the clearer pixels of the image beside it.
+class UIImageAlphaHitTest : public BaseBehaviour {
+public:
+    void Start() override;
+
+private:
+    float m_alphaHitTestMinimumThreshold = 0.5f;
+
+    COMPONENT(UIImageAlphaHitTest, BaseBehaviour, m_alphaHitTestMinimumThreshold);
+};
