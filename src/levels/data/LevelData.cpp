@@ -7,12 +7,3 @@ AssetRef<StageData> LevelData::GetStageDataForIndex(int index) const
     }
     return Assets::Find<StageData>(stageDataFileNames[index]);
 }
-
-void LevelData::CheckContent() const
-{
-    for (const std::string& name : stageDataFileNames) {
-        if (!Assets::FindFile(name + ".json")) {
-            throw ContentError("there is no stage \"" + name + '"');
-        }
-    }
-}

@@ -19,7 +19,5 @@ public:
     AssetRef<StageData> GetStageDataForIndex(int index) const;
     int GetStageCount() const { return static_cast<int>(stageDataFileNames.size()); }
 
-    void CheckContent() const override;
-
     CONFIG(LevelData, ConfigAsset, stageDataFileNames);
 };

@@ -37,7 +37,7 @@ void SimpleMove::Update()
 
 void RotateFlareHolder::Update()
 {
-    for (const Vec3 degreesASecond : { Vec3(0, -60, 0), Vec3(-30, 0, 0), Vec3(0, 0, -12) }) {
+    for (const Vec3& degreesASecond : { Vec3(0, -60, 0), Vec3(-30, 0, 0), Vec3(0, 0, -12) }) {
         GetObject()->Rotate(degreesASecond * Time::Delta());
     }
 }

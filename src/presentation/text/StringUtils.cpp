@@ -2,6 +2,8 @@
 
 #include "engine/base/Strings.h"
 
+#include <utility>
+
 std::string StringUtils::ConvertToConstCase(std::string_view input)
 {
     constexpr std::string_view whiteSpace = " \t\n\v\f\r";
