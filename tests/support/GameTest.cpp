@@ -10,6 +10,12 @@ namespace {
 
 constexpr float LONGEST_SPLASH_SECONDS = 60;
 
+constexpr std::string_view BARE_MAIN_SCENE = R"({ "objects": [
+    { "name": "MainCamera", "tag": "MainCamera", "components": { "Camera": {} } },
+    { "name": "GameplayCanvas", "components": { "Canvas": {}, "VexmoorCanvas": {
+        "canvas": ".", "isGameplayCanvas": true,
+        "adjustBottomToBanners": true, "adjustToBannersDynamically": true } } } ] })";
+
 Json Joined(Json front, const Json& back)
 {
     for (const Json& item : back.Items()) {
@@ -25,6 +31,8 @@ GameTest::GameTest()
     m_options.dataFolder = m_data.Path();
     m_options.isHeadless = true;
     m_options.seed = 1;
+    // Services are tested with no game on top of them. `PlayTest` takes this file away.
+    WriteAsset("Scenes/MainScene.json", BARE_MAIN_SCENE);
 }
 
 void GameTest::WriteServices(std::string_view json)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/GameTest.h"
+
+/// The whole game: unlike `GameTest`, whose main scene is bare, it runs the shipped one. To prepare
+/// the save, call `Boot`, set values through `Vexmoor`, and then open the game.
+class PlayTest : public GameTest {
+protected:
+    PlayTest();
+
+    /// Runs on until the game has opened where its save says, and the loading screen is gone.
+    void OpenGame();
+    /// The same, from a save that was left in that stage. Both numbers count from 0.
+    void OpenStage(int level, int stage);
+    /// Sets the progress without entering the level. Call it before `OpenGame`.
+    void PrepareProgress(int level, int stage);
+
+    /// The template's name of the screen on top, as in "ArcadeIdleScreen"; empty with none.
+    static std::string CurrentScreen();
+    /// Runs until no fade or camera transition is under way.
+    static void FinishTransition();
+};
