@@ -14,7 +14,7 @@ void FaceCamera::LateUpdate()
     if (!m_cameraTransform) {
         return;
     }
-    const Vec3 direction
-        = (m_cameraTransform->GetPosition() - GetObject()->GetPosition()) * m_dirMultiplier;
+    const Vec3 direction =
+        (m_cameraTransform->GetPosition() - GetObject()->GetPosition()) * m_dirMultiplier;
     GetObject()->SetForward(m_inverse ? -direction : direction);
 }

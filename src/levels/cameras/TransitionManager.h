@@ -4,8 +4,8 @@
 
 class PopUpFadeTransition;
 
-/// Changes the camera behind a fade or by a blend, with a step for the caller halfway and one at the
-/// end. Transitions may overlap: each keeps its own steps.
+/// Changes the camera behind a fade or by a blend, with a step for the caller halfway and one at
+/// the end. Transitions may overlap: each keeps its own steps.
 class TransitionManager : public VXCore::SceneSingleton<TransitionManager> {
 public:
     using CameraType = CameraManager::CameraType;
@@ -21,8 +21,8 @@ public:
     void HandleCameraTransition(
         CameraType target, Callback midTransition = {}, Callback finishedTransition = {});
     /// Makes this the current transition, without starting anything.
-    void ConfigTransition(
-        TransitionType type, CameraType target, Callback midTransition, Callback finishedTransition);
+    void ConfigTransition(TransitionType type, CameraType target, Callback midTransition,
+        Callback finishedTransition);
 
     /// Of the latest transition, until that completes.
     TransitionType CurrentTransition() const;

@@ -18,7 +18,8 @@ void CustomisationMaterialSwapper::Awake()
 {
     ObjectCustomisationEvents::ItemEquipped.Subscribe(
         this, [this](const CosmeticItem& /*item*/) { Dress(); });
-    if (std::dynamic_pointer_cast<ShootingStageData>(LevelManager::Instance()->CurrentStageData())) {
+    if (std::dynamic_pointer_cast<ShootingStageData>(
+            LevelManager::Instance()->CurrentStageData())) {
         Dress();
     } else {
         ObjectCustomisationManager::Instance()->ToggleEquipped(m_switchers.front().item);

@@ -3,7 +3,8 @@
 #include "core/behaviour/SceneSingleton.h"
 #include "levels/data/StageData.h"
 
-/// A VIP in one role: the kind of `customerData` says whether the player buys from or sells to them.
+/// A VIP in one role: the kind of `customerData` says whether the player buys from or sells to
+/// them.
 class VIPCustomerData : public ConfigAsset {
 public:
     TextKey introDialogue;
@@ -19,7 +20,10 @@ public:
 /// Lists the VIPs, and the stages that are played with them in place of a level's own.
 class VIPManager : public VXCore::SceneSingleton<VIPManager> {
 public:
-    const std::vector<AssetRef<VIPCustomerData>>& VipCustomerDatas() const { return m_vipCustomers; }
+    const std::vector<AssetRef<VIPCustomerData>>& VipCustomerDatas() const
+    {
+        return m_vipCustomers;
+    }
 
     // These give the first that fits, or none.
     AssetRef<VIPCustomerData> FindVipCustomer(std::string_view clientID) const;

@@ -54,6 +54,7 @@ const VXCore::TextManager& GetTextManager()
 std::string GameUtils::FormatValueToDollarString(int input)
 {
     using LocalisationUtils::GetLocalisedText;
-    const std::string number = ToText(input, GetLocalisedText(LocalisationKeys::Generic_MoneyFormat));
+    const std::string number =
+        ToText(input, GetLocalisedText(LocalisationKeys::Generic_MoneyFormat));
     return GetLocalisedText(LocalisationKeys::Game_DollarFormat, { number });
 }

@@ -36,7 +36,8 @@ public:
     COMPONENT(UIOrientationConstrainer, BaseBehaviour);
 };
 
-/// Shows a chosen number of its children, adding more when there are too few. It never destroys one.
+/// Shows a chosen number of its children, adding more when there are too few. It never destroys
+/// one.
 class UIResizableGroup : public BaseBehaviour {
 public:
     void Awake() override { m_itemCount = GetObject()->GetChildCount(); }
