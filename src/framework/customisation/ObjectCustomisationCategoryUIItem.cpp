@@ -16,7 +16,8 @@ void ObjectCustomisationCategoryUIItem::Awake()
     m_button->OnClick().Subscribe(this, &ObjectCustomisationCategoryUIItem::TabClicked);
 }
 
-void ObjectCustomisationCategoryUIItem::Config(Ref<ObjectCustomisationScreen> screen, CosmeticCategory categoryData)
+void ObjectCustomisationCategoryUIItem::Config(
+    Ref<ObjectCustomisationScreen> screen, CosmeticCategory categoryData)
 {
     m_screen = screen;
     m_categoryData = std::move(categoryData);

@@ -35,7 +35,8 @@ private:
     Ref<ObjectCustomisationScreen> m_screen;
     CosmeticCategory m_categoryData;
 
-    COMPONENT(ObjectCustomisationCategoryUIItem, BaseBehaviour, m_animator, m_displayImage, m_displayText);
+    COMPONENT(ObjectCustomisationCategoryUIItem, BaseBehaviour, m_animator, m_displayImage,
+        m_displayText);
 };
 
 } // namespace VXGameplay

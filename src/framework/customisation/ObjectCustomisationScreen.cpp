@@ -40,18 +40,22 @@ CosmeticCategory CategoryToOpen(const ObjectCustomisationManager& manager)
 
 void ObjectCustomisationScreen::CheckContent() const
 {
-    if (!m_upgradeTabsRoot || !m_upgradePanelsRoot || !m_tabTemplate || !m_buttonTemplate || !m_inputBlocker) {
+    if (!m_upgradeTabsRoot || !m_upgradePanelsRoot || !m_tabTemplate || !m_buttonTemplate
+        || !m_inputBlocker) {
         throw ContentError("both roots, both templates and the input blocker are needed");
     }
-    if (m_unlockRandomButton && !(m_unlockRandomText && m_unlockRandomButton->GetComponent<AnimatorHelper>())) {
+    if (m_unlockRandomButton
+        && !(m_unlockRandomText && m_unlockRandomButton->GetComponent<AnimatorHelper>())) {
         throw ContentError("the random button needs its text and an animator helper");
     }
 }
 
 void ObjectCustomisationScreen::Start()
 {
-    VXGameCore::GameCoreEvents::MoneyValueChanged.Subscribe(this, [this](auto&&...) { ConfigureValues(); });
-    ObjectCustomisationEvents::ObjectCustomisationButtonPressed.Subscribe(this, &ObjectCustomisationScreen::BlockInputBriefly);
+    VXGameCore::GameCoreEvents::MoneyValueChanged.Subscribe(
+        this, [this](auto&&...) { ConfigureValues(); });
+    ObjectCustomisationEvents::ObjectCustomisationButtonPressed.Subscribe(
+        this, &ObjectCustomisationScreen::BlockInputBriefly);
     m_inputBlocker->SetActive(false);
     ObjectCustomisationEvents::ObjectCustomisationScreenShown.Send(true);
 
@@ -70,7 +74,8 @@ void ObjectCustomisationScreen::OnBackPressed()
 void ObjectCustomisationScreen::BlockInputBriefly()
 {
     m_inputBlocker->SetActive(true);
-    StartRoutine(CoroutineUtils::Delay(m_blockInputForXAfterPressed, Bind(this, [this] { m_inputBlocker->SetActive(false); })));
+    StartRoutine(CoroutineUtils::Delay(
+        m_blockInputForXAfterPressed, Bind(this, [this] { m_inputBlocker->SetActive(false); })));
 }
 
 void ObjectCustomisationScreen::UpdateUpgradePanels()
@@ -89,7 +94,8 @@ void ObjectCustomisationScreen::SelectUpgradePanel(const CosmeticCategory& categ
     }
 }
 
-void ObjectCustomisationScreen::CategoryTabPressed(Ref<ObjectCustomisationCategoryUIItem> tabPressed)
+void ObjectCustomisationScreen::CategoryTabPressed(
+    Ref<ObjectCustomisationCategoryUIItem> tabPressed)
 {
     if (m_currentSelectedTab) {
         m_currentSelectedTab->SetDeselected();
@@ -107,7 +113,8 @@ void ObjectCustomisationScreen::EnableUpgradePanel(const CosmeticCategory& categ
         button->GetObject()->SetActive(false);
         button->GetObject()->Destroy();
     }
-    for (const CosmeticItem& item : ObjectCustomisationManager::Instance()->GetDataForCategory(categoryData)) {
+    for (const CosmeticItem& item :
+        ObjectCustomisationManager::Instance()->GetDataForCategory(categoryData)) {
         m_spawnedButtons.push_back(m_buttonTemplate.Instantiate(m_upgradePanelsRoot));
         m_spawnedButtons.back()->Config(item);
     }
@@ -116,10 +123,12 @@ void ObjectCustomisationScreen::EnableUpgradePanel(const CosmeticCategory& categ
 
 void ObjectCustomisationScreen::FindAvailableButtons()
 {
-    m_availableRandomUnlockButtons = ListExtensions::VXWhere(m_spawnedButtons, [](const auto& button) {
-        const CosmeticItem& item = button->CustomisationItemData();
-        return item->isRandomUnlock && !ObjectCustomisationManager::Instance()->HasUnlocked(item->clientID);
-    });
+    m_availableRandomUnlockButtons =
+        ListExtensions::VXWhere(m_spawnedButtons, [](const auto& button) {
+            const CosmeticItem& item = button->CustomisationItemData();
+            return item->isRandomUnlock
+                && !ObjectCustomisationManager::Instance()->HasUnlocked(item->clientID);
+        });
     ConfigureValues();
 }
 
@@ -136,7 +145,8 @@ void ObjectCustomisationScreen::ConfigureValues()
     m_unlockRandomButton->GetObject()->SetActive(isOffered);
     if (isOffered) {
         m_unlockRandomText->SetText(ToText(*price));
-        m_unlockRandomButton->GetComponent<AnimatorHelper>()->Play(CanPay(price) ? "RandomButton-Idle" : "RandomButton-Deactivated");
+        m_unlockRandomButton->GetComponent<AnimatorHelper>()->Play(
+            CanPay(price) ? "RandomButton-Idle" : "RandomButton-Deactivated");
     }
 }
 
@@ -145,7 +155,8 @@ std::optional<int> ObjectCustomisationScreen::GetCurrentValue() const
     if (!m_currentSelectedTab) {
         return std::nullopt;
     }
-    return ObjectCustomisationManager::Instance()->GetRandomUnlockPrice(m_currentSelectedTab->CategoryData());
+    return ObjectCustomisationManager::Instance()->GetRandomUnlockPrice(
+        m_currentSelectedTab->CategoryData());
 }
 
 void ObjectCustomisationScreen::UnlockRandomPressed()
@@ -185,7 +196,8 @@ Routine ObjectCustomisationScreen::RandomUnlockSequence(int moneyValue)
 
 void ObjectCustomisationScreen::RandomUnlockItem(int randomIndex, int moneyValue)
 {
-    const CosmeticItem item = m_availableRandomUnlockButtons.at(randomIndex)->CustomisationItemData();
+    const CosmeticItem item =
+        m_availableRandomUnlockButtons.at(randomIndex)->CustomisationItemData();
     if (!VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->Purchase(moneyValue)) {
         return;
     }

@@ -62,7 +62,8 @@ private:
 
     COMPONENT(ObjectCustomisationScreen, Screen, m_upgradeTabsRoot, m_upgradePanelsRoot,
         m_tabTemplate, m_buttonTemplate, m_blockInputForXAfterPressed, m_inputBlocker,
-        m_unlockRandomText, m_unlockRandomButton, m_minButtonsAvailable, m_numberLoops, m_delayTime);
+        m_unlockRandomText, m_unlockRandomButton, m_minButtonsAvailable, m_numberLoops,
+        m_delayTime);
     METHODS(UnlockRandomPressed);
 };
 

@@ -57,8 +57,9 @@ void ObjectCustomisationUIItem::Config()
     const ObjectCustomisationItemData& item = *m_customisationItemData;
     m_clientId = item.clientID;
     m_icon->SetSprite(item.displayImage);
-    m_price->SetText(m_priceFormat.empty() ? "$" + ToText(item.price, "#,##0")
-                                           : Vexmoor::GetLocalisedText(m_priceFormat, { item.price }));
+    m_price->SetText(m_priceFormat.empty()
+            ? "$" + ToText(item.price, "#,##0")
+            : Vexmoor::GetLocalisedText(m_priceFormat, { item.price }));
     UpdateButton();
     if (item.isRewardVideo && !Manager()->HasUnlocked(m_clientId)) {
         Vexmoor::IncreaseRewardAdOfferedCount();
@@ -67,7 +68,8 @@ void ObjectCustomisationUIItem::Config()
 
 bool ObjectCustomisationUIItem::IsUnlockedByVideo() const
 {
-    return m_customisationItemData->isRewardVideo || Manager()->IsProgressRewardSkipped(m_customisationItemData);
+    return m_customisationItemData->isRewardVideo
+        || Manager()->IsProgressRewardSkipped(m_customisationItemData);
 }
 
 void ObjectCustomisationUIItem::UpdateButton()
@@ -76,14 +78,16 @@ void ObjectCustomisationUIItem::UpdateButton()
     const bool isLocked = !Manager()->HasUnlocked(m_clientId);
     const bool isVideo = IsUnlockedByVideo();
     const bool mustBeWon = item->isRandomUnlock || (Manager()->IsProgressReward(item) && !isVideo);
-    const bool isInReach = Manager()->CanAfford(m_clientId, true) || Manager()->IsItemMultiEquip(item);
+    const bool isInReach =
+        Manager()->CanAfford(m_clientId, true) || Manager()->IsItemMultiEquip(item);
 
     m_mainButton->SetInteractable(!isLocked || (isInReach && !mustBeWon));
     m_videoRewardButton->GetObject()->SetActive(isLocked && isVideo);
     m_price->GetObject()->SetActive(isLocked && !isVideo && !item->isRandomUnlock);
     m_lockedImage->GetObject()->SetActive(isLocked);
     m_animator->Play(ChooseState());
-    m_lockedText->SetText(Vexmoor::GetLocalisedText(m_unlockTextKey) + " " + ToText(Manager()->GetUnlockLevel(item) + 1));
+    m_lockedText->SetText(Vexmoor::GetLocalisedText(m_unlockTextKey) + " "
+        + ToText(Manager()->GetUnlockLevel(item) + 1));
 }
 
 std::string_view ObjectCustomisationUIItem::ChooseState() const

@@ -1,9 +1,10 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "framework/customisation/ObjectCustomisationScreen.h"
 #include "framework/screens/ScreenManager.h"
-#include "engine/ui/Canvas.h"
 #include "settings/remote/GameSettingsEvents.h"
 #include "settings/tuning/ZindleGameSettings.h"
 #include "support/Finger.h"
@@ -17,8 +18,14 @@ using testing::IsEmpty;
 
 class Cosmetics : public GameTest {
 protected:
-    static Ref<ObjectCustomisationManager> Manager() { return ObjectCustomisationManager::Instance(); }
-    static Ref<VXGameCore::BaseBank> Bank() { return VXCore::Zuvadiri::GameCore()->Bank().BaseBank(); }
+    static Ref<ObjectCustomisationManager> Manager()
+    {
+        return ObjectCustomisationManager::Instance();
+    }
+    static Ref<VXGameCore::BaseBank> Bank()
+    {
+        return VXCore::Zuvadiri::GameCore()->Bank().BaseBank();
+    }
 
     void StartWith(int money)
     {
@@ -40,7 +47,8 @@ protected:
         const auto screens = VXUserInterface::ScreenManager::Instance();
         screens->SetRootCanvas(Get<Canvas>("Over"));
         Manager()->SetTabToUse(Manager()->FindCategory(category), true);
-        m_screen = screens->PushScreen("Prefabs/Screens/ObjectCustomisationScreen").As<ObjectCustomisationScreen>();
+        m_screen = screens->PushScreen("Prefabs/Screens/ObjectCustomisationScreen")
+                       .As<ObjectCustomisationScreen>();
         StepSeconds(0.5f);
     }
 
@@ -49,7 +57,10 @@ protected:
         Finger().Tap(object);
         StepSeconds(0.5f);
     }
-    Ref<SceneObject> Item(int index) const { return m_screen->SpawnedButtons().at(index)->GetObject(); }
+    Ref<SceneObject> Item(int index) const
+    {
+        return m_screen->SpawnedButtons().at(index)->GetObject();
+    }
     Ref<SceneObject> Part(std::string_view path) const { return m_screen->GetObject()->Find(path); }
 
     Ref<ObjectCustomisationScreen> m_screen;
@@ -69,7 +80,8 @@ TEST_F(Cosmetics, AreBoughtAndWornByTouchAndSurviveARestart)
         EXPECT_FALSE(Manager()->HasEquipped("RaygunClassic"));
 
         Tap(Part("#Tabs")->GetChild(0));
-        EXPECT_EQ(m_screen->SpawnedButtons().at(0)->CustomisationItemData()->clientID, "RevolverClassic");
+        EXPECT_EQ(
+            m_screen->SpawnedButtons().at(0)->CustomisationItemData()->clientID, "RevolverClassic");
         int closings = 0;
         m_screen->SetOnComplete([&] { ++closings; });
         Tap(Part("#Back"));
@@ -158,7 +170,8 @@ TEST_F(Cosmetics, SkippedRewardsComeRoundAgain)
 TEST_F(Cosmetics, OlderSavesAreTakenOverAndLooksFollowTheInventory)
 {
     StartWith(0);
-    LoadObjects(R"([{ "name": "Gun", "components": { "ObjectCustomisationController": {} }, "children": [
+    LoadObjects(
+        R"([{ "name": "Gun", "components": { "ObjectCustomisationController": {} }, "children": [
         { "name": "Lava", "components": { "ObjectCustomisationItem": { "data": "Configs/Cosmetics/Taser/Lava" } } },
         { "name": "Classic", "components": { "ObjectCustomisationItem": { "data": "Configs/Cosmetics/Taser/Classic" } } }] }])");
     EXPECT_FALSE(Scenes::FindObject("Gun")->Find("Lava")->IsActive());
@@ -169,7 +182,20 @@ TEST_F(Cosmetics, OlderSavesAreTakenOverAndLooksFollowTheInventory)
     ReceiveSettings("{}");
     EXPECT_TRUE(Scenes::FindObject("Gun")->Find("Lava")->IsActive());
     EXPECT_FALSE(Scenes::FindObject("Gun")->Find("Classic")->IsActive());
-    EXPECT_THAT(Vexmoor::GetList<std::string>("vxgameplay_object_customisation_equipped_items", "Taser"), IsEmpty());
+    EXPECT_THAT(
+        Vexmoor::GetList<std::string>("vxgameplay_object_customisation_equipped_items", "Taser"),
+        IsEmpty());
+}
+
+TEST_F(Cosmetics, AWeaponWearsItsEquippedSkin)
+{
+    StartWith(0);
+    const auto weapon =
+        Template<>("Prefabs/Weapons/Raygun").Instantiate()->GetComponent<Renderer>();
+    EXPECT_EQ(weapon->GetSharedMaterial(1)->GetName(), "RaygunClassicPaint");
+    Manager()->UnlockItemWithClientId("RaygunLava", true);
+    EXPECT_EQ(weapon->GetSharedMaterial(1)->GetName(), "LavaPaint");
+    EXPECT_EQ(weapon->GetSharedMaterial(2)->GetName(), "LavaTrim");
 }
 
 } // namespace
