@@ -97,7 +97,7 @@ void RoutineRunner::TakeFirstStep(RoutineHandle added)
 void RoutineRunner::Run(RoutineRun::Moment moment)
 {
     // By index, up to the present size: a routine may start others, which have had their step.
-    for (size_t i = 0, count = m_runs.size(); i < count; ++i) {
+    for (size_t i = 0, count = m_runs.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         m_runs[i]->ResumeIfDue(moment);
     }
     std::erase_if(m_runs, [](const auto& run) { return !run->IsLive(); });
