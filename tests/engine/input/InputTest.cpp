@@ -25,4 +25,14 @@ TEST_F(Touches, QuickTapsAreSpreadOverFramesAndMovesAreMerged)
     EXPECT_EQ(Input::GetTouches()[0].phase, TouchPhase::STATIONARY);
 }
 
+TEST_F(Touches, WithoutMultiTouchASecondFingerIsPassedOver)
+{
+    Input::SetMultiTouchEnabled(false);
+    Input::Press({ 10, 10 });
+    Input::Press({ 50, 50 }, 1);
+    Step();
+    ASSERT_EQ(Input::GetTouches().size(), 1U);
+    EXPECT_EQ(Input::GetTouches()[0].fingerId, 0);
+}
+
 } // namespace

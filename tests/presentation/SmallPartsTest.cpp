@@ -1,0 +1,138 @@
+#include "core/localisation/TextKey.h"
+#include "presentation/behaviours/ColliderExtension.h"
+#include "presentation/input/SwipeDetector.h"
+#include "presentation/motion/AutoExtensionsCore.h"
+#include "presentation/motion/RandomNonRepeating.h"
+#include "presentation/motion/SmoothDamp.h"
+#include "presentation/text/LocalisationKeys.h"
+#include "presentation/text/LocalisationUtils.h"
+#include "presentation/text/StringUtils.h"
+#include "presentation/widgets/RingDashWidget.h"
+#include "presentation/widgets/UIPlacement.h"
+#include "support/Finger.h"
+#include "support/PlatformTest.h"
+
+
+namespace {
+
+using Presentation = PlatformTest;
+
+TEST_F(Presentation, EveryKeyOfTheCatalogueHasAText)
+{
+    for (const char* key : LocalisationKeys::ALL) {
+        EXPECT_TRUE(TextKey::Exists(key)) << key;
+    }
+}
+
+TEST_F(Presentation, PricesAndStatsAreLocalisedEvenBeforeTheServiceStarts)
+{
+    EXPECT_EQ(LocalisationUtils::GetLocalisedItemPrice(120), "$120");
+    EXPECT_EQ(LocalisationUtils::GetLocalisedItemPrice("1 5"), "$1 5");
+    EXPECT_EQ(LocalisationUtils::GetLocalisedText("ShopItem.Format"), "${0}");
+    EXPECT_EQ(LocalisationUtils::GetLocalisedStatName(StatType::Range), "Range");
+    EXPECT_EQ(GameUtils::FormatValueToDollarString(1250), "$1,250");
+}
+
+TEST_F(Presentation, NamesAreConvertedToConstantCase)
+{
+    EXPECT_EQ(StringUtils::ConvertToConstCase("maxSpeedX"), "MAX_SPEED_X");
+    EXPECT_EQ(StringUtils::ConvertToConstCase("UIRootCanvas"), "UIROOT_CANVAS");
+    EXPECT_EQ(StringUtils::ConvertToConstCase("Level 2 Boss"), "LEVEL2_BOSS");
+}
+
+TEST_F(Presentation, NoFormOfThePickerRepeatsItself)
+{
+    using Picker = RandomNonRepeating<int>;
+    const std::vector source { 1, 2, 3 };
+    Picker picker(source);
+    std::vector<int> pool;
+    const std::function<int()> forms[] { [&] { return picker.GetRandomNonRepeating(); },
+        [&] { return Picker::GetRandomNonRepeating(source); },
+        [&] { return Picker::GetRandomNonRepeating(pool, source); } };
+    for (const auto& draw : forms) {
+        std::vector<int> drawn(100);
+        std::ranges::generate(drawn, draw);
+        EXPECT_THAT(std::span(drawn).first(3), testing::UnorderedElementsAre(1, 2, 3));
+        EXPECT_EQ(std::ranges::adjacent_find(drawn), drawn.end());
+    }
+    pool = { 7 };
+    EXPECT_EQ(Picker::GetRandomNonRepeating(pool, {}), 7);
+}
+
+TEST_F(Presentation, AnAngleIsSmoothedTheShortWayRound)
+{
+    SmoothDampAngle angle(350, 0.1f);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        EXPECT_GT(angle.SmoothDamp(10), 350);
+    }
+    EXPECT_NEAR(angle.CurrentValue(), 370, 0.1f);
+}
+
+TEST_F(Presentation, OnlyQuickStraightStrokesAreSwipes)
+{
+    const auto detector = SceneObject::Create("Swipes")->AddComponent<SwipeDetector>();
+    std::string heard;
+    detector->m_onSwipeRight.Subscribe(detector.Get(), [&] { heard += "right"; });
+    detector->m_onSwipeLeft.Subscribe(detector.Get(), [&] { heard += "left"; });
+    detector->m_onSwipeUp.Subscribe(detector.Get(), [&] { heard += "up"; });
+    detector->m_onSwipeDown.Subscribe(detector.Get(), [&] { heard += "down"; });
+
+    const std::tuple<Vec2, int, const char*> strokes[] { { { -100, 0 }, 2, "right" },
+        { { 100, 20 }, 2, "left" }, { { 0, 100 }, 2, "up" }, { { 0, -100 }, 2, "down" },
+        { { -100, 0 }, 6, "" }, { { 55, 0 }, 1, "" }, { { 100, 100 }, 2, "" } };
+    for (const auto& [stroke, frames, expected] : strokes) {
+        heard.clear();
+        Finger finger;
+        finger.Press(Vec2(270, 480));
+        finger.DragBy(stroke, frames);
+        finger.Release();
+        EXPECT_EQ(heard, expected) << stroke.x << ", " << stroke.y;
+    }
+}
+
+TEST_F(Presentation, ARingShowsWholeDashesAndAGroupKeepsItsHiddenItems)
+{
+    LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": {} }, "children": [
+        { "name": "Ring", "components": { "Image": {}, "RingDashWidget": { "filledRing": "." } } },
+        { "name": "Group",
+          "components": { "UIResizableGroup": { "itemTemplate": "Prefabs/UI/Icon" } } } ] }])");
+    for (const auto& [amount, shown] : { std::pair(0.0625f, 0.f), { 0.3f, 0.25f }, { 0.32f, 0.375f } }) {
+        Get<RingDashWidget>("#Ring")->SetFillAmount(amount);
+        EXPECT_EQ(Get<Image>("#Ring")->GetFillAmount(), shown);
+    }
+
+    const auto group = Get<UIResizableGroup>("#Group");
+    for (const int count : { 3, 0, 2 }) {
+        group->SetCount(count);
+        EXPECT_EQ(std::ssize(group->GetComponentsInChildren<Image>()), count);
+        EXPECT_EQ(group->GetObject()->GetChildCount(), 3);
+    }
+}
+
+TEST_F(Presentation, AShortcutRunsWhileItsTargetIsSwitchedOff)
+{
+    const auto image = SceneObject::Create("Picture")->AddComponent<Image>();
+    image->GetObject()->SetActive(false);
+    AutoExtensionsCore::AutoLerpColourTo(image, {}, { 1, 0, 0, 1 }, 0.2f);
+    StepSeconds(0.3f);
+    AutoExtensionsCore::AutoLerpAlphaTo(image, 1, 0.5f, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(image->GetColour(), Colour(1, 0, 0, 0.5f));
+}
+
+TEST_F(Presentation, OverlapsCountOnlyWithinTheDistance)
+{
+    const auto scene = LoadObjects(R"([{ "name": "A", "components": { "BoxCollider": {} } },
+        { "name": "B", "position": [0.8, 0, 0], "components": { "BoxCollider": {} } },
+        { "name": "Bare" }])");
+    const auto overlaps = [&](const char* name, float distance) {
+        return CollisionHelper::DoesIntersectWithOtherSpawnedObjects(
+            scene->Find(name), scene->GetRoots(), distance);
+    };
+    EXPECT_TRUE(overlaps("A", 1));
+    EXPECT_FALSE(overlaps("A", 0.5f));
+    EXPECT_TRUE(overlaps("Bare", 0));
+}
+
+} // namespace
