@@ -12,7 +12,6 @@
 #include "support/Finger.h"
 #include "support/PlatformTest.h"
 
-
 namespace {
 
 using Presentation = PlatformTest;
@@ -97,7 +96,8 @@ TEST_F(Presentation, ARingShowsWholeDashesAndAGroupKeepsItsHiddenItems)
         { "name": "Ring", "components": { "Image": {}, "RingDashWidget": { "filledRing": "." } } },
         { "name": "Group",
           "components": { "UIResizableGroup": { "itemTemplate": "Prefabs/UI/Icon" } } } ] }])");
-    for (const auto& [amount, shown] : { std::pair(0.0625f, 0.f), { 0.3f, 0.25f }, { 0.32f, 0.375f } }) {
+    for (const auto& [amount, shown] :
+        { std::pair(0.0625f, 0.f), { 0.3f, 0.25f }, { 0.32f, 0.375f } }) {
         Get<RingDashWidget>("#Ring")->SetFillAmount(amount);
         EXPECT_EQ(Get<Image>("#Ring")->GetFillAmount(), shown);
     }

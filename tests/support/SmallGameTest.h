@@ -22,8 +22,8 @@ protected:
         }
         WriteAsset("Configs/Levels/Order.json", R"({ "type": "SimpleSceneListData", "levels": [
             { "customData": "Test/Level0" }, { "customData": "Test/Level1" } ] })");
-        WriteAsset("Test/Pricing.json",
-            R"({ "type": "PricingStageData", "minigameScene": "TestStage" })");
+        WriteAsset(
+            "Test/Pricing.json", R"({ "type": "PricingStageData", "minigameScene": "TestStage" })");
         WriteLevel(0);
         WriteLevel(1);
     }

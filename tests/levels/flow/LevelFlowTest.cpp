@@ -27,7 +27,10 @@ protected:
         const Ref<SceneObject> root = Scenes::FindObject("ShopRoot");
         return root && root->IsActive();
     }
-    static std::string NameOf(const AssetRef<Asset>& asset) { return asset ? asset->GetName() : ""; }
+    static std::string NameOf(const AssetRef<Asset>& asset)
+    {
+        return asset ? asset->GetName() : "";
+    }
 
     static void Win(MinigameType type)
     {
