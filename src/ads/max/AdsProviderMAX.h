@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ads/max/MAXBannersProvider.h"
+#include "ads/max/MAXInterstitialsProvider.h"
+#include "ads/max/MAXRewardVideosProvider.h"
+
+namespace VXAds {
+
+/// The adapter of the MAX mediation service. Once that has started it makes a provider for each
+/// format that it was dealt; until then nothing is ready and requests do nothing. It serves no
+/// native ads.
+class AdsProviderMAX final : public AdsProviderBase {
+public:
+    std::string GetProviderName() const override { return MAX_PROVIDER_NAME; }
+
+    void Init(Ref<SceneObject> parent) override;
+    void OnApplicationPause(bool paused) override;
+    /// Passes on the player's stored answer, if there is one, and not the argument.
+    void SetConsent(bool consented) override;
+
+    bool IsInterstitialReady() const override;
+    void ShowInterstitial(Text location, const Callback& showCalled) override;
+    void ClearInterstitial() override;
+    bool IsRewardedVideoAvailable(Text location) const override;
+    void ShowRewardedVideo(Text location, const Callback& showCalled) override;
+
+    void LoadBanner() override;
+    void DestroyBanner() override;
+    void SetBannersVisible(bool visible) override;
+    void SetBannerPosition(BannerPosition position) override;
+    float GetBannerHeight() const override;
+
+    std::optional<CoreMediatorImpressionData> GetCoreImpressionData(AdFormat format) const override;
+    void SetCompetitorData(AdFormat format, const CoreCompetitorImpressionData& data) override;
+    int GetWaterfallIndex() const override;
+    VXCore::Hashtable GetWaterfallStatusData() const override;
+
+private:
+    void OnStarted(const platform::MediationConfiguration&);
+    /// Of the ad that would be shown now; an empty one when there is none.
+    ImpressionRecord FindRecord(AdFormat format) const;
+
+    bool m_isInitialised = false;
+    bool m_initCompleted = false;
+    std::optional<MAXInterstitialsProvider> m_interstitialsProvider;
+    std::optional<MAXRewardVideosProvider> m_rewardVideosProvider;
+    std::optional<MAXBannersProvider> m_bannersProvider;
+};
+
+} // namespace VXAds

@@ -1,0 +1,167 @@
+#include "ads/max/FullScreenAdLifeCycle.h"
+
+#include "ads/events/AdEvents.h"
+#include "ads/shared/AdsContext.h"
+#include "settings/remote/GameSettingsEvents.h"
+
+namespace VXAds {
+namespace {
+
+using Report = MAXImpressionDataWrapper::Report;
+
+/// The wait after a failed load doubles this many times, from two seconds to about a minute.
+constexpr int LAST_BACK_OFF_STEP = 6;
+
+} // namespace
+
+FullScreenAdLifeCycle::FullScreenAdLifeCycle(const Traits& traits)
+    : m_traits(traits)
+    , m_waterfall(traits.format)
+{
+    LogAds(m_traits.initialising);
+    platform::AdCallbacks& callbacks = platform::Get().Ads().CallbacksOf(m_traits.kind);
+    callbacks.Loaded.Subscribe(this, &FullScreenAdLifeCycle::OnLoaded);
+    callbacks.LoadFailed.Subscribe(this, &FullScreenAdLifeCycle::OnLoadFailed);
+    callbacks.Displayed.Subscribe(this, &FullScreenAdLifeCycle::OnDisplayed);
+    callbacks.DisplayFailed.Subscribe(this, &FullScreenAdLifeCycle::OnDisplayFailed);
+    callbacks.Clicked.Subscribe(this, &FullScreenAdLifeCycle::OnClicked);
+    callbacks.RevenuePaid.Subscribe(this, &FullScreenAdLifeCycle::OnRevenuePaid);
+    callbacks.Hidden.Subscribe(this, &FullScreenAdLifeCycle::OnHidden);
+    VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(
+        this, &FullScreenAdLifeCycle::OnGameSettingsUpdated);
+    OnGameSettingsUpdated();
+}
+
+void FullScreenAdLifeCycle::OnGameSettingsUpdated()
+{
+    m_waterfall.UpdateWaterfallData();
+    LoadAd();
+}
+
+void FullScreenAdLifeCycle::OnApplicationPause(bool paused)
+{
+    for (const MaxWaterfallStatusData& unit : m_waterfall.GetUnits()) {
+        unit.impressionData->OnApplicationPause(paused);
+    }
+}
+
+void FullScreenAdLifeCycle::LoadAd()
+{
+    platform::AdMediation& service = platform::Get().Ads();
+    for (const MaxWaterfallStatusData& unit : m_waterfall.GetUnits()) {
+        if (!service.IsReady(m_traits.kind, unit.adUnitId)) {
+            LogAds("{0} load ad unit: {1}", m_traits.loading, unit.adUnitId);
+            SetAdState(AdState::LOADING);
+            unit.impressionData->StartLoad();
+            service.Load(m_traits.kind, unit.adUnitId);
+        }
+    }
+    m_traits.loadPassEvent.Send();
+}
+
+void FullScreenAdLifeCycle::OnLoaded(Unit unit, const AdInfo& info)
+{
+    LogAds("{0} loaded successfully, network: {1} adUnitId: {2} revenue: {3}", m_traits.loaded,
+        info.networkName, unit, info.revenue);
+    m_retryAttempt = 0;
+    const int index = m_waterfall.IndexOf(unit);
+    SetAdState(index < 0 ? AdState::NONE : AdState::LOADED);
+    if (index >= 0) {
+        MAXImpressionDataWrapper& record = *m_waterfall.GetUnits()[index].impressionData;
+        record.AdLoaded(info);
+        record.SendCustomImpressionData(Report::LOADED);
+    }
+    m_waterfall.UpdateBestWaterfallIndex();
+    m_traits.loadedEvent.Send();
+}
+
+void FullScreenAdLifeCycle::OnLoadFailed(Unit, const AdError& error)
+{
+    LogAds("{0} load failed, code: {1}, error: {2}", m_traits.subject, error.codeName,
+        error.message);
+    SetAdState(AdState::FAILED_TO_LOAD);
+    m_retryAttempt = std::min(m_retryAttempt + 1, LAST_BACK_OFF_STEP);
+    WaitAndDo(Seconds(static_cast<float>(1 << m_retryAttempt)),
+        Bind(this, &FullScreenAdLifeCycle::LoadAd));
+    ReportLoadFailure(error);
+}
+
+bool FullScreenAdLifeCycle::IsAdReady() const
+{
+    const MaxWaterfallStatusData* best = m_waterfall.GetBest();
+    return best && platform::Get().Ads().IsReady(m_traits.kind, best->adUnitId);
+}
+
+void FullScreenAdLifeCycle::ShowBestAd(const std::string& placement)
+{
+    const MaxWaterfallStatusData best = *m_waterfall.GetBest();
+    m_currentAdLocation = placement;
+    m_current = best.impressionData;
+    AdEvents::OnFullscreenAdStartedEvent.Send(MAX_PROVIDER_NAME);
+    platform::Get().Ads().Show(m_traits.kind, best.adUnitId, placement);
+}
+
+void FullScreenAdLifeCycle::OnDisplayed(Unit unit, const AdInfo& info)
+{
+    LogAds("{0} display success, network: {1}", m_traits.subject, info.networkName);
+    ReportDisplayed(unit);
+}
+
+void FullScreenAdLifeCycle::OnDisplayFailed(Unit, const AdError& error, const AdInfo& info)
+{
+    LogAds("{0} display failed, network: {1}, code: {2}, message: {3}", m_traits.subject,
+        info.networkName, error.codeName, error.message);
+    SetAdState(AdState::FAILED_TO_SHOW);
+    ReportDisplayFailure(error);
+    AdAttemptCompleted();
+    LoadAd();
+}
+
+void FullScreenAdLifeCycle::OnClicked(Unit, const AdInfo& info)
+{
+    LogAds("{0} clicked, network: {1}", m_traits.ad, info.networkName);
+    m_traits.clickedEvent.Send(m_currentAdLocation);
+}
+
+void FullScreenAdLifeCycle::OnRevenuePaid(Unit, const AdInfo& info)
+{
+    LogAds("{0} paid, network: {1}, revenue: {2}", m_traits.ad, info.networkName, info.revenue);
+    SetAdState(AdState::SHOWN);
+    m_current->AdPaid(info);
+    m_current->SetAdLocation(m_currentAdLocation);
+    m_current->SendCustomImpressionData(Report::PAID);
+    // Not the best unit's record: a dearer ad may have loaded since this one began.
+    AdEvents::OnMediatorRevenuePaidEvent.Send(*m_current->ToCoreImpressionData(m_traits.format));
+}
+
+void FullScreenAdLifeCycle::SendFinished() const
+{
+    AdEvents::OnFullscreenAdFinishedEvent.Send(m_traits.type);
+}
+
+void FullScreenAdLifeCycle::AdAttemptCompleted()
+{
+    if (!CanClearAd()) {
+        LogAds("MAX - Can not clear current {0} ad as it hasn't been shown yet",
+            m_traits.cannotClear);
+        return;
+    }
+    LogAds("{0} attempt completed", m_traits.ad);
+    if (const auto& shown = m_current->GetImpressionData()) {
+        m_waterfall.ClearWaterfallIndex(shown->adUnitIdentifier);
+    }
+    m_current = NewImpressionRecord();
+    m_waterfall.UpdateBestWaterfallIndex();
+}
+
+CoreAdImpressionData FullScreenAdLifeCycle::DescribeCurrentAd(std::string identifier) const
+{
+    return {
+        .adUnitIdentifier = std::move(identifier),
+        .adUnitType = "",
+        .location = m_currentAdLocation,
+        .cost = std::optional<float>(m_current->GetRevenue()),
+    };
+}
+
+} // namespace VXAds

@@ -1,0 +1,143 @@
+#include "ads/max/MAXWaterfall.h"
+
+#include "ads/shared/AdsContext.h"
+#include "core/facade/GameSettingsAccess.h"
+#include "core/lists/ListExtensions.h"
+#include "settings/adapters/GameSettings.h"
+
+#include <fmt/core.h>
+
+using namespace VXCore;
+using namespace VXGameSettings;
+
+namespace VXAds {
+namespace {
+
+struct FormatRow {
+    std::vector<AdsMAXPlatformAdUnitAdapter> AdsMAXWaterfallPlatformAdapter::* units;
+    std::string_view name;
+};
+
+/// By `AdFormat`.
+constexpr FormatRow FORMATS[] {
+    { &AdsMAXWaterfallPlatformAdapter::interstitial, "Interstitial" },
+    { &AdsMAXWaterfallPlatformAdapter::reward, "Reward ad" },
+    { &AdsMAXWaterfallPlatformAdapter::banner, "Banner" },
+};
+
+const FormatRow& RowOf(AdFormat format)
+{
+    return FORMATS[static_cast<int>(format)];
+}
+
+size_t CountUnitsToKeep(AdFormat format, const GameSettings& settings)
+{
+    if (settings.adsMediatorMAX.waterfallData.enableMultipleWaterfalls) {
+        return SIZE_MAX;
+    }
+    // The second of two interstitials has no time to load.
+    const bool showsTwo =
+        format == AdFormat::INTERSTITIAL && settings.ads.interstitial.enableDoubleIntSystem;
+    return showsTwo ? 2 : 1;
+}
+
+Hashtable GetWaterfallTable(const MaxWaterfallStatusData& unit)
+{
+    const MAXImpressionDataWrapper& record = *unit.impressionData;
+    Hashtable table {
+        { "AD unit ID", unit.adUnitId },
+        { "Is Loaded", record.IsLoaded() },
+        { "Waterfall settings index", unit.originalIndex },
+    };
+    if (const auto& info = record.GetImpressionData()) {
+        table["AD Network"] = info->networkName;
+        table["AD Revenue"] = info->revenue;
+        table["AD unique ID"] = record.GetAdUniqueID();
+    }
+    return table;
+}
+
+} // namespace
+
+void MAXWaterfall::UpdateWaterfallData()
+{
+    if (const auto settings = Zuvadiri::GameSettings()->GetCoreSettings()) {
+        const AdsMAXWaterfallDataAdapter& data = settings->adsMediatorMAX.waterfallData;
+        const auto& listed = data.androidPlatform.*RowOf(m_format).units;
+        const size_t count = CountUnitsToKeep(m_format, *settings);
+
+        std::vector<MaxWaterfallStatusData> kept;
+        for (int i = 0; i < std::ssize(listed) && kept.size() < count; ++i) {
+            if (listed[i].enabled && !listed[i].adUnit.empty()) {
+                const int known = IndexOf(listed[i].adUnit);
+                kept.push_back({ listed[i].adUnit, i,
+                    known < 0 ? NewImpressionRecord() : m_waterfallData[known].impressionData });
+            }
+        }
+        if (data.enableWaterfallsShuffle) {
+            ListExtensions::Shuffle(kept);
+        }
+        m_waterfallData = std::move(kept);
+    }
+    UpdateBestWaterfallIndex();
+}
+
+int MAXWaterfall::GetBestWaterfallIndex() const
+{
+    int best = -1;
+    std::optional<double> bestRevenue;
+    for (int i = 0; i < std::ssize(m_waterfallData); ++i) {
+        // An absent revenue compares below every present one.
+        if (const auto revenue = m_waterfallData[i].impressionData->GetRevenue();
+            revenue > bestRevenue) {
+            best = i;
+            bestRevenue = revenue;
+        }
+    }
+    return best;
+}
+
+void MAXWaterfall::UpdateBestWaterfallIndex()
+{
+    const int best = GetBestWaterfallIndex();
+    if (std::exchange(m_bestWaterfallIndex, best) != best) {
+        LogAds("MAX - {0} next waterfall index: {1}", RowOf(m_format).name, best);
+    }
+}
+
+void MAXWaterfall::ClearWaterfallIndex(std::string_view adUnitId)
+{
+    if (const int index = IndexOf(adUnitId); index >= 0) {
+        m_waterfallData[index].impressionData = NewImpressionRecord();
+    }
+}
+
+int MAXWaterfall::IndexOf(std::string_view adUnitId) const
+{
+    const auto found =
+        std::ranges::find(m_waterfallData, adUnitId, &MaxWaterfallStatusData::adUnitId);
+    return found == m_waterfallData.end() ? -1 : static_cast<int>(found - m_waterfallData.begin());
+}
+
+const MaxWaterfallStatusData* MAXWaterfall::GetBest() const
+{
+    return m_bestWaterfallIndex < 0 ? nullptr : &m_waterfallData[m_bestWaterfallIndex];
+}
+
+ImpressionRecord MAXWaterfall::PendingImpressionData() const
+{
+    return GetBest() ? GetBest()->impressionData : NewImpressionRecord();
+}
+
+Hashtable MAXWaterfall::GetWaterfallStatus() const
+{
+    Hashtable table;
+    int number = 0;
+    for (const MaxWaterfallStatusData& unit : m_waterfallData) {
+        table[fmt::format("{}. waterfall - index: {}", ++number, unit.originalIndex)] =
+            GetWaterfallTable(unit);
+    }
+    return table;
+}
+
+} // namespace VXAds

@@ -1,0 +1,49 @@
+#include "ads/pacing/FixedAdsCoolDownSystem.h"
+
+#include "ads/shared/AdsContext.h"
+
+namespace VXAds {
+
+PacingAnswer FixedAdsCoolDownSystem::CheckIntLocationAndCoolDown(
+    const InterstitialOpportunity& opportunity)
+{
+    const auto ads = GetAdsSettings();
+    if (ads && !ads->interstitial.locations.empty() && !opportunity.skipCooldown) {
+        if (const PacingAnswer waits = IsIntCoolDownOver(*ads, opportunity.isConsecutiveAd);
+            !waits.IsAllowed()) {
+            return waits;
+        }
+    }
+
+    const Location* location = GetInterstitialLocation(ads.get(), opportunity.location);
+    if (location) {
+        LogAds("Interstitial found location {0}, can show = {1}", location->location,
+            location->canShow);
+    }
+    PacingAnswer answer = CheckLocation(location);
+    if (answer.IsAllowed() && !opportunity.skipCooldown && !m_timers.IsOverCooldownAt(*location)) {
+        answer.rejectionCause = "LOCATION_COOLDOWN";
+    }
+    return answer;
+}
+
+PacingAnswer FixedAdsCoolDownSystem::IsIntCoolDownOver(
+    const VXGameSettings::AdsAdapter& ads, bool isConsecutiveAd) const
+{
+    const InterstitialTimers::Waits waits = m_timers.Check(ads);
+    LogAds("isOverInterstitialGlobalCooldown {0}, isOverStartDelay {1}, "
+           "isOverRewardInterstitialCooldown {2}",
+        waits.isOverGlobalCooldown, waits.isOverStartDelay, waits.isOverRewardCooldown);
+    if (!waits.isOverStartDelay) {
+        return { "START_DELAY" };
+    }
+    if (!waits.isOverRewardCooldown) {
+        return { "REWARD_AD_COOLDOWN" };
+    }
+    if (!waits.isOverGlobalCooldown && !isConsecutiveAd) {
+        return { "GLOBAL_COOLDOWN" };
+    }
+    return {};
+}
+
+} // namespace VXAds
