@@ -1,0 +1,141 @@
+#include "ads/systems/AdSystemBase.h"
+
+#include "ads/events/AdEvents.h"
+#include "ads/shared/AdsContext.h"
+#include "analytics/schemas/AdSchemas.h"
+#include "core/facade/AnalyticsAccess.h"
+#include "core/facade/Vexmoor.h"
+#include "core/security/Encryption.h"
+#include "core/time/TimeUtils.h"
+#include "engine/base/Random.h"
+
+using namespace VXAnalytics;
+using namespace VXCore;
+
+namespace VXAds {
+namespace {
+
+using Providers = VXGameSettings::AdsPlacementProviderWaterfallAdapter;
+
+struct FormatRow {
+    AdFormat format;
+    std::string_view systemName;
+    const char* adUnitType;
+    std::vector<std::string> Providers::* providers;
+    void (AdsProviderBase::*deal)();
+};
+
+// clang-format off
+constexpr FormatRow FORMATS[] {
+    { AdFormat::INTERSTITIAL, "Interstitials", "interstitial", &Providers::interstitial, &AdsProviderBase::DealInterstial },
+    { AdFormat::REWARD,       "Reward Videos", "reward",       &Providers::reward,       &AdsProviderBase::DealRewards },
+    { AdFormat::BANNER,       "Banners",       "banner",       &Providers::banner,       &AdsProviderBase::DealBanners },
+    { AdFormat::NATIVE,       "Native",        "native",       &Providers::native,       &AdsProviderBase::DealNatives },
+};
+// clang-format on
+
+/// By `AdInteraction`.
+constexpr void (AdSchema::*INTERACTION_SETTERS[])() {
+    &AdSchema::SetInteractionShown,
+    &AdSchema::SetInteractionClicked,
+    &AdSchema::SetInteractionRewarded,
+    &AdSchema::SetInteractionSkipped,
+    &AdSchema::SetInteractionClosed,
+    &AdSchema::SetInteractionFailed,
+};
+
+const FormatRow& RowOf(AdFormat format)
+{
+    return *std::ranges::find(FORMATS, format, &FormatRow::format);
+}
+
+} // namespace
+
+AdSystemBase::AdSystemBase(AdFormat format) : m_providersWaterfall(format), m_format(format) { }
+
+std::string AdSystemBase::GenerateUniqueAdId(std::string_view adId)
+{
+    return Encryption::CalculateMD5Hash(
+        FormatText("{0}{1}{2}", adId, TimeUtils::GetEpochTimeMills(), Random::Range(0, INT32_MAX)));
+}
+
+std::string_view AdSystemBase::SystemName() const
+{
+    return RowOf(m_format).systemName;
+}
+
+std::vector<std::string> AdSystemBase::GetProvidersWaterfall() const
+{
+    const auto ads = GetAdsSettings();
+    return ads ? ads->placementProviderWaterfall.*RowOf(m_format).providers
+               : std::vector<std::string>();
+}
+
+void AdSystemBase::Initialise(const ProviderList& providers, Ref<AdsInterface> adsInterface)
+{
+    m_delegate = adsInterface;
+    for (const Ref<AdsProviderBase>& provider : providers) {
+        m_providersWaterfall.AddProviderToTheWaterfall(provider);
+        std::invoke(RowOf(m_format).deal, *provider);
+    }
+    m_initialised = true;
+    OnInitialised();
+}
+
+std::string AdSystemBase::GetMediatorName() const
+{
+    return m_currentProviderInUse ? m_currentProviderInUse->GetProviderName() : "";
+}
+
+std::unique_ptr<AdSchema> AdSystemBase::GetNewAdSchema() const
+{
+    switch (m_format) {
+    case AdFormat::INTERSTITIAL:
+        return std::make_unique<AdInterstitialSchema>(GetMediatorName(), m_currentAdLocation);
+    case AdFormat::REWARD:
+        return std::make_unique<AdRewardSchema>(GetMediatorName(), m_currentAdLocation);
+    case AdFormat::BANNER:
+    case AdFormat::MREC:
+        return std::make_unique<AdBannerSchema>(GetMediatorName());
+    case AdFormat::NATIVE:
+        break;
+    }
+    return std::make_unique<AdNativeSchema>(GetMediatorName());
+}
+
+void AdSystemBase::SetAdUniqueIDToSchema(AdSchema& schema) const
+{
+    const bool isFullScreen = m_format == AdFormat::INTERSTITIAL || m_format == AdFormat::REWARD;
+    if (!isFullScreen || !m_currentProviderInUse) {
+        return;
+    }
+    if (const auto ad = m_currentProviderInUse->GetCoreImpressionData(m_format)) {
+        schema.SetAdUniqueID(ad->adUnitIdentifier);
+    }
+}
+
+void AdSystemBase::SendOrlithAdEvent(AdInteraction interaction, int waterfallIndex) const
+{
+    const std::unique_ptr<AdSchema> schema = GetNewAdSchema();
+    SetAdUniqueIDToSchema(*schema);
+    schema->SetImpressionsCount(Vexmoor::GetInt("impressions_count", 0));
+    std::invoke(INTERACTION_SETTERS[static_cast<int>(interaction)], *schema);
+    schema->SetStackCount(waterfallIndex);
+    Zuvadiri::Analytics()->AddEvent(*schema);
+}
+
+void AdSystemBase::SendNoFillEvent(std::string_view systemCause, std::string_view mediatorCause) const
+{
+    Zuvadiri::Analytics()->AddEvent(AdNoFillSchema(std::string(RowOf(m_format).adUnitType),
+        std::string(systemCause), std::string(mediatorCause), m_currentAdLocation));
+}
+
+void AdSystemBase::SetRejectionCause(
+    std::string_view systemCause, std::string_view mediatorCause) const
+{
+    AdEvents::AdDisplayFailedRejectionCauseEvent.Send(
+        RowOf(m_format).adUnitType, std::string(systemCause));
+    SendNoFillEvent(systemCause, mediatorCause);
+}
+
+} // namespace VXAds

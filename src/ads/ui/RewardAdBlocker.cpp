@@ -1,0 +1,83 @@
+#include "ads/ui/RewardAdBlocker.h"
+
+#include "ads/shared/AdsContext.h"
+
+namespace VXAds {
+namespace {
+
+constexpr int64_t SHORTEST_OVERTIME_MS = 1000;
+
+bool HasReached(double seconds, int64_t milliseconds)
+{
+    return seconds >= static_cast<double>(milliseconds) / 1000;
+}
+
+} // namespace
+
+void RewardAdBlocker::Init(Ref<IDelegate> delegate)
+{
+    LogAds("RewardAdBlocker::Init()");
+    m_delegate = delegate;
+}
+
+bool RewardAdBlocker::IsFinished() const
+{
+    LogAds("RewardAdBlocker::IsFinished(): m_finished: {0}", m_finished);
+    return m_finished;
+}
+
+void RewardAdBlocker::Update()
+{
+    const auto ads = GetAdsSettings();
+    if (!ads || !m_delegate || m_finished) {
+        return;
+    }
+    const auto& settings = ads->rewardAds.rewardAdBlockerSettings;
+    if (m_pendingFinish) {
+        m_overtimeTimer += Time::UnscaledDelta();
+        if (HasReached(m_overtimeTimer, std::max(SHORTEST_OVERTIME_MS, settings.overtimeToKill))) {
+            LogAds("RewardAdBlocker::Update() - overtimeTimer above threshold. {0}", DescribeState());
+            m_delegate->KillRewardAdBlocker();
+        }
+        return;
+    }
+
+    m_closeTimer += Time::UnscaledDelta();
+    m_pingTimer += Time::UnscaledDelta();
+    m_pendingFinish = HasReached(m_closeTimer, settings.duration);
+    if (m_pendingFinish || HasReached(m_pingTimer, settings.retryInterval)) {
+        if (m_waitingOnShowAttemptCallback) {
+            m_pendingRetry = !m_pendingFinish;
+        } else {
+            RetryShow();
+        }
+    }
+}
+
+void RewardAdBlocker::RetryShow()
+{
+    LogAds("RewardAdBlocker::RetryShow()");
+    m_waitingOnShowAttemptCallback = true;
+    m_pendingRetry = false;
+    m_pingTimer = 0;
+    m_delegate->RetryRewardVideo();
+}
+
+void RewardAdBlocker::OnAttemptAnswered(std::string_view answer)
+{
+    LogAds("RewardAdBlocker::{0}(): {1}", answer, DescribeState());
+    m_waitingOnShowAttemptCallback = false;
+    if (m_pendingFinish) {
+        m_finished = true;
+    } else if (m_pendingRetry) {
+        RetryShow();
+    }
+}
+
+std::string RewardAdBlocker::DescribeState() const
+{
+    return FormatText("m_waitingOnShowAttemptCallback: {0}, m_pendingRetry: {1}, m_pendingFinish: {2}",
+        m_waitingOnShowAttemptCallback, m_pendingRetry, m_pendingFinish);
+}
+
+} // namespace VXAds

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/popups/PopUpBase.h"
+
+namespace VXAds {
+
+/// Covers the screen while a request waits for a rewarded video, and has the show tried again at
+/// intervals, one attempt at a time. When its time is up it waits a little for the answer to the
+/// last attempt: with one it is finished, and without one it gives up.
+class RewardAdBlocker : public VXCore::PopUpBase {
+public:
+    class IDelegate {
+    public:
+        virtual ~IDelegate() = default;
+        virtual void RetryRewardVideo() = 0;
+        virtual void KillRewardAdBlocker() = 0;
+    };
+
+    void Init(Ref<IDelegate> delegate);
+    /// Answers to the attempt that is in flight.
+    void AdLoaded() { OnAttemptAnswered("AdLoaded"); }
+    void AdShowFailed() { OnAttemptAnswered("AdShowFailed"); }
+    bool IsFinished() const;
+
+    void Update() override;
+    /// Without it the request would never end.
+    bool AllowHardBackButtonPress() const override { return false; }
+
+private:
+    void RetryShow();
+    void OnAttemptAnswered(std::string_view answer);
+    std::string DescribeState() const;
+
+    Ref<IDelegate> m_delegate;
+    // In seconds.
+    double m_closeTimer = 0;
+    double m_pingTimer = 0;
+    double m_overtimeTimer = 0;
+    bool m_finished = false;
+    bool m_pendingRetry = false;
+    bool m_pendingFinish = false;
+    /// The request's own attempt counts as the first.
+    bool m_waitingOnShowAttemptCallback = true;
+
+    COMPONENT(RewardAdBlocker, PopUpBase);
+};
+
+} // namespace VXAds
