@@ -65,7 +65,7 @@ void MAXRewardVideosProvider::OnHidden(Unit, const AdInfo& info)
         RewardWatchedAd();
     } else if (!m_skipWait) {
         m_skipWait = WaitAndDo(
-            Seconds(AD_REWARD_MAX_WAIT_TIME), Bind(this, &MAXRewardVideosProvider::SkipAd));
+            RealSeconds(AD_REWARD_MAX_WAIT_TIME), Bind(this, &MAXRewardVideosProvider::SkipAd));
     }
 }
 

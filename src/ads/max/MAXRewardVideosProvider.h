@@ -9,7 +9,7 @@ namespace VXAds {
 /// closed, so one that closes unrewarded counts as skipped only after a short wait.
 class MAXRewardVideosProvider final : public FullScreenAdLifeCycle {
 public:
-    /// In seconds of game time.
+    /// In real seconds: the pop-up that asked for the video may have stopped game time.
     static constexpr float AD_REWARD_MAX_WAIT_TIME = 0.5f;
 
     MAXRewardVideosProvider();

@@ -2,6 +2,7 @@
 
 #include "analytics/schemas/AdSchemas.h"
 #include "core/behaviour/CoroutineHelper.h"
+#include "core/facade/AdsAccess.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/AudioAccess.h"
 #include "core/facade/GameCoreAccess.h"
@@ -11,6 +12,7 @@
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/base/Random.h"
+#include "platform/phone/Reachability.h"
 
 #include <fmt/core.h>
 
@@ -122,6 +124,37 @@ int Vexmoor::IncrementAndSetInt(
         Maths::Saturate<int>(int64_t { GetInt(bucketKey, defaultValue, subKey) } + increment);
     SetInt(bucketKey, sum, subKey);
     return sum;
+}
+
+void Vexmoor::ShowRewardAd(std::string_view location, Callback success, Callback fail)
+{
+    if (!platform::Get().Network().IsReachable()) {
+        ShowPopUpInfo(std::move(fail));
+        return;
+    }
+    Reach(Zuvadiri::Ads()).ShowRewardAd(location, [success, fail](VXAds::VideoResult result) {
+        ExplainFailedVideo(result);
+        CallIfSet(result == VXAds::VideoResult::Finished ? success : fail);
+    });
+}
+
+void Vexmoor::ExplainFailedVideo(VXAds::VideoResult result)
+{
+    if (result == VXAds::VideoResult::Failed) {
+        ShowPopUpInfo({}, GetLocalisedText("PopupNoConnection.NoAdToShow"));
+    } else if (result == VXAds::VideoResult::FailedNoInternet) {
+        ShowPopUpInfo({});
+    }
+}
+
+void Vexmoor::ShowInterstitialAd(std::string_view location, Callback finished)
+{
+    Reach(Zuvadiri::Ads()).ShowInterstitialAd(location, std::move(finished));
+}
+
+void Vexmoor::EnableBannerAds(bool enabled)
+{
+    Reach(Zuvadiri::Ads()).SetBannerAdsEnabled(enabled);
 }
 
 void Vexmoor::IncreaseRewardAdOfferedCount()

@@ -7,6 +7,10 @@
 
 #include <span>
 
+namespace VXAds {
+enum class VideoResult;
+}
+
 namespace VXFirebase {
 class ZindleGameSettings;
 }
@@ -82,6 +86,8 @@ public:
     /// Calls `success` when the video was watched, and else `fail`, having told the player why
     /// unless it was skipped. A request that a newer one replaces calls neither.
     static void ShowRewardAd(std::string_view location, Callback success, Callback fail = {});
+    /// Opens the pop-up that says why there was no video, if there was none.
+    static void ExplainFailedVideo(VXAds::VideoResult result);
     /// Calls `finished` once, whether or not the pacing lets an ad be shown.
     static void ShowInterstitialAd(std::string_view location, Callback finished = {});
     static void EnableBannerAds(bool enabled);

@@ -4,6 +4,10 @@
 
 #include <utility>
 
+namespace VXAds {
+class AdsManager;
+}
+
 namespace VXAnalytics {
 class AnalyticsManager;
 class IEventValidator;
@@ -47,7 +51,6 @@ class RatingAccess;
 
 class AudioManager;
 class HapticsManager;
-class IBannerAds;
 class TextManager;
 class IConsentManager;
 struct CoreServices;
@@ -88,7 +91,7 @@ public:
         Ref<VXAnalytics::IEventValidator> eventValidator);
     static void InitialiseAudioZuvadiri(Ref<AudioManager> audioManager);
     static void InitialiseCoreZuvadiri(const CoreServices& services);
-    static void InitialiseAdsZuvadiri(Ref<IBannerAds> adsManager);
+    static void InitialiseAdsZuvadiri(Ref<VXAds::AdsManager> adsManager);
     static void InitialiseHapticsZuvadiri(Ref<HapticsManager> hapticsManager);
     static void InitialiseLocalisationZuvadiri(Ref<TextManager> textManager);
     /// Unlike the others, a second call replaces the server.

@@ -1,5 +1,7 @@
 #include "core/startup/Bootstrap.h"
 
+#include "ads/manager/AdsInterface.h"
+#include "ads/manager/AdsManager.h"
 #include "analytics/crash/FirebaseManager.h"
 #include "analytics/manager/AnalyticsManager.h"
 #include "analytics/schemas/AnalyticsSession.h"
@@ -286,10 +288,18 @@ void Bootstrap::InitLocalisation()
 
 void Bootstrap::InitAfterSplash()
 {
+    InitAds();
     InitAudio();
     InitHaptics();
     SetCrossLinks();
     InitSceneExecutionOrder();
+}
+
+void Bootstrap::InitAds()
+{
+    m_adsManager = CreateLastingComponent<VXAds::AdsManager>("AdsManager");
+    m_adsManager->Initialise(m_adsInterface);
+    Zuvadiri::InitialiseAdsZuvadiri(m_adsManager);
 }
 
 void Bootstrap::InitAudio()
@@ -328,6 +338,7 @@ void Bootstrap::ApplicationPause(bool pause)
     Tell(m_progressManager, &VXGameCore::ProgressManager::DoOnApplicationPause, pause);
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::DoOnApplicationPause, pause);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationPause, pause);
+    Tell(m_adsManager, &VXAds::AdsManager::DoOnApplicationPause, pause);
     Tell(m_marketManager, &MarketManager::DoOnApplicationPause, pause);
     Tell(m_gameSettingsManager, &VXGameSettings::GameSettingsManager::DoOnApplicationPause, pause);
     Tell(m_coreRequestsHandler, &CoreRequestsHandler::DoOnApplicationPause, pause);

@@ -5,6 +5,11 @@
 #include <memory>
 #include <vector>
 
+namespace VXAds {
+class AdsInterface;
+class AdsManager;
+} // namespace VXAds
+
 namespace VXAnalytics {
 class AnalyticsManager;
 class BaseProvider;
@@ -87,6 +92,7 @@ private:
     void InitAnalytics();
     void InitSplash();
     void InitLocalisation();
+    void InitAds();
     void InitAudio();
     void InitHaptics();
     void SetCrossLinks();
@@ -105,6 +111,7 @@ private:
     Ref<VXGameCore::GameCoreInterface> m_gameCoreInterface;
     Ref<SaveDataInterface> m_saveDataInterface;
     Ref<VXAnalytics::BaseProvider> m_analyticsProvider;
+    Ref<VXAds::AdsInterface> m_adsInterface;
     Ref<AudioInterface> m_audioInterface;
     /// Switched on one by one at the end of start-up, which fixes the order in which they wake.
     std::vector<Ref<SceneObject>> m_sceneExecutionOrder;
@@ -133,6 +140,7 @@ private:
     std::unique_ptr<VXAnalytics::AnalyticsManager> m_analyticsManager;
     Ref<SplashScreenInterface> m_splashInterface;
     std::unique_ptr<TextManager> m_textManager;
+    Ref<VXAds::AdsManager> m_adsManager;
     std::unique_ptr<AudioManager> m_audioManager;
     Ref<HapticsManager> m_hapticsManager;
 
@@ -146,6 +154,7 @@ private:
         m_gameCoreInterface,
         m_saveDataInterface,
         m_analyticsProvider,
+        m_adsInterface,
         m_audioInterface,
         m_sceneExecutionOrder);
     // clang-format on

@@ -1,11 +1,10 @@
 #include "engine/ui/Canvas.h"
-#include "ads/events/AdEvents.h"
 #include "core/facade/AdsAccess.h"
 #include "core/scenes/TransformExtensions.h"
 #include "core/ui/CanvasPositioningExtensions.h"
 #include "core/ui/LoadingSpinnerWidget.h"
 #include "engine/ui/SafeArea.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 #include <fmt/core.h>
 
@@ -13,22 +12,14 @@ using namespace VXCore;
 
 namespace {
 
-struct Banner : Tracked, IBannerAds {
-    bool isOn = false;
-
-    void EnableBannerAds(bool enabled) override
-    {
-        isOn = enabled;
-        VXAds::AdEvents::OnBannersStatusChangedEvent.Send();
-    }
-    bool GetBannerAdsEnabled() const override { return isOn; }
-    float GetBannersHeight() const override { return 75; }
-};
-
 using CoreCanvases = EngineTest;
+using CoreCanvasesInGame = GameTest;
 
-TEST_F(CoreCanvases, FitTheSafeAreaAndMakeRoomForTheBanner)
+TEST_F(CoreCanvasesInGame, FitTheSafeAreaAndMakeRoomForTheBanner)
 {
+    StartGame();
+    ASSERT_TRUE(StepUntil([] { return Zuvadiri::Ads()->GetBannersHeight() > 0; }));
+    const float raised = 50 + Zuvadiri::Ads()->GetBannersHeight();
     const struct {
         std::string_view fields;
         Vec4 bannerOff;
@@ -36,17 +27,15 @@ TEST_F(CoreCanvases, FitTheSafeAreaAndMakeRoomForTheBanner)
     } cases[] {
         { R"("useTopSafeArea": true)", { 10, 50, 540, 900 }, 50 },
         { R"("useTopSafeArea": false)", { 10, 50, 540, 960 }, 50 },
-        { R"("adjustBottomToBanners": true)", { 10, 125, 540, 900 }, 125 },
+        { R"("adjustBottomToBanners": true)", { 10, raised, 540, 900 }, raised },
         { R"("adjustBottomToBanners": true, "adjustToBannersDynamically": true)",
-            { 10, 50, 540, 900 }, 125 },
+            { 10, 50, 540, 900 }, raised },
         { R"("adjustBottomToBanners": true, "useBottomSafeArea": false)", { 0, 0, 530, 900 }, 0 },
     };
-    Banner banner;
-    Zuvadiri::InitialiseAdsZuvadiri(&banner);
     SafeArea::SetInsets({ 10, 50, 0, 60 });
     for (const auto& row : cases) {
         SCOPED_TRACE(row.fields);
-        banner.EnableBannerAds(false);
+        Zuvadiri::Ads()->SetBannerAdsEnabled(false);
         const Ref<SceneObject> hud = LoadObjects(fmt::format(R"([{{ "name": "Hud", "components":
             {{ "Canvas": {{}}, "VexmoorCanvas": {{ "canvas": ".", {} }} }} }}])",
                                                      row.fields))
@@ -54,7 +43,7 @@ TEST_F(CoreCanvases, FitTheSafeAreaAndMakeRoomForTheBanner)
         const Rect area = RectTransform::Of(hud)->GetScreenRect();
         EXPECT_THAT(Vec4(area.min, area.max), IsNear(row.bannerOff, 0.01f));
 
-        banner.EnableBannerAds(true);
+        Zuvadiri::Ads()->SetBannerAdsEnabled(true);
         Step();
         EXPECT_NEAR(RectTransform::Of(hud)->GetScreenRect().min.y, row.bottomWithBanner, 0.01f);
     }
