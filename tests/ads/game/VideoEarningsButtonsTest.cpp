@@ -1,0 +1,42 @@
+#include "ads/game/VideoEarningsButtons.h"
+#include "engine/scene/Template.h"
+#include "settings/tuning/GameplaySettings.h"
+#include "support/AdsTest.h"
+
+namespace {
+
+using EarningsButtons = AdsTest;
+
+TEST_F(EarningsButtons, OfferTheTripleOnceTheDoubleWasPassedUpEnough)
+{
+    StartAds();
+    const auto buttons = Template<VideoEarningsButtons>("Prefabs/Ads/VideoEarningsButtons")
+                             .Instantiate(Scenes::FindObject("Hud"));
+    VXZindle::VideoRewardButtonSettings settings;
+    settings.adLocationDouble = settings.adLocationTriple = settings.earningsType = "offline";
+    settings.ignoreDoubleTargetShowTriple = 2;
+    settings.collectButtonDelayTime = 1900;
+    std::vector<int> multipliers;
+    const auto press = [&](std::string_view button) {
+        buttons->Config(
+            50, settings, {}, [&](auto, int multiplier) { multipliers.push_back(multiplier); });
+        StepSeconds(0.9f);
+        EXPECT_FALSE(Scenes::FindObject("#Collect")->IsActive());
+        StepSeconds(0.6f);
+        ASSERT_TRUE(Finger::CanReach(Scenes::FindObject(button))) << button;
+        Finger().Tap(button);
+    };
+
+    press("#Collect");
+    press("#Double");
+    ASSERT_TRUE(SkipVideo());
+    press("#Double");
+    ASSERT_TRUE(WatchVideo());
+    press("#Collect");
+    press("#Triple");
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_THAT(multipliers, testing::ElementsAre(1, 2, 1, 3));
+    EXPECT_EQ(Vexmoor::GetInt("double_button_ignore_count", 0, "offline"), 1);
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "ads/game/AdLocations.h"
+#include "ads/game/ArcadeIdleInterstitialHandler.h"
+#include "core/facade/GameCoreAccess.h"
+#include "core/popups/PopUpBase.h"
+#include "support/AdsTest.h"
+#include "support/AnalyticsWatch.h"
+#include "support/Screenshot.h"
+#include "world/events/GameplayEvents.h"
+
+using platform::AdKind;
+using platform::AdOutcome;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Interstitials : public AdsTest {
+protected:
+    /// With no start delay. `here` is added to the location "here", and `ads` to the ads section.
+    static std::string Settings(std::string_view here = "", std::string_view ads = "")
+    {
+        return fmt::format(R"("ads": {{ "interstitial": {{ "startDelay": 0, "startDelayFirst": 0,
+            "enableDoubleIntSystem": true, "locations": [
+                {{ "location": "here", "canShow": true {} }},
+                {{ "location": "interstitial_arcade_idle", "canShow": true }},
+                {{ "location": "off", "canShow": false }}] }} {} }},
+            "adsMediatorMAX": {{ "waterfallData": {{ "androidPlatform": {{ "interstitial": [
+                {{ "adUnit": "a", "enabled": true }}, {{ "adUnit": "b", "enabled": true }}] }} }} }})",
+            here, ads);
+    }
+
+    void OpenAdBreak(std::string_view options)
+    {
+        StartAds(Settings(R"(, "enableAdBreakPopup": true)",
+            fmt::format(R"(, "adsBreakPopup": {{ {} }})", options)));
+        Bank()->OverrideMoney(1234);
+        ASSERT_EQ(AskForInterstitial(), "shown");
+        StepSeconds(1);
+        EXPECT_THAT(ListOverflowingTexts(), IsEmpty());
+    }
+
+    void ExpectAdBreakToHavePaid(int amount)
+    {
+        StepSeconds(3);
+        EXPECT_EQ(Bank()->FetchCurrentMoney() - 1234, amount);
+        EXPECT_EQ(m_finished, 1);
+        EXPECT_FALSE(IsAdOnScreen(AdKind::INTERSTITIAL));
+        EXPECT_FALSE(VXCore::PopUpBase::IsTherePopupActive());
+    }
+
+    static Ref<VXGameCore::BaseBank> Bank() { return VXCore::Zuvadiri::GameCore()->Bank().BaseBank(); }
+};
+
+TEST_F(Interstitials, TheShippedPacingWaitsFiveMinutesAndThenTwo)
+{
+    constexpr auto RESULTS = AdLocations::Ints::INTERSTITIAL_AFTER_RESULTS;
+    StartAds();
+    StepSeconds(299 - Time::Real());
+    EXPECT_EQ(AskForInterstitial(RESULTS), "START_DELAY");
+    StepSeconds(2);
+    EXPECT_EQ(AskForInterstitial(RESULTS), "shown");
+    ASSERT_TRUE(CloseInterstitial());
+    RunClockOn(119'000);
+    EXPECT_EQ(AskForInterstitial(RESULTS), "GLOBAL_COOLDOWN");
+    RunClockOn(2000);
+    EXPECT_TRUE(Ads()->CanShowInterstitialAd(RESULTS));
+    EXPECT_EQ(m_finished, 3);
+}
+
+TEST_F(Interstitials, EachRefusalHasItsCauseAndCallsBack)
+{
+    StartAds(Settings(R"(, "cooldown": 500000)"));
+    EXPECT_EQ(AskForInterstitial("off"), "LOCATION_DISABLED");
+    EXPECT_EQ(AskForInterstitial("nowhere"), "LOCATION_NOT_FOUND");
+    EXPECT_EQ(m_log.TakeErrors("No interstitial ad locations"), 1);
+
+    AskForVideo();
+    EXPECT_EQ(AskForInterstitial(), "AD_SHOWING_ALREADY");
+    EXPECT_TRUE(Ads()->IsAdShowing());
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_EQ(AskForInterstitial(), "REWARD_AD_COOLDOWN");
+
+    RunClockOn(121'000);
+    EXPECT_EQ(AskForInterstitial(), "shown");
+    PlaceholderAds().Interstitial.LoadFailed.Send("b", {});
+    EXPECT_EQ(m_finished, 4);
+    ASSERT_TRUE(CloseInterstitial());
+    RunClockOn(121'000);
+    EXPECT_EQ(AskForInterstitial(), "LOCATION_COOLDOWN");
+    EXPECT_EQ(m_finished, 6);
+}
+
+TEST_F(Interstitials, OneThatFailsOrNeverReportsBackEndsItsRequest)
+{
+    StartAds(Settings());
+    PlaceholderAds().interstitialScript.show = AdOutcome::FAILURE;
+    AskForInterstitial();
+    Step(4);
+    EXPECT_EQ(m_finished, 1);
+
+    PlaceholderAds().interstitialScript.show = AdOutcome::SILENCE;
+    AskForInterstitial();
+    StepSeconds(2.5f);
+    EXPECT_EQ(m_finished, 1);
+    Finger().Tap("#ClearAd");
+    StepSeconds(1);
+    EXPECT_EQ(m_finished, 2);
+    EXPECT_FALSE(Ads()->IsAdShowing());
+}
+
+TEST_F(Interstitials, ADoubleCallsBackAfterTheSecondAndHasNoThird)
+{
+    StartAds(Settings(R"(, "probability": 2, "cooldown": -1)"));
+    AskForInterstitial();
+    ASSERT_TRUE(CloseInterstitial());
+    EXPECT_EQ(m_finished, 0);
+    ASSERT_TRUE(CloseInterstitial());
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_FALSE(Ads()->IsAdShowing());
+}
+
+TEST_F(Interstitials, AdaptivePacingWalksTheThresholdsAndRefusesWithoutAny)
+{
+    StartAds(Settings(R"(, "impressionsThreshold": [0.5, 1, 1.5])",
+        R"(, "enableMetricAdaptiveAdSystem": true, "playerAdScore": {
+            "coefficients": [{ "metric": "larv", "weight": 1, "relativeWeight": 1 }] })"));
+    for (const bool isAllowed : { true, true, false, false }) {
+        EXPECT_EQ(Ads()->CanShowInterstitialAd("here"), isAllowed);
+    }
+    EXPECT_EQ(AskForInterstitial(), "PAS_VALUE_IS_SMALLER");
+    EXPECT_EQ(AskForInterstitial("interstitial_arcade_idle"), "PLAYER_AD_SCORE_SETTINGS_MISSING");
+}
+
+TEST_F(Interstitials, TheShopAsksWhenItBecomesActive)
+{
+    StartAds(Settings());
+    SceneObject::Create("Shop")->AddComponent<ArcadeIdleInterstitialHandler>();
+    GameplayEvents::ArcadeIdleActivated.Send();
+    EXPECT_TRUE(CloseInterstitial());
+}
+
+TEST_F(Interstitials, TheAdBreakStartsTheAdByItselfAndPays)
+{
+    OpenAdBreak("");
+    SaveScreenshot("ads-break");
+    ASSERT_TRUE(CloseInterstitial());
+    ExpectAdBreakToHavePaid(120);
+}
+
+TEST_F(Interstitials, AnAdBreakThatWasCutShortStartsNothing)
+{
+    OpenAdBreak("");
+    Vexmoor::ShowInterstitialAd("off");
+    ExpectAdBreakToHavePaid(0);
+}
+
+TEST_F(Interstitials, TheAdBreaksVideoPaysMoreInPlaceOfTheInterstitial)
+{
+    OpenAdBreak(R"("enableRVOption": true)");
+    EXPECT_FALSE(Scenes::FindObject("#NoThanks")->IsActive());
+    StepSeconds(2.5f);
+    EXPECT_TRUE(Finger::CanReach(Scenes::FindObject("#NoThanks")));
+    SaveScreenshot("ads-break-video");
+    Finger().Tap("#WatchInstead");
+    ASSERT_TRUE(WatchVideo());
+    ExpectAdBreakToHavePaid(250);
+}
+
+TEST_F(Interstitials, AnAdBreakWithAVideoButNoRewardOffersToContinue)
+{
+    OpenAdBreak(R"("enableRVOption": true, "noRewardOffered": true)");
+    Finger().Tap("#Collect");
+    ASSERT_TRUE(CloseInterstitial());
+    ExpectAdBreakToHavePaid(0);
+}
+
+} // namespace
