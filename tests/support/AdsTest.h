@@ -2,9 +2,9 @@
 
 #include "ads/events/AdEvents.h"
 #include "core/facade/AdsAccess.h"
-#include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "platform/local/LocalPlatform.h"
+#include "settings/remote/GameSettingsEvents.h"
 #include "support/AdViewer.h"
 #include "support/Finger.h"
 #include "support/GameTest.h"
@@ -31,11 +31,12 @@ protected:
     {
         platform::LocalPlatform::Get().RemoteConfig().scriptedValues =
             fmt::format(R"({{ "CoreSettings": {{ {} }} }})", members);
+        bool hasSettings = false;
+        Tracked listener;
+        VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(
+            &listener, [&] { hasSettings = true; });
         StartGame();
-        ASSERT_TRUE(StepUntil([] {
-            return VXCore::Zuvadiri::GameSettings()->HasRemoteSettings()
-                && Ads()->GetBannersHeight() > 0;
-        }));
+        ASSERT_TRUE(StepUntil([&] { return hasSettings && Ads()->GetBannersHeight() > 0; }));
         Step(5);
     }
 

@@ -65,6 +65,7 @@ void MAXBannersProvider::ShowAds()
     LogAds("MAX Banner - ShowAds() best waterfall index: {0} fullscreen ad showing: {1}",
         m_waterfall.BestWaterfallIndex(), m_isFullScreenAdShowing);
     const MaxWaterfallStatusData* best = m_waterfall.GetBest();
+    m_isShowPending = m_isFullScreenAdShowing;
     if (m_isFullScreenAdShowing || !best) {
         return;
     }
@@ -79,6 +80,7 @@ void MAXBannersProvider::ShowAds()
 void MAXBannersProvider::StopAds()
 {
     LogAds("MAX - Stop banners");
+    m_isShowPending = false;
     if (const OptionalText unit = std::exchange(m_currentUnit, std::nullopt)) {
         Service().DestroyBanner(*unit);
         m_current = NewImpressionRecord();
@@ -114,6 +116,14 @@ void MAXBannersProvider::HandleFullScreenAdStartedEvent(const std::string& provi
 {
     if (providerName != MAX_PROVIDER_NAME) {
         m_isFullScreenAdShowing = true;
+    }
+}
+
+void MAXBannersProvider::HandleFullScreenAdFinishedEvent(AdType)
+{
+    m_isFullScreenAdShowing = false;
+    if (m_isShowPending) {
+        ShowAds();
     }
 }
 

@@ -28,7 +28,7 @@ private:
     void OnGameSettingsUpdated();
     void InitialiseBanners();
     void HandleFullScreenAdStartedEvent(const std::string& providerName);
-    void HandleFullScreenAdFinishedEvent(AdType) { m_isFullScreenAdShowing = false; }
+    void HandleFullScreenAdFinishedEvent(AdType);
 
     void OnLoaded(Unit unit, const AdInfo& info);
     void OnLoadFailed(Unit unit, const platform::AdError& error);
@@ -43,6 +43,8 @@ private:
     bool m_bannerHasBeenDestroyed = false;
     /// Of another provider.
     bool m_isFullScreenAdShowing = false;
+    /// The banner system may hear of the end of that ad, and ask, before this provider does.
+    bool m_isShowPending = false;
 };
 
 } // namespace VXAds
