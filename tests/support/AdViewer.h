@@ -3,8 +3,8 @@
 #include "platform/local/ads/LocalAds.h"
 
 // A player in front of the placeholder ads, in a `GameTest`. Each action waits for its ad to come
-// up, deals with it by touch, and runs on until the game has been given the result. It answers false
-// when no such ad came up within ten seconds.
+// up, deals with it by touch, and runs on until the game has been given the result. It answers
+// false when no such ad came up within ten seconds.
 
 [[nodiscard]] bool WatchVideo();
 [[nodiscard]] bool SkipVideo();

@@ -4,7 +4,8 @@
 #include "core/behaviour/BaseBehaviour.h"
 
 /// Asks for an interstitial each time that the shop becomes active or the settings change, as soon
-/// as any one of the waits before an interstitial is over. Whether one is shown is up to the pacing.
+/// as any one of the waits before an interstitial is over. Whether one is shown is up to the
+/// pacing.
 class ArcadeIdleInterstitialHandler : public BaseBehaviour {
 public:
     void Awake() override;

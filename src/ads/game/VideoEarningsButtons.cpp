@@ -126,12 +126,13 @@ Callback VideoEarningsButtons::MakeFinish(ButtonTypePressed button) const
 {
     const bool resetsCount = m_videoRewardTryingToShow == ButtonTypePressed::TRIPLE
         && m_settings->resetDoubleIgnoreCount;
-    return [button, resetsCount, earningsType = m_settings->earningsType, success = m_videoSuccess] {
-        if (resetsCount) {
-            Vexmoor::SetInt(IGNORE_COUNT_KEY, 0, earningsType);
-        } else if (button != ButtonTypePressed::DOUBLE) {
-            Vexmoor::IncrementAndSetInt(IGNORE_COUNT_KEY, 0, earningsType);
-        }
-        CallIfSet(success, button, static_cast<int>(button));
-    };
+    return
+        [button, resetsCount, earningsType = m_settings->earningsType, success = m_videoSuccess] {
+            if (resetsCount) {
+                Vexmoor::SetInt(IGNORE_COUNT_KEY, 0, earningsType);
+            } else if (button != ButtonTypePressed::DOUBLE) {
+                Vexmoor::IncrementAndSetInt(IGNORE_COUNT_KEY, 0, earningsType);
+            }
+            CallIfSet(success, button, static_cast<int>(button));
+        };
 }

@@ -24,7 +24,8 @@ public:
     using SuccessCallback = std::function<void(ButtonTypePressed button, int multiplier)>;
 
     /// `onButtonClicked` hears every press. `onVideoSuccess` ends the flow, after a collect too. A
-    /// claim delay above 0, in seconds, takes the place of the settings' delay of the collect button.
+    /// claim delay above 0, in seconds, takes the place of the settings' delay of the collect
+    /// button.
     void Config(int64_t amount, const VXZindle::VideoRewardButtonSettings& settings,
         ClickedCallback onButtonClicked, SuccessCallback onVideoSuccess, bool forceTriple = false,
         Callback onAdFailed = {}, float claimDelayOverrideSeconds = -1);

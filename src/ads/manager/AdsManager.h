@@ -43,7 +43,10 @@ public:
     float GetBannersHeight() const { return m_bannersSystem.GetBannerHeight(); }
     void SetBannerSize(BannerSize size) { m_bannersSystem.SetBannerSize(size); }
     void SetBannerPosition(BannerPosition position) { m_bannersSystem.SetBannerPosition(position); }
-    void SetBannerBackgroundColor(Colour colour) { m_bannersSystem.SetBannerBackgroundColor(colour); }
+    void SetBannerBackgroundColor(Colour colour)
+    {
+        m_bannersSystem.SetBannerBackgroundColor(colour);
+    }
 
     void Start() override { SetAdsEnabled(true); }
     void OnEnable() override;

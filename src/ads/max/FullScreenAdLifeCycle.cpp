@@ -77,8 +77,8 @@ void FullScreenAdLifeCycle::OnLoaded(Unit unit, const AdInfo& info)
 
 void FullScreenAdLifeCycle::OnLoadFailed(Unit, const AdError& error)
 {
-    LogAds("{0} load failed, code: {1}, error: {2}", m_traits.subject, error.codeName,
-        error.message);
+    LogAds(
+        "{0} load failed, code: {1}, error: {2}", m_traits.subject, error.codeName, error.message);
     SetAdState(AdState::FAILED_TO_LOAD);
     m_retryAttempt = std::min(m_retryAttempt + 1, LAST_BACK_OFF_STEP);
     WaitAndDo(Seconds(static_cast<float>(1 << m_retryAttempt)),
@@ -142,8 +142,8 @@ void FullScreenAdLifeCycle::SendFinished() const
 void FullScreenAdLifeCycle::AdAttemptCompleted()
 {
     if (!CanClearAd()) {
-        LogAds("MAX - Can not clear current {0} ad as it hasn't been shown yet",
-            m_traits.cannotClear);
+        LogAds(
+            "MAX - Can not clear current {0} ad as it hasn't been shown yet", m_traits.cannotClear);
         return;
     }
     LogAds("{0} attempt completed", m_traits.ad);

@@ -58,7 +58,10 @@ protected:
 
 private:
     /// An ad that is loading, or loaded and not yet shown, must stay.
-    bool CanClearAd() const { return m_adState != AdState::LOADING && m_adState != AdState::LOADED; }
+    bool CanClearAd() const
+    {
+        return m_adState != AdState::LOADING && m_adState != AdState::LOADED;
+    }
 
     void OnGameSettingsUpdated();
     void OnLoaded(Unit unit, const AdInfo& info);

@@ -12,7 +12,8 @@ public:
     PacingAnswer CheckIntLocationAndCoolDown(const InterstitialOpportunity& opportunity) override;
 
 private:
-    PacingAnswer IsIntCoolDownOver(const VXGameSettings::AdsAdapter& ads, bool isConsecutiveAd) const;
+    PacingAnswer IsIntCoolDownOver(
+        const VXGameSettings::AdsAdapter& ads, bool isConsecutiveAd) const;
 
     InterstitialTimers m_timers;
 };

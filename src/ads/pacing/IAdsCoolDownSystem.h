@@ -29,7 +29,8 @@ struct PacingAnswer {
 /// listed in the settings and switched on.
 class IAdsCoolDownSystem : public Tracked {
 public:
-    virtual PacingAnswer CheckIntLocationAndCoolDown(const InterstitialOpportunity& opportunity) = 0;
+    virtual PacingAnswer CheckIntLocationAndCoolDown(
+        const InterstitialOpportunity& opportunity) = 0;
 
 protected:
     using Location = VXGameSettings::AdsInterstitialLocationsAdapter;

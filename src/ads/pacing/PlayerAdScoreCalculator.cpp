@@ -93,8 +93,9 @@ double GetLoadedAdRelativeValue(const PlayerAdHistory& history, double bid, floa
 
 } // namespace
 
-std::optional<double> CalculatePlayerAdScore(const VXGameSettings::AdsPlayerAdScoreAdapter& settings,
-    double loadedAdRevenue, const PlayerAdHistory& history)
+std::optional<double> CalculatePlayerAdScore(
+    const VXGameSettings::AdsPlayerAdScoreAdapter& settings, double loadedAdRevenue,
+    const PlayerAdHistory& history)
 {
     float weightsSum = 0;
     for (const auto& coefficient : settings.coefficients) {

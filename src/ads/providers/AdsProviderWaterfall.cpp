@@ -104,8 +104,8 @@ std::string AdsProviderWaterfall::GetAllCompetitorsJson() const
             ad.mediatorName.empty() ? fmt::format("mediator{}", counter++) : ad.mediatorName;
         total += std::ssize(ad.jsonRepresentation);
         if (total > limit) {
-            table[name + ToText(counter)] =
-                Hashtable { { "Error", fmt::format("Json Size Too Big, Size: {} For {}", total, name) } };
+            table[name + ToText(counter)] = Hashtable { { "Error",
+                fmt::format("Json Size Too Big, Size: {} For {}", total, name) } };
         } else if (!ad.jsonRepresentation.empty()) {
             table[name] = Nested(ad.jsonRepresentation);
             ++counter;

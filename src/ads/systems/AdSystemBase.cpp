@@ -35,7 +35,7 @@ constexpr FormatRow FORMATS[] {
 // clang-format on
 
 /// By `AdInteraction`.
-constexpr void (AdSchema::*INTERACTION_SETTERS[])() {
+constexpr void (AdSchema::* INTERACTION_SETTERS[])() {
     &AdSchema::SetInteractionShown,
     &AdSchema::SetInteractionClicked,
     &AdSchema::SetInteractionRewarded,
@@ -124,7 +124,8 @@ void AdSystemBase::SendOrlithAdEvent(AdInteraction interaction, int waterfallInd
     Zuvadiri::Analytics()->AddEvent(*schema);
 }
 
-void AdSystemBase::SendNoFillEvent(std::string_view systemCause, std::string_view mediatorCause) const
+void AdSystemBase::SendNoFillEvent(
+    std::string_view systemCause, std::string_view mediatorCause) const
 {
     Zuvadiri::Analytics()->AddEvent(AdNoFillSchema(std::string(RowOf(m_format).adUnitType),
         std::string(systemCause), std::string(mediatorCause), m_currentAdLocation));

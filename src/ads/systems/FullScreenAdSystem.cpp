@@ -22,8 +22,8 @@ void FullScreenAdSystem::BeginShowing()
     }
     ++s_systemsShowing;
     if (m_delegate && m_delegate->GetAdClearTemplate()) {
-        m_clearRoutine = WaitAndDo(
-            RealSeconds(CLEAR_POP_UP_WAIT_SECONDS), Bind(this, &FullScreenAdSystem::ShowClearPopUp));
+        m_clearRoutine = WaitAndDo(RealSeconds(CLEAR_POP_UP_WAIT_SECONDS),
+            Bind(this, &FullScreenAdSystem::ShowClearPopUp));
     }
 }
 

@@ -36,7 +36,8 @@ void RewardAdBlocker::Update()
     if (m_pendingFinish) {
         m_overtimeTimer += Time::UnscaledDelta();
         if (HasReached(m_overtimeTimer, std::max(SHORTEST_OVERTIME_MS, settings.overtimeToKill))) {
-            LogAds("RewardAdBlocker::Update() - overtimeTimer above threshold. {0}", DescribeState());
+            LogAds(
+                "RewardAdBlocker::Update() - overtimeTimer above threshold. {0}", DescribeState());
             m_delegate->KillRewardAdBlocker();
         }
         return;
@@ -76,7 +77,8 @@ void RewardAdBlocker::OnAttemptAnswered(std::string_view answer)
 
 std::string RewardAdBlocker::DescribeState() const
 {
-    return FormatText("m_waitingOnShowAttemptCallback: {0}, m_pendingRetry: {1}, m_pendingFinish: {2}",
+    return FormatText(
+        "m_waitingOnShowAttemptCallback: {0}, m_pendingRetry: {1}, m_pendingFinish: {2}",
         m_waitingOnShowAttemptCallback, m_pendingRetry, m_pendingFinish);
 }
 

@@ -39,7 +39,8 @@ void AdsAccess::ShowNativeAd(
     std::string_view location, const std::any& nativeObject, Callback onAdShowCompleted)
 {
     if (m_adsManager) {
-        m_adsManager->ShowNativeAd(std::string(location), nativeObject, std::move(onAdShowCompleted));
+        m_adsManager->ShowNativeAd(
+            std::string(location), nativeObject, std::move(onAdShowCompleted));
     } else {
         CallIfSet(onAdShowCompleted);
     }

@@ -42,8 +42,9 @@ TEST_F(AdsStart, FailedLoadsAreRetriedEverMoreSlowly)
 
     std::vector<int> waits;
     float last = Time::Now();
-    VXAds::AdsProviderBase::OnRewardedAdLoadEvent.Subscribe(&m_owner,
-        [&] { waits.push_back(Maths::RoundToInt(Time::Now() - std::exchange(last, Time::Now()))); });
+    VXAds::AdsProviderBase::OnRewardedAdLoadEvent.Subscribe(&m_owner, [&] {
+        waits.push_back(Maths::RoundToInt(Time::Now() - std::exchange(last, Time::Now())));
+    });
     StepSeconds(195);
     EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64));
 }

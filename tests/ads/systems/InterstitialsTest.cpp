@@ -48,7 +48,10 @@ protected:
         EXPECT_FALSE(VXCore::PopUpBase::IsTherePopupActive());
     }
 
-    static Ref<VXGameCore::BaseBank> Bank() { return VXCore::Zuvadiri::GameCore()->Bank().BaseBank(); }
+    static Ref<VXGameCore::BaseBank> Bank()
+    {
+        return VXCore::Zuvadiri::GameCore()->Bank().BaseBank();
+    }
 };
 
 TEST_F(Interstitials, TheShippedPacingWaitsFiveMinutesAndThenTwo)

@@ -38,46 +38,65 @@ void ReportLateReward()
 const Behaviour BEHAVIOURS[] {
     { .name = "Watched", .result = VideoResult::Finished, .play = Watch },
     { .name = "Skipped", .result = VideoResult::Skipped, .play = Skip },
-    { .name = "SkippedWhileGameTimeStands", .result = VideoResult::Skipped, .play = [] {
-         Time::SetScale(0);
-         Skip();
-     } },
-    { .name = "RewardedJustAfterClosing", .result = VideoResult::Finished, .play = [] {
-         PlaceholderAds().GetShowingAd()->Close();
-         StepSeconds(0.3f);
-         ReportLateReward();
-     } },
+    { .name = "SkippedWhileGameTimeStands",
+        .result = VideoResult::Skipped,
+        .play =
+            [] {
+                Time::SetScale(0);
+                Skip();
+            } },
+    { .name = "RewardedJustAfterClosing",
+        .result = VideoResult::Finished,
+        .play =
+            [] {
+                PlaceholderAds().GetShowingAd()->Close();
+                StepSeconds(0.3f);
+                ReportLateReward();
+            } },
     { .name = "NoFill", .result = VideoResult::Failed, .load = AdOutcome::FAILURE },
-    { .name = "NoFillAndNoBlocker", .result = VideoResult::Failed, .load = AdOutcome::FAILURE,
-        .settings = R"("ads": { "rewardAds": { "rewardAdBlockerSettings": { "enabled": false } } })" },
-    { .name = "LoadsBehindTheBlocker", .result = VideoResult::Finished, .load = AdOutcome::FAILURE,
-        .play = [] {
-            PlaceholderAds().rewardedScript.load = AdOutcome::SUCCESS;
-            StepSeconds(1);
-            SaveScreenshot("ads-blocker");
-            ASSERT_TRUE(StepUntil([] { return IsAdOnScreen(platform::AdKind::REWARDED); }));
-            Step(2);
-            EXPECT_TRUE(VXCore::Zuvadiri::Ads()->IsAdShowing());
-            Watch();
-        } },
-    { .name = "LoadsWhenTheBlockerHasFinished", .result = VideoResult::Failed,
-        .load = AdOutcome::SILENCE, .play = [] {
-            StepSeconds(3.3f);
-            PlaceholderAds().rewardedScript.load = AdOutcome::SUCCESS;
-            PlaceholderAds().Load(platform::AdKind::REWARDED, "brassholt-android-reward");
-        } },
+    { .name = "NoFillAndNoBlocker",
+        .result = VideoResult::Failed,
+        .load = AdOutcome::FAILURE,
+        .settings =
+            R"("ads": { "rewardAds": { "rewardAdBlockerSettings": { "enabled": false } } })" },
+    { .name = "LoadsBehindTheBlocker",
+        .result = VideoResult::Finished,
+        .load = AdOutcome::FAILURE,
+        .play =
+            [] {
+                PlaceholderAds().rewardedScript.load = AdOutcome::SUCCESS;
+                StepSeconds(1);
+                SaveScreenshot("ads-blocker");
+                ASSERT_TRUE(StepUntil([] { return IsAdOnScreen(platform::AdKind::REWARDED); }));
+                Step(2);
+                EXPECT_TRUE(VXCore::Zuvadiri::Ads()->IsAdShowing());
+                Watch();
+            } },
+    { .name = "LoadsWhenTheBlockerHasFinished",
+        .result = VideoResult::Failed,
+        .load = AdOutcome::SILENCE,
+        .play =
+            [] {
+                StepSeconds(3.3f);
+                PlaceholderAds().rewardedScript.load = AdOutcome::SUCCESS;
+                PlaceholderAds().Load(platform::AdKind::REWARDED, "brassholt-android-reward");
+            } },
     { .name = "FailsToShow", .result = VideoResult::Failed, .show = AdOutcome::FAILURE },
-    { .name = "FailsForWantOfANetwork", .result = VideoResult::FailedNoInternet,
+    { .name = "FailsForWantOfANetwork",
+        .result = VideoResult::FailedNoInternet,
         .show = AdOutcome::SILENCE,
         .play = [] { PlaceholderAds().Rewarded.DisplayFailed.Send("unit", { .code = 520 }, {}); } },
-    { .name = "NeverReportsBack", .result = VideoResult::Finished, .show = AdOutcome::SILENCE,
-        .play = [] {
-            StepSeconds(1.2f);
-            EXPECT_FALSE(Finger::CanReach(Scenes::FindObject("#ClearAd")));
-            StepSeconds(1);
-            SaveScreenshot("ads-clear");
-            Finger().Tap("#ClearAd");
-        } },
+    { .name = "NeverReportsBack",
+        .result = VideoResult::Finished,
+        .show = AdOutcome::SILENCE,
+        .play =
+            [] {
+                StepSeconds(1.2f);
+                EXPECT_FALSE(Finger::CanReach(Scenes::FindObject("#ClearAd")));
+                StepSeconds(1);
+                SaveScreenshot("ads-clear");
+                Finger().Tap("#ClearAd");
+            } },
 };
 
 class ProviderBehaviours : public AdsTest, public testing::WithParamInterface<Behaviour> { };
