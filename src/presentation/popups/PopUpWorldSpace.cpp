@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
 #include "levels/flow/GameManager.h"
 #include "world/events/GameplayEvents.h"
@@ -28,12 +27,11 @@ void PopUpWorldSpace::Start()
 
 void PopUpWorldSpace::Update()
 {
-    if (!m_worldSpaceTransform) {
-        return;
+    // In screen pixels, since a banner or a notch makes the canvas smaller than the view.
+    if (m_worldSpaceTransform) {
+        const Vec2 point = m_camera->WorldToScreenPoint(m_worldSpaceTransform->GetPosition());
+        m_content->SetPosition({ point, 0 });
     }
-    const Vec3 viewport = m_camera->WorldToViewportPoint(m_worldSpaceTransform->GetPosition());
-    const Vec2 canvasSize = VXUserInterface::ScreenManager::Instance()->GetCanvasResolution();
-    m_content->SetLocalPosition({ (Vec2(viewport) - 0.5f) * canvasSize, viewport.z });
 }
 
 void PopUpWorldSpace::OfferVideo(std::string_view location)

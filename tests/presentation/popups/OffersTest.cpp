@@ -104,7 +104,8 @@ TEST_F(Offers, RapidFireRunsOutOnce)
     EXPECT_FALSE(noThanks->IsActive());
     StepSeconds(2);
     EXPECT_TRUE(Finger::CanReach(noThanks));
-    EXPECT_NEAR(offer->GetObject()->Find("#Fill")->GetComponent<Image>()->GetFillAmount(), 0.5, 0.02);
+    EXPECT_NEAR(
+        offer->GetObject()->Find("#Fill")->GetComponent<Image>()->GetFillAmount(), 0.5, 0.02);
     SaveScreenshot("offer-rapid-fire");
 
     StepSeconds(4);
