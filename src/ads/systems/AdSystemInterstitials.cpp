@@ -178,6 +178,7 @@ void AdSystemInterstitials::CallInterstitialCallback()
 {
     EndShowing();
     if (const Ref<AdBreakPopup> popUp = std::exchange(m_adBreakPopup, nullptr)) {
+        LogAds("ClearAdBreakPopup - Destroying popup");
         popUp->Dismiss();
     }
     const Callback callback = std::exchange(m_adCallback, {});

@@ -11,7 +11,10 @@ class AdBreakPopup;
 /// at locations that have it, sometimes two in a row, and on some boots one before play starts.
 class AdSystemInterstitials final : public FullScreenAdSystem {
 public:
-    AdSystemInterstitials() : FullScreenAdSystem(AdFormat::INTERSTITIAL) { }
+    AdSystemInterstitials()
+        : FullScreenAdSystem(AdFormat::INTERSTITIAL, "ClearInterstitialClearPopUp")
+    {
+    }
 
     /// Unless it skips the cool-down, the question counts as a location that the player reached.
     bool CanShowInterstitial(const std::string& location, bool skipCoolDown);

@@ -10,7 +10,7 @@ namespace VXAds {
 /// finds no ad waits behind the blocker for one to load.
 class AdSystemRewardVideos final : public FullScreenAdSystem, private RewardAdBlocker::IDelegate {
 public:
-    AdSystemRewardVideos() : FullScreenAdSystem(AdFormat::REWARD) { }
+    AdSystemRewardVideos() : FullScreenAdSystem(AdFormat::REWARD, "ClearRVPopUp") { }
 
     /// `callback` is called once, unless a newer request replaces this one.
     void ShowRewardAd(const std::string& location, VideoCallback callback);

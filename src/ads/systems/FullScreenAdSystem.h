@@ -17,7 +17,12 @@ public:
     static bool IsAdShowing() { return s_systemsShowing > 0; }
 
 protected:
-    using AdSystemBase::AdSystemBase;
+    /// The log calls the removal of the pop-up `clearName`.
+    FullScreenAdSystem(AdFormat format, std::string_view clearName)
+        : AdSystemBase(format)
+        , m_clearName(clearName)
+    {
+    }
 
     /// The player closed the pop-up.
     virtual void OnClearPopUpClosed() = 0;
@@ -33,6 +38,7 @@ private:
 
     static inline int s_systemsShowing = 0;
 
+    std::string_view m_clearName;
     bool m_isShowing = false;
     RoutineHandle m_clearRoutine;
     Ref<ClearAdPopUp> m_clearPopUp;
