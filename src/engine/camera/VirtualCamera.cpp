@@ -51,7 +51,9 @@ void VirtualCamera::Track(float seconds)
         const bool lags = std::exchange(m_hasCaughtUp, true) && m_damping > 0;
         const float lag = lags ? std::exp(-seconds / m_damping) : 0;
         m_followedPoint = Maths::Lerp(m_follow->GetPosition(), m_followedPoint, lag);
-        object.SetPosition(m_followedPoint + Maths::Euler(0, yaw, 0) * m_followOffset);
+        const Vec3 offset =
+            m_offsetTurnsWithTarget ? m_follow->TransformDirection(m_followOffset) : m_followOffset;
+        object.SetPosition(m_followedPoint + Maths::Euler(0, yaw, 0) * offset);
     }
     if (m_lookAt) {
         // Looking at the lagging point keeps the view from swivelling as the target moves.

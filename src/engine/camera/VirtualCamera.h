@@ -44,6 +44,8 @@ private:
     Ref<SceneObject> m_follow;
     /// From the followed object, along the world's axes.
     Vec3 m_followOffset;
+    /// Takes the offset along the followed object's own axes instead.
+    bool m_offsetTurnsWithTarget = false;
     /// Roughly the seconds by which the camera lags behind what it follows.
     float m_damping = 0;
     Ref<SceneObject> m_lookAt;
@@ -58,7 +60,7 @@ private:
     static inline int64_t s_lastRank = 0;
 
     COMPONENT(VirtualCamera, Component, m_priority, m_fieldOfView, m_follow, m_followOffset,
-        m_damping, m_lookAt, m_lookAtOffset);
+        m_offsetTurnsWithTarget, m_damping, m_lookAt, m_lookAtOffset);
     METHODS(SetPriority);
 };
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/localisation/TextKey.h"
+#include "levels/flow/Minigame.h"
+
+class CustomerController;
+class ItemController;
+class SellingCustomerData;
+class SellingItemController;
+class SellingStageData;
+class ShopItemData;
+
+/// The stage in which the player looks along the shelves for what a customer wishes for. The item
+/// nearest the middle of the screen is in focus and can be offered; the right one ends the stage,
+/// by way of the skin shop if it has skins.
+class SellingMinigame : public Minigame {
+public:
+    /// From the middle of the screen, in screen widths.
+    static constexpr float FOCUS_ITEM_THRESHOLD = 0.25f;
+    static constexpr float CUSTOMIZATION_DELAY = 1;
+    /// Degrees a frame.
+    static constexpr float ROTATION_SPEED = 0.75f;
+    static constexpr float MOVEMENT_TIME = 1;
+    static constexpr float FADE_BACK_TO_CUSTOMER_DELAY = 1;
+
+    /// The accepted VIP's, or else the level's own; none outside a selling stage.
+    static AssetRef<SellingStageData> FindStageData();
+    /// Of the wished-for type, with every wished-for stat within its range.
+    static bool CheckIsRightItem(const ShopItemData& item, const SellingCustomerData& wish);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void ProcessStageData() override;
+    void ProcessCustomStageData(const AssetRef<StageData>& stageData) override;
+    void StartMinigame() override;
+
+    Ref<::CustomerController> CustomerController() const { return m_customerController; }
+    const std::vector<Ref<SellingItemController>>& ShelfItems() const
+    {
+        return m_sellingItemControllers;
+    }
+    Ref<SellingItemController> FocusedItem() const { return m_focusedItem; }
+
+    /// Offers the item in focus, of which there must be one, and answers whether it was right.
+    bool TrySellFocusedItem();
+
+private:
+    Routine RestoreFieldOfView();
+    Ref<SellingItemController> FindFocusedItem() const;
+    static float GetAbsCenteredViewPoint(Ref<SceneObject> object);
+    void ShowFocus();
+    void RejectFocusedItem();
+    void SellFocusedItem();
+    void ShowCustomization();
+    Routine RotateCO(Ref<SceneObject> model);
+    void OnCustomisationScreenShown(bool isShown);
+    Routine MinigameCompleteCO();
+    Routine CelebrateCO();
+
+    Ref<::CustomerController> m_customerController;
+    /// The sold item, on the counter. Its parent is hidden until the sale.
+    Ref<ItemController> m_itemController;
+    std::vector<Ref<SellingItemController>> m_sellingItemControllers;
+    std::vector<TextKey> m_wrongItemFlavourTexts;
+
+    AssetRef<SellingStageData> m_stageData;
+    Ref<SellingItemController> m_focusedItem;
+    float m_savedStartFov = 0;
+    bool m_hasSkinShop = false;
+    bool m_isInSkinShop = false;
+
+    COMPONENT(SellingMinigame, Minigame, m_customerController, m_itemController,
+        m_sellingItemControllers, m_wrongItemFlavourTexts);
+};

@@ -1,0 +1,57 @@
+#include "presentation/results/LevelCompleteScreen.h"
+
+#include "ads/game/AdLocations.h"
+#include "analytics/game/MinigameAnalytics.h"
+#include "core/audio/ProjectAudioChannels.h"
+#include "core/facade/AudioAccess.h"
+#include "core/facade/GameCoreAccess.h"
+#include "core/facade/Vexmoor.h"
+#include "engine/ui/Text.h"
+#include "levels/cameras/TransitionManager.h"
+#include "levels/earnings/EarningsQTE.h"
+#include "levels/flow/GameManager.h"
+#include "levels/flow/PersistencyManager.h"
+#include "settings/tuning/ZindleGameSettings.h"
+
+using VXCore::Zuvadiri;
+
+void LevelCompleteScreen::Start()
+{
+    Vexmoor::PlayOneShotSFX(
+        Zuvadiri::Audio()->AudioSoundList().levelComplete, 1, ProjectAudioChannels::SPECIAL_FX);
+    m_moneyEarned = PersistencyManager::Instance()->RewardPrice();
+    m_moneyEarnedText->SetText(
+        ToText(m_moneyEarned, Vexmoor::GetLocalisedText("UpgradeButtons.CostNumberFormat")));
+    m_earningsQTE->Config(m_moneyEarned,
+        Vexmoor::GetGameSettings()->brassholtSettings.earningsQTESettings,
+        Bind(this, &LevelCompleteScreen::EarningsQTEFinished));
+    Vexmoor::RecordNewPlay();
+}
+
+void LevelCompleteScreen::EarningsQTEFinished(int64_t earnings, int multiplier)
+{
+    m_moneyEarned = Maths::Saturate<int>(earnings);
+    if (multiplier != EarningsQTE::PLAIN_COLLECT) {
+        m_moneyEarnedText->SetText(ToText(m_moneyEarned, "#,##0"));
+    }
+    Collect();
+}
+
+Routine LevelCompleteScreen::CollectCO()
+{
+    Vexmoor::PlayOneShotSFX(
+        Zuvadiri::Audio()->AudioSoundList().moneyCollected, 1, ProjectAudioChannels::CHANNEL_UI);
+    m_moneyRewardFx->SetActive(true);
+    Zuvadiri::GameCore()->Bank().BaseBank()->AddMoney(m_moneyEarned);
+    LevelCompleteAnalytics::Current()->SendEvent(m_moneyEarned);
+
+    co_await Seconds(COLLECT_FX_TIME);
+    TransitionManager::Instance()->StartFadeTransition(
+        CameraManager::CameraType::ARCADE_IDLE_PLAYER_FOLLOW, &LevelCompleteScreen::DuringFade);
+}
+
+void LevelCompleteScreen::DuringFade()
+{
+    Vexmoor::ShowInterstitialAd(AdLocations::Ints::INTERSTITIAL_AFTER_RESULTS,
+        [] { GameManager::Instance()->ResetToArcadeIdle(); });
+}
