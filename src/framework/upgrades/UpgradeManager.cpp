@@ -77,6 +77,11 @@ void UpgradeManager::Init()
         this, &UpgradeManager::OnApplicationPause);
 }
 
+bool UpgradeManager::IsRegistered(std::string_view name) const
+{
+    return std::ranges::find(m_upgrades, name, &Entry::name) != m_upgrades.end();
+}
+
 size_t UpgradeManager::IndexOf(std::string_view name) const
 {
     const auto found = std::ranges::find(m_upgrades, name, &Entry::name);
@@ -89,7 +94,7 @@ size_t UpgradeManager::IndexOf(std::string_view name) const
 bool UpgradeManager::TryRegister(
     const std::string& name, AssetRef<UpgradeData> data, int defaultLevel)
 {
-    if (!data || std::ranges::count(m_upgrades, name, &Entry::name) > 0) {
+    if (!data || IsRegistered(name)) {
         Debugger::Error("The upgrade " + name + (data ? " is already registered" : " has no data"));
         return false;
     }

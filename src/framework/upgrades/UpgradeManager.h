@@ -54,6 +54,7 @@ public:
     void EnableOfflineEarnings(bool enabled) { m_hasOfflineEarnings = enabled; }
     void ResetOfflineTime();
 
+    bool IsRegistered(std::string_view name) const;
     int GetLevel(std::string_view name) const { return Get(name).level; }
     int64_t GetCost(std::string_view name, int level = -1, float multiplier = 1) const;
     std::string GetCostFormatted(std::string_view name, int level = -1, float multiplier = 1) const;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "world/stations/CollectionStation.h"
+#include "world/stations/ProductionStation.h"
+
+/// A machine that adds ammunition to its stock whether anybody is there or not. How often and how
+/// much are upgrades.
+class AmmoVendingMachineStation : public VXArcadeIdle::ProducingStation {
+public:
+    void Awake() override;
+    void Start() override { ReadUpgrades(); }
+    void OnDestroy() override;
+
+    float GetProductionTime() const override { return m_productionTimeSec; }
+
+private:
+    void TryToProduce() override;
+    void ReadUpgrades();
+    void UpgradeUpgraded(const std::string& /*upgradeID*/) { ReadUpgrades(); }
+    void OnCollectionFinished(const VXArcadeIdle::Currency& currencyData);
+
+    /// Its bank is the machine's output.
+    Ref<VXArcadeIdle::CollectionStation> m_collectionStation;
+    /// Where the goods fly from; optional.
+    Ref<SceneObject> m_worker;
+    float m_productionTimeSec = 0;
+    int m_productionAmount = 0;
+
+    COMPONENT(
+        AmmoVendingMachineStation, VXArcadeIdle::ProducingStation, m_collectionStation, m_worker);
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/behaviour/BaseBehaviour.h"
+
+class AnimatorHelper;
+class Text;
+class WeaponStackableBank;
+
+/// The count over a rack. It shows when the player is near, and from anywhere when the rack is
+/// empty.
+class ArcadeIdleBankDisplay : public BaseBehaviour {
+public:
+    static constexpr float TEXT_SHOW_RADIUS = 5;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    bool IsShown() const { return m_displayShown; }
+
+private:
+    bool IsEmpty() const;
+    void SetShown(bool isShown);
+    void UpdateDisplayText();
+
+    Ref<WeaponStackableBank> m_stackableBank;
+    Ref<Text> m_worldText;
+    std::string m_bankEmptyDisplayString;
+    /// Its default state hides the display.
+    Ref<AnimatorHelper> m_animatorHelper;
+
+    Ref<SceneObject> m_playerTransform;
+    bool m_displayShown = false;
+
+    COMPONENT(ArcadeIdleBankDisplay, BaseBehaviour, m_stackableBank, m_worldText,
+        m_bankEmptyDisplayString, m_animatorHelper);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/behaviour/BaseBehaviour.h"
+
+class AnimatorHelper;
+class ParticleSystem;
+class SpriteRenderer;
+
+/// The ring over a production table that fills as the next gun is made.
+class ArcadeIdleInteractionTimer : public BaseBehaviour {
+public:
+    void Start() override;
+
+    // Neither does anything, nor calls back, when the timer is that way already.
+    void ShowTimer(Callback shownCallback = {});
+    void HideTimer(Callback hiddenCallback = {});
+    /// From 0 to 1.
+    void ManualUpdate(float t);
+    void ManuallyShowComplete();
+
+private:
+    void UpdateFillMaterial(float t);
+
+    /// Optional.
+    Ref<ParticleSystem> m_fullParticleSystem;
+    Ref<AnimatorHelper> m_animatorHelper;
+    Ref<SpriteRenderer> m_foreGroundMeshRenderer;
+    bool m_isShown = false;
+
+    COMPONENT(ArcadeIdleInteractionTimer, BaseBehaviour, m_fullParticleSystem, m_animatorHelper,
+        m_foreGroundMeshRenderer);
+};
