@@ -185,6 +185,48 @@ def selling_shelves():
     return Node("SellingShelves", shape + sign + carpet.at(z=VIEWER[2] - 1.3), marks)
 
 
+def hanging_tools():
+    """A hammer, a screwdriver, a spanner, a paintbrush and a rule, each about its middle."""
+    hammer = box((0.05, 0.36, 0.05), WOOD) + box((0.2, 0.09, 0.08), STEEL).at(y=0.16)
+    screwdriver = capsule(0.036, 0.18, CORAL).at(y=0.02)
+    screwdriver += rod((0, 0.05, 0), (0, -0.18, 0), 0.012, SILVER)
+    spanner = box((0.045, 0.26, 0.025), SILVER)
+    spanner += torus(0.045, 0.018, SILVER).turned(x=90).at(y=0.16).mirrored("y")
+    brush = box((0.045, 0.22, 0.035), BLUE).at(y=0.09) + box((0.12, 0.06, 0.045), SILVER).at(
+        y=-0.04
+    )
+    brush += box((0.115, 0.12, 0.04), PLUM).at(y=-0.12)
+    rule = box((0.08, 0.4, 0.02), SUN) + panel(0.035, 0.008, INK).row(7, y=0.05).at(0.02, 0, 0.012)
+    return [hammer, screwdriver, spanner, brush, rule]
+
+
+def pegboard():
+    """A centred board of tools on a wall at z = 0, with a squared mat left clear for an item."""
+    holes = disc(0.014, darker(WOOD, 0.3), 8).row(21, x=0.15).row(14, y=0.15)
+    board = box((3.4, 2.3, 0.08), lighter(WOOD, 0.3), 0.03).at(z=0.04) + layers(holes).at(z=0.08)
+    grid = panel(0.006, 0.8, lighter(TEAL, 0.75)).row(14, x=0.1)
+    grid += panel(1.38, 0.006, lighter(TEAL, 0.75)).row(8, y=0.1)
+    mat = box((1.5, 0.92, 0.06), TEAL, 0.025, 2)
+    mat += layers(panel(1.4, 0.82, lighter(TEAL, 0.55), 0.03), grid).at(z=0.02)
+    tools = spread(hanging_tools(), x=0.29).at(0, 0.42, 0.13)
+    tools += spread(hanging_tools()[:2], x=0.25).at(1.1, -0.4, 0.13).mirrored()
+    return board + mat.at(0, -0.4, 0.11) + tools
+
+
+def inspection_bench():
+    """A workbench under a pegboard. The item is held up in front of the mat, at y = 1.6."""
+    drawer = box((0.78, 0.24, 0.06), lighter(CORAL, 0.2)) + sphere(0.04, SUN, 8).at(z=0.05)
+    shape = block(3.4, 0.62, 0.52, CORAL).at(z=0.26) + block(3.6, 0.1, 0.62, WOOD).at(0, 0.62, 0.31)
+    shape += drawer.row(4, x=0.82).row(2, y=0.28).at(0, 0.32, 0.52)
+    things = pencil_pot().at(0.42, 0, 0.25) + paint_tins().scaled(0.7).at(-0.45, 0, 0.27)
+    things += toy_box(BLUE).scaled(0.7).at(0.95, 0, 0.27) + leafy_plant().scaled(0.35).at(
+        -1, 0, 0.3
+    )
+    shape += things.at(y=0.72) + pegboard().at(y=2) + bunting(3.4, 0.2, 0.2).at(0, 3.15, 0.14)
+    shape += checker(8, 5, FLOORS["Warm"], 0.75).at(z=1.8)
+    return Node("InspectionBench", shape, [Node("Walls", papered_wall(6).at(z=-0.06))])
+
+
 def models():
     """Every model of this file."""
-    return [room(), dealing_counter(), selling_shelves()]
+    return [room(), dealing_counter(), selling_shelves(), inspection_bench()]

@@ -87,13 +87,13 @@ void StageCompleteAnalytics::InitEvent()
     SendEvent(Outcome::start);
 }
 
-void StageCompleteAnalytics::SendEvent(Outcome outcome) const
+Callback StageCompleteAnalytics::PrepareEvent(Outcome outcome) const
 {
     const auto event = MakeStageEvent("minigame_events");
     event->SetIntParam(2, WholeSecondsSince(m_startTime));
     event->SetStringParam(2, EnumName(outcome));
     event->SetBoolParam(0, HasVip());
-    SendNow(event);
+    return [event] { SendNow(event); };
 }
 
 void FeedbackAnalytics::SendEvent(Feedback feedback, bool good)

@@ -28,7 +28,9 @@ public:
 
     void Awake() override;
     void InitEvent();
-    void SendEvent(Outcome outcome) const;
+    void SendEvent(Outcome outcome) const { PrepareEvent(outcome)(); }
+    /// Takes the values now, for a report that is to be sent when the stage may be gone.
+    Callback PrepareEvent(Outcome outcome) const;
 
 private:
     void RestartClock() { m_startTime = Time::Now(); }

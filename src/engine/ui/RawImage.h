@@ -11,13 +11,11 @@ public:
     void SetTexture(AssetRef<Texture> texture) { ChangeShape(m_texture, std::move(texture)); }
 
 private:
-    void BuildShape(TriangleBatch& shape, Rect rect) override
-    {
-        shape.SetStyle({ .texture = m_texture });
-        shape.AddRect(rect, {});
-    }
+    void BuildShape(TriangleBatch& shape, Rect rect) override;
 
     AssetRef<Texture> m_texture;
+    /// Shows only the ellipse that fits the rectangle.
+    bool m_isRound = false;
 
-    COMPONENT(RawImage, Graphic, m_texture);
+    COMPONENT(RawImage, Graphic, m_texture, m_isRound);
 };

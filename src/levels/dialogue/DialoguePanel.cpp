@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "framework/timing/CoroutineUtils.h"
 #include "levels/data/ConfigParams.h"
 #include "levels/dialogue/DialogueSystemConfig.h"
 #include "levels/dialogue/DialogueUtility.h"

@@ -13,7 +13,9 @@
 #include "levels/flow/LevelManager.h"
 #include "levels/flow/Minigame.h"
 #include "levels/flow/PersistencyManager.h"
+#include "levels/vip/VIPController.h"
 #include "presentation/motion/AutoExtensionsCore.h"
+#include "presentation/screens/VipOfferScreen.h"
 #include "settings/tuning/ZindleGameSettings.h"
 #include "world/events/GameplayEvents.h"
 
@@ -31,6 +33,11 @@ constexpr int TARGET_FRAME_RATE = 60;
 MinigameType LastMinigameType()
 {
     return PersistencyManager::Instance()->LastMingiameType();
+}
+
+bool IsVipActive()
+{
+    return VIPController::Current() && VIPController::Current()->WasVIPLevel();
 }
 
 } // namespace
@@ -95,9 +102,22 @@ void GameManager::OnStageLoaded(const Callback& callback)
         ReturnFromEmptyStage(callback);
         return;
     }
-    StartMinigame();
+    if (!TrySpawnVIP()) {
+        StartMinigame();
+    }
     LevelManager::Instance()->DeactivateArcadeIdleScene();
     CallIfSet(callback);
+}
+
+bool GameManager::TrySpawnVIP()
+{
+    const Ref<VIPController> vips = VIPController::Current();
+    if (!vips || !vips->SpawnVIP(false)) {
+        return false;
+    }
+    const auto screen = GameScreenManager::ReplaceAllScreens(ScreenID::VIP_OFFER_SCREEN);
+    screen->GetComponent<VipOfferScreen>()->Config();
+    return true;
 }
 
 void GameManager::ReturnFromEmptyStage(const Callback& callback)
@@ -118,6 +138,9 @@ void GameManager::StartMinigame()
 void GameManager::MinigameComplete(bool fadeTransition)
 {
     if (IsLevelComplete()) {
+        if (IsVipActive() && LastMinigameType() != MinigameType::BUYING) {
+            VIPController::Current()->SetVIPActive(false);
+        }
         ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
         GameCoreEvents::GameplayLevelCompleted.Send();
     } else if (fadeTransition) {
@@ -144,6 +167,12 @@ bool GameManager::IsLevelComplete()
     if (Vexmoor::GetGameSettings()->brassholtSettings.buyAndSellSeparate
         && lastType == MinigameType::PRICING) {
         return finishedStage == LevelData::MAX_NUM_BUYING_INDEX;
+    }
+    // A VIP who has bought something ends the level, whatever stages remain.
+    if (IsVipActive() && (lastType == MinigameType::SELLING || lastType == MinigameType::SHOOTER)) {
+        progress.OverrideLevel(progress.GetCurrentLevel() + 1);
+        progress.OverrideStage(0);
+        return true;
     }
     return false;
 }

@@ -44,6 +44,8 @@ private:
     void OnStartingStageLoaded();
     void OnStageLoaded(const Callback& callback);
     void ReturnFromEmptyStage(const Callback& callback);
+    /// Answers whether a VIP is offered, who then holds up the start of the stage.
+    bool TrySpawnVIP();
     void OnArcadeIdleReady(const Callback& callback);
     /// Completes the stage in the progress manager, and answers whether the visit ends with it.
     bool IsLevelComplete();

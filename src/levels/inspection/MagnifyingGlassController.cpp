@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "levels/cameras/CameraManager.h"
+#include "framework/timing/CoroutineUtils.h"
 #include "levels/data/ConfigParams.h"
 #include "platform/phone/DeviceFacts.h"
 #include "presentation/input/VXInput.h"
