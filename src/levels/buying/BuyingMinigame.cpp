@@ -19,7 +19,6 @@
 #include "levels/items/ItemController.h"
 #include "levels/vip/VIPManager.h"
 #include "world/events/GameplayEvents.h"
-#include "world/tips/TipsJarContainer.h"
 
 using CameraType = CameraManager::CameraType;
 using Feedback = FeedbackAnalytics::Feedback;
@@ -115,9 +114,6 @@ void BuyingMinigame::StartMinigame()
         CameraManager::Instance()->EnableCamera(CameraType::BUYING_MINIGAME);
         ProcessStageData();
     }
-    if (const Ref<TipsJarContainer> tipsJar = TipsJarContainer::Current()) {
-        tipsJar->MoveOutOfScreen();
-    }
     StartRoutine(ZoomInAndGreet());
 }
 
@@ -151,8 +147,8 @@ void BuyingMinigame::OnDialogueActionTriggered(const std::string& action)
 
 void BuyingMinigame::StartInspection()
 {
-    TransitionManager::Instance()->StartFadeTransition(
-        CameraType::INSPECTION_SHOW_GUN, [] { LevelManager::Instance()->LoadInspectionMinigame(); });
+    TransitionManager::Instance()->StartFadeTransition(CameraType::INSPECTION_SHOW_GUN,
+        [] { LevelManager::Instance()->LoadInspectionMinigame(); });
 }
 
 void BuyingMinigame::OnInspectionFinished()
@@ -174,8 +170,8 @@ void BuyingMinigame::Decide(const Decision& decision)
     if (!decision.isGood) {
         m_minigameAnalitics->SendEvent(Outcome::fail);
     }
-    StartRoutine(MinigameCompleteCO(
-        ListExtensions::GetRandom(this->*decision.flavourTexts), decision.isGood, decision.isBought));
+    StartRoutine(MinigameCompleteCO(ListExtensions::GetRandom(this->*decision.flavourTexts),
+        decision.isGood, decision.isBought));
     Vexmoor::PlayOneShotSFX(Zuvadiri::Audio()->AudioSoundList().*decision.sound);
 }
 

@@ -67,14 +67,15 @@ void DialoguePanel::DisplayDialogue(const DialogueNodeData& node)
     m_speechBubble->GetComponentInChildren<Text>()->SetText(
         DialogueUtility::GetLocalised(node.textLocId));
     PlayGrunt();
-    StartRoutine(
-        CoroutineUtils::Delay(ConfigParams::Instance()->dialogueSettings.displayDialogueOptionsDelay,
-            Bind(this, [this] { DisplayDialogueOptions(*m_currentDialogue); })));
+    StartRoutine(CoroutineUtils::Delay(
+        ConfigParams::Instance()->dialogueSettings.displayDialogueOptionsDelay,
+        Bind(this, [this] { DisplayDialogueOptions(*m_currentDialogue); })));
 }
 
 void DialoguePanel::PlayGrunt()
 {
-    const AssetRef<CustomerData> customer = PersistencyManager::Instance()->GetCurrentCustomerData();
+    const AssetRef<CustomerData> customer =
+        PersistencyManager::Instance()->GetCurrentCustomerData();
     const auto& sounds = Zuvadiri::Audio()->AudioSoundList();
     const auto& grunts = customer && customer->isMale ? sounds.maleGrunt : sounds.femaleGrunt;
     if (!grunts.empty()) {

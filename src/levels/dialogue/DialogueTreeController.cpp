@@ -39,8 +39,8 @@ void DialogueTreeController::OnButtonTreePressed(int number)
         ? m_currentDialogue->GetNextDialogue(*m_currentNode, number)
         : nullptr;
     if (!next) {
-        Debugger::Error(
-            fmt::format("Answer {} of the node \"{}\" leads to no node", number, m_currentNode->id));
+        Debugger::Error(fmt::format(
+            "Answer {} of the node \"{}\" leads to no node", number, m_currentNode->id));
         return;
     }
     m_currentNode = next;

@@ -18,7 +18,8 @@ using VXCore::Zuvadiri;
 
 void InspectionMinigame::Start()
 {
-    GameplayEvents::InspectionIssueFound.Subscribe(this, &InspectionMinigame::OnInspectionIssueFound);
+    GameplayEvents::InspectionIssueFound.Subscribe(
+        this, &InspectionMinigame::OnInspectionIssueFound);
     m_itemController->SetData(PersistencyManager::Instance()->CurrentShopItemData());
     StartMinigame();
     StartRoutine(CoroutineUtils::Delay(START_DELAY, Bind(this, &InspectionMinigame::ChangeCamera)));
@@ -46,7 +47,8 @@ void InspectionMinigame::OnInspectionIssueFound()
     FeedbackAnalytics::SendEvent(FeedbackAnalytics::Feedback::inspected, true);
     GameplayEvents::ShowFlavourText.Send(ListExtensions::GetRandom(m_inspectionFlavourTexts), true);
     GameplayEvents::PlayerDragging.Send(false);
-    StartRoutine(CoroutineUtils::Delay(FINISH_DELAY, Bind(this, &InspectionMinigame::CompleteFlow)));
+    StartRoutine(
+        CoroutineUtils::Delay(FINISH_DELAY, Bind(this, &InspectionMinigame::CompleteFlow)));
 }
 
 void InspectionMinigame::CompleteFlow()
@@ -61,5 +63,6 @@ void InspectionMinigame::UnloadInspection()
     Callback report = m_minigameAnalitics->PrepareEvent(StageCompleteAnalytics::Outcome::complete);
     GameplayEvents::InspectionFinished.Send();
     LevelManager::Instance()->UnloadInspectionMinigame();
-    Vexmoor::ShowInterstitialAd(AdLocations::Ints::INTERSTITIAL_AFTER_INSPECTION, std::move(report));
+    Vexmoor::ShowInterstitialAd(
+        AdLocations::Ints::INTERSTITIAL_AFTER_INSPECTION, std::move(report));
 }

@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "levels/cameras/CameraManager.h"
 #include "framework/timing/CoroutineUtils.h"
+#include "levels/cameras/CameraManager.h"
 #include "levels/data/ConfigParams.h"
 #include "platform/phone/DeviceFacts.h"
 #include "presentation/input/VXInput.h"
@@ -117,8 +117,8 @@ void MagnifyingGlassController::CancelScanning()
         return;
     }
     m_ringFillCO.Stop();
-    m_ringEmptyCO = FillRingTo(
-        0, Settings().cancelScanDuration, Bind(this, [this] { m_tapHoldParent->SetActive(false); }));
+    m_ringEmptyCO = FillRingTo(0, Settings().cancelScanDuration,
+        Bind(this, [this] { m_tapHoldParent->SetActive(false); }));
 }
 
 RoutineHandle MagnifyingGlassController::FillRingTo(float amount, float duration, Callback finished)

@@ -8,7 +8,8 @@
 void BuyingMinigameScreen::Awake()
 {
     if (const auto item = PersistencyManager::Instance()->CurrentShopItemData()) {
-        m_estimatedPriceText->SetText(LocalisationUtils::GetLocalisedItemPrice(item->estimatedValue));
+        m_estimatedPriceText->SetText(
+            LocalisationUtils::GetLocalisedItemPrice(item->estimatedValue));
     }
     m_estimatedPriceLabel->SetActive(false);
     GameplayEvents::DialogueProcessed.Subscribe(this, &BuyingMinigameScreen::OnDialogueProcessed);

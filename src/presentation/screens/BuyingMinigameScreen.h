@@ -17,6 +17,6 @@ private:
     Ref<Text> m_estimatedPriceText;
     Ref<SceneObject> m_estimatedPriceLabel;
 
-    COMPONENT(BuyingMinigameScreen, VXUserInterface::Screen, m_estimatedPriceText,
-        m_estimatedPriceLabel);
+    COMPONENT(
+        BuyingMinigameScreen, VXUserInterface::Screen, m_estimatedPriceText, m_estimatedPriceLabel);
 };

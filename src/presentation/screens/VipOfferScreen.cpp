@@ -50,7 +50,8 @@ void VipOfferScreen::OnDisable()
 
 void VipOfferScreen::ShowAfter(float seconds, Ref<SceneObject> object)
 {
-    StartRoutine(CoroutineUtils::Delay(seconds, Bind(object, [object] { object->SetActive(true); })));
+    StartRoutine(
+        CoroutineUtils::Delay(seconds, Bind(object, [object] { object->SetActive(true); })));
 }
 
 void VipOfferScreen::OnVipReachedEndPoint()
@@ -82,7 +83,8 @@ void VipOfferScreen::AcceptButtonPressed()
     m_acceptButton->SetInteractable(false);
     Vexmoor::SetBool(HAS_SEEN_VIP_KEY, true);
     if (m_isRV) {
-        Vexmoor::ShowRewardAd(AdLocations::Reward::VIP_ACCEPTED, Bind(this, &VipOfferScreen::Accept));
+        Vexmoor::ShowRewardAd(
+            AdLocations::Reward::VIP_ACCEPTED, Bind(this, &VipOfferScreen::Accept));
     } else {
         Accept();
     }
