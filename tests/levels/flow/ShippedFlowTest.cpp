@@ -47,7 +47,7 @@ TEST_F(ShippedFlow, AWeaponWearsTheSkinThatIsEquipped)
 
     VXGameplay::ObjectCustomisationManager::Instance()->UnlockCustomisationWithClientID(
         "RevolverLava", true);
-    EXPECT_EQ(renderer->GetSharedMaterial(0), before.at(0));
+    EXPECT_EQ(renderer->GetSharedMaterials().at(0), before.at(0));
     EXPECT_NE(renderer->GetSharedMaterial(1), before.at(1));
     EXPECT_NE(renderer->GetSharedMaterial(2), before.at(2));
 }
