@@ -56,10 +56,11 @@ bool ActAndAwait(Event<Arguments...>& event, const std::function<bool()>& action
 
 bool Tap(Ref<SceneObject> button)
 {
-    if (button) {
-        Finger().Tap(button);
+    if (!button) {
+        return false;
     }
-    return static_cast<bool>(button);
+    Finger().Tap(button);
+    return true;
 }
 
 Ref<SceneObject> FindInspectedFlaw()

@@ -2,6 +2,7 @@
 
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "framework/events/GameCoreEvents.h"
 #include "framework/screens/ScreenManager.h"
@@ -11,6 +12,16 @@
 PlayTest::PlayTest()
 {
     std::filesystem::remove(m_assets.Path() / "Scenes/MainScene.json");
+}
+
+void PlayTest::Tune(std::string_view name, const Json& value) const
+{
+    constexpr std::string_view file = "FirebaseConfigs/ZindleGameSettings.json";
+    Json settings = Json::Parse(Files::Read(Assets::LocateFolder().value() / file).value());
+    Json tuning = settings["brassholtSettings"];
+    tuning.Set(std::string(name), value);
+    settings.Set("brassholtSettings", tuning);
+    WriteAsset(file, settings.Dump());
 }
 
 void PlayTest::OpenGame()

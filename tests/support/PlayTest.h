@@ -8,6 +8,9 @@ class PlayTest : public GameTest {
 protected:
     PlayTest();
 
+    /// Changes the shipped tuning, as in `Tune("minigameFirst", true)`. Once, before the launch.
+    void Tune(std::string_view name, const Json& value) const;
+
     /// Runs on until the game has opened where its save says, and the loading screen is gone.
     void OpenGame();
     /// The same, from a save that was left in that stage. Both numbers count from 0.

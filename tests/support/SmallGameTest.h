@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Files.h"
 #include "levels/flow/GameScreenManager.h"
 #include "support/PlayTest.h"
 
@@ -26,17 +25,6 @@ protected:
             "Test/Pricing.json", R"({ "type": "PricingStageData", "minigameScene": "TestStage" })");
         WriteLevel(0);
         WriteLevel(1);
-    }
-
-    /// Changes the shipped tuning, as in `Tune("minigameFirst", true)`. Once, before the launch.
-    void Tune(std::string_view name, const Json& value) const
-    {
-        constexpr std::string_view file = "FirebaseConfigs/ZindleGameSettings.json";
-        Json settings = Json::Parse(Files::Read(Assets::LocateFolder().value() / file).value());
-        Json tuning = settings["brassholtSettings"];
-        tuning.Set(std::string(name), value);
-        settings.Set("brassholtSettings", tuning);
-        WriteAsset(file, settings.Dump());
     }
 
 private:
