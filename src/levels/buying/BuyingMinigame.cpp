@@ -85,9 +85,11 @@ void BuyingMinigame::Start()
     BuyingCamera()->SetFieldOfView(ConfigParams::Instance()->buyingSettings.startCameraFov);
 
     GameplayEvents::DialogueActionTriggered.Subscribe(
-        this, &BuyingMinigame::OnDialogueActionTriggered);
-    GameplayEvents::InspectionFinished.Subscribe(this, &BuyingMinigame::OnInspectionFinished);
-    GameplayEvents::DialogueProcessed.Subscribe(this, &BuyingMinigame::OnDialogueProcessed);
+        this, &BuyingMinigame::GameplayEvents_DialogueActionTriggered);
+    GameplayEvents::InspectionFinished.Subscribe(
+        this, &BuyingMinigame::GameplayEvents_InspectionFinished);
+    GameplayEvents::DialogueProcessed.Subscribe(
+        this, &BuyingMinigame::GameplayEventsOnDialogueProcessed);
 }
 
 void BuyingMinigame::ProcessStageData()
@@ -129,13 +131,13 @@ Routine BuyingMinigame::ZoomInAndGreet()
     GameplayEvents::DialogueStarted.Send(customer ? customer->dialogueContainer : nullptr);
 }
 
-void BuyingMinigame::OnDialogueProcessed(const DialogueNodeData& node)
+void BuyingMinigame::GameplayEventsOnDialogueProcessed(const DialogueNodeData& node)
 {
     m_savedDialogueNode = node;
     PersistencyManager::Instance()->SetBuyingPrice(node.customGameData.finalPrice);
 }
 
-void BuyingMinigame::OnDialogueActionTriggered(const std::string& action)
+void BuyingMinigame::GameplayEvents_DialogueActionTriggered(const std::string& action)
 {
     if (action == DialogueActions::INSPECT) {
         Vexmoor::ShowInterstitialAd(AdLocations::Ints::INTERSTITIAL_BEFORE_INSPECTION,
@@ -151,7 +153,7 @@ void BuyingMinigame::StartInspection()
         [] { LevelManager::Instance()->LoadInspectionMinigame(); });
 }
 
-void BuyingMinigame::OnInspectionFinished()
+void BuyingMinigame::GameplayEvents_InspectionFinished()
 {
     GameScreenManager::ReplaceScreen(GameScreenManager::ScreenID::BUYING_MINIGAME);
     const AssetRef<DialogueContainer> dialogue =

@@ -25,10 +25,10 @@ private:
     static const Decision* FindDecision(std::string_view action);
 
     Routine ZoomInAndGreet();
-    void OnDialogueProcessed(const DialogueNodeData& node);
-    void OnDialogueActionTriggered(const std::string& action);
+    void GameplayEventsOnDialogueProcessed(const DialogueNodeData& node);
+    void GameplayEvents_DialogueActionTriggered(const std::string& action);
     void StartInspection();
-    void OnInspectionFinished();
+    void GameplayEvents_InspectionFinished();
     void Decide(const Decision& decision);
     Routine MinigameCompleteCO(std::string flavourText, bool goodText, bool gunBought);
     void IntComplete(bool gunBought);

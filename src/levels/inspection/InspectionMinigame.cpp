@@ -19,7 +19,7 @@ using VXCore::Zuvadiri;
 void InspectionMinigame::Start()
 {
     GameplayEvents::InspectionIssueFound.Subscribe(
-        this, &InspectionMinigame::OnInspectionIssueFound);
+        this, &InspectionMinigame::GameplayEvents_InspectionIssueFound);
     m_itemController->SetData(PersistencyManager::Instance()->CurrentShopItemData());
     StartMinigame();
     StartRoutine(CoroutineUtils::Delay(START_DELAY, Bind(this, &InspectionMinigame::ChangeCamera)));
@@ -38,7 +38,7 @@ void InspectionMinigame::StartSearch()
     GameplayEvents::StartInspectionFTUE.Send();
 }
 
-void InspectionMinigame::OnInspectionIssueFound()
+void InspectionMinigame::GameplayEvents_InspectionIssueFound()
 {
     if (std::exchange(m_endingMinigame, true)) {
         return;

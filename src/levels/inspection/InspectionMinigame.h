@@ -18,7 +18,7 @@ public:
 private:
     void ChangeCamera();
     void StartSearch();
-    void OnInspectionIssueFound();
+    void GameplayEvents_InspectionIssueFound();
     void CompleteFlow();
     void UnloadInspection();
 

@@ -191,14 +191,15 @@ TEST_F(Buying, TheFlawOfEveryOfferedItemCanBeFound)
     const Ref<SceneObject> glass = Glass()->GetObject();
     const Vec3 start = glass->GetLocalPosition();
     const Ref<Image> ring = glass->Find("Lens/Progress/Fill")->GetComponent<Image>();
-    const auto holder = Scenes::FindComponent<InspectionMinigame>()
-                            ->GetComponentInChildren<ItemController>();
+    const auto holder =
+        Scenes::FindComponent<InspectionMinigame>()->GetComponentInChildren<ItemController>();
 
     const std::vector<std::string> files = Assets::ListFiles("Configs/Customers/Buying");
     EXPECT_EQ(files.size(), 20);
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        holder->SetData(Assets::Load<BuyingCustomerData>(file.substr(0, file.rfind('.')))->shopItem);
+        holder->SetData(
+            Assets::Load<BuyingCustomerData>(file.substr(0, file.rfind('.')))->shopItem);
         glass->SetLocalPosition(start);
         Finger finger;
         finger.Press(Vec2(300, 500));

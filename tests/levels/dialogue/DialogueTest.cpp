@@ -35,7 +35,8 @@ void CheckNode(const BuyingCustomerData& customer, const DialogueNodeData& node)
     EXPECT_EQ(node.connections.empty(), isOverrated || isUnderrated);
     EXPECT_TRUE(!isOverrated || margin > 0);
     EXPECT_TRUE(!isUnderrated || margin < 0);
-    EXPECT_TRUE(node.action.empty() || DialogueSystemConfig::Instance()->IsValidAction(node.action));
+    EXPECT_TRUE(
+        node.action.empty() || DialogueSystemConfig::Instance()->IsValidAction(node.action));
     EXPECT_TRUE(std::ranges::any_of(
         std::array { BUY_OVERRATED, BUY_UNDERRATED, REJECT_OVERRATED, REJECT_UNDERRATED },
         [&](auto ending) { return FindAnswers(dialogue, node, ending).has_value(); }));

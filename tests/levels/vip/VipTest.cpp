@@ -44,7 +44,10 @@ protected:
     {
         return Scenes::FindComponent<BuyingItemController>()->Data()->GetName();
     }
-    static bool IsVipSaved() { return PersistencyManager::Instance()->VIPCustomerData() != nullptr; }
+    static bool IsVipSaved()
+    {
+        return PersistencyManager::Instance()->VIPCustomerData() != nullptr;
+    }
 };
 
 TEST_F(Vip, TheFirstIsFreeAndIsStillThereAfterARestart)
