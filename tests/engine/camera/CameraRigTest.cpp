@@ -88,4 +88,13 @@ TEST_F(CameraRigTest, FollowsAndOrbitsUntilTargetAndCameraAreGone)
     EXPECT_EQ(m_eye->GetPosition(), Vec3(0));
 }
 
+TEST_F(CameraRigTest, AnOffsetCanTurnWithItsTarget)
+{
+    LoadObjects(R"([
+        { "name": "Shelf", "position": [1, 0, 0], "rotation": [0, 90, 0] },
+        { "name": "Front", "components": { "VirtualCamera": { "priority": 20, "follow": "/Shelf",
+            "followOffset": [0, 0, 3], "offsetTurnsWithTarget": true } } } ])");
+    EXPECT_THAT(Scenes::FindObject("Front")->GetPosition(), IsNear(Vec3(4, 0, 0), 0.01f));
+}
+
 } // namespace

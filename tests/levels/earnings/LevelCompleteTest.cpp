@@ -1,0 +1,71 @@
+#include "levels/flow/GameManager.h"
+#include "levels/flow/PersistencyManager.h"
+#include "support/AdViewer.h"
+#include "support/Screenshot.h"
+#include "support/StageTest.h"
+
+namespace {
+
+class LevelComplete : public StageTest {
+protected:
+    void OpenResults(int reward)
+    {
+        OpenStage(0, 2);
+        ASSERT_TRUE(WaitForAds());
+        Bank()->OverrideMoney(0);
+        PersistencyManager::Instance()->SetRewardPrice(reward);
+        GameManager::Instance()->ReplaceAllScreens(GameScreenManager::ScreenID::LEVEL_COMPLETE);
+        StepSeconds(0.5f);
+    }
+
+    /// Presses the video button as the needle comes onto the slot that promises `label`.
+    static void StopNeedleAt(std::string_view label)
+    {
+        const auto isPromised = [&] { return TextOf("#Multiply/Label") == label; };
+        ASSERT_TRUE(StepUntil([&] { return !isPromised(); }));
+        ASSERT_TRUE(StepUntil(isPromised));
+        Finger().Tap("#Multiply");
+    }
+};
+
+TEST_F(LevelComplete, CollectComesLateAndPaysOnce)
+{
+    OpenResults(1250);
+    EXPECT_EQ(TextOf("#Earned"), "1,250");
+    EXPECT_FALSE(CanTap("#Collect"));
+    StepSeconds(2.5f);
+    SaveScreenshot("level-complete");
+    EXPECT_THAT(ListOverflowingTexts(), testing::IsEmpty());
+
+    TapWhenShown("#Collect");
+    TapWhenShown("#Collect");
+    TapWhenShown("#Multiply");
+    StepSeconds(0.4f);
+    SaveScreenshot("level-complete-paid");
+    EXPECT_TRUE(StepUntil([] { return CurrentScreen() == "ArcadeIdleScreen"; }));
+    EXPECT_EQ(Bank()->FetchCurrentMoney(), 1250);
+}
+
+TEST_F(LevelComplete, OnlyAWatchedVideoPaysWhatTheNeedlePromised)
+{
+    OpenResults(400);
+    StopNeedleAt("$2,000");
+    ASSERT_TRUE(SkipVideo());
+    EXPECT_EQ(Bank()->FetchCurrentMoney(), 0);
+
+    ASSERT_TRUE(WaitForAds());
+    StopNeedleAt("$1,200");
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_EQ(Bank()->FetchCurrentMoney(), 1200);
+    EXPECT_EQ(TextOf("#Earned"), "1,200");
+}
+
+TEST_F(LevelComplete, AHugeRewardDoesNotWrapRound)
+{
+    OpenResults(1'000'000'000);
+    StopNeedleAt("$5,000,000,000");
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_EQ(Bank()->FetchCurrentMoney(), std::numeric_limits<int>::max());
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "core/facade/Vexmoor.h"
+#include "levels/flow/PersistencyManager.h"
+#include "levels/handwriting/HandWritingManager.h"
+#include "levels/handwriting/UIDrawingImage.h"
+#include "levels/items/ItemController.h"
+#include "levels/pricing/PricingMinigame.h"
+#include "support/Dealer.h"
+#include "support/Screenshot.h"
+#include "support/StageTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+// The first level's item is worth 50, the second's 120 and the fourteenth's 1,200.
+class Pricing : public StageTest {
+protected:
+    void OpenTag(int level)
+    {
+        OpenStage(level, 1);
+        Step(2);
+        ASSERT_FALSE(Dealer::CanWrite());
+        ASSERT_TRUE(StepUntil(Dealer::CanWrite, 4));
+    }
+
+    static bool IsTagBlank()
+    {
+        return std::ranges::none_of(
+            HandWritingManager::Instance()->Boxes(), &UIDrawingImage::CanvasIsInitialised);
+    }
+};
+
+TEST_F(Pricing, AFairPriceRunsFromTheValueToAFifthAbove)
+{
+    using enum PricingMinigame::Verdict;
+    OpenStage(1, 1);
+    const std::pair<int, PricingMinigame::Verdict> cases[] { { 119, UNDERRATED },
+        { 120, REASONABLE }, { 144, REASONABLE }, { 145, OVERRATED } };
+    for (const auto& [price, verdict] : cases) {
+        EXPECT_EQ(Minigame::Current().As<PricingMinigame>()->CheckPrice(price), verdict) << price;
+    }
+}
+
+TEST_F(Pricing, WrongPricesAreWipedUntilAFairOneIsConfirmed)
+{
+    OpenTag(0);
+    StepSeconds(1);
+    SaveScreenshot("pricing-hint");
+    EXPECT_TRUE(Scenes::FindObject("#Hint/Hand")->IsActiveInHierarchy());
+
+    Dealer::WritePrice("9");
+    EXPECT_THAT(m_remarks, IsEmpty());
+    EXPECT_FALSE(Scenes::FindObject("#Hint/Hand")->IsActive());
+    Dealer::WritePrice(" 9");
+    EXPECT_TRUE(IsTagBlank());
+    Dealer::WritePrice("49");
+    EXPECT_TRUE(IsTagBlank());
+    EXPECT_FALSE(CanTap("#Done"));
+    EXPECT_THAT(m_remarks, ElementsAre(HasSubstr("Above"), HasSubstr("Below")));
+
+    Dealer::WritePrice("55");
+    EXPECT_TRUE(CanTap("#Done"));
+    TapWhenShown("#Undo");
+    EXPECT_TRUE(IsTagBlank());
+    EXPECT_FALSE(CanTap("#Done"));
+
+    Dealer::WritePrice("55");
+    StepSeconds(0.5f);
+    SaveScreenshot("pricing-fair");
+    EXPECT_THAT(ListOverflowingTexts(), IsEmpty());
+    TapWhenShown("#Done");
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "SellingMinigameScreen"; }));
+    EXPECT_EQ(Vexmoor::CurrentStage(), 2);
+}
+
+TEST_F(Pricing, PaysOutByItselfWhenBuyingAndSellingAreSeparate)
+{
+    Tune("buyAndSellSeparate", true);
+    OpenTag(0);
+    Dealer::WritePrice("50");
+    TapWhenShown("#Done");
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }));
+    EXPECT_GT(PersistencyManager::Instance()->RewardPrice(), 0);
+}
+
+TEST_F(Pricing, ARestartShowsTheItemAgainUnderAnEmptyTag)
+{
+    RunOnce([&] {
+        OpenTag(1);
+        Dealer::WritePrice("12");
+    });
+    RunOnce([&] {
+        OpenGame();
+        EXPECT_EQ(CurrentScreen(), "PricingMinigameScreen");
+        ASSERT_TRUE(StepUntil(Dealer::CanWrite));
+        EXPECT_EQ(Get<ItemController>("Pricing/Item")->Data()->GetName(), "Uzi");
+        EXPECT_TRUE(IsTagBlank());
+    });
+}
+
+TEST_F(Pricing, TheCloseUpCameraGoesBackForTheNextLevel)
+{
+    OpenStage(0, 1);
+    const Ref<SceneObject> camera = Scenes::FindObject("#PricingCloseUpCamera");
+    const Vec3 start = camera->GetPosition();
+    ASSERT_TRUE(StepUntil(Dealer::CanWrite));
+    EXPECT_NE(camera->GetPosition(), start);
+    Minigame::Current()->GetObject()->DestroyImmediately();
+    EXPECT_EQ(camera->GetPosition(), start);
+}
+
+TEST_F(Pricing, FourBoxesFitTheTallestScreen)
+{
+    m_options.size = { 450, 1050 };
+    OpenTag(13);
+    for (const Ref<UIDrawingImage> box : HandWritingManager::Instance()->Boxes()) {
+        const Rect area = RectTransform::Of(box->GetObject())->GetScreenRect();
+        EXPECT_GE(area.min.x, 0);
+        EXPECT_LE(area.max.x, 450);
+    }
+    Dealer::WritePrice("1368");
+    SaveScreenshot("pricing-tall");
+    EXPECT_TRUE(CanTap("#Done"));
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+#include "core/facade/Vexmoor.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/customisation/ObjectCustomisationManager.h"
+#include "levels/data/StageData.h"
+#include "levels/flow/PersistencyManager.h"
+#include "levels/selling/SellingItemController.h"
+#include "levels/selling/SellingMinigame.h"
+#include "levels/vip/VIPManager.h"
+#include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
+#include "support/Dealer.h"
+#include "support/Screenshot.h"
+#include "support/StageTest.h"
+#include "world/economy/EconomyManager.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class Selling : public StageTest {
+protected:
+    static void TurnToShelves()
+    {
+        TapWhenShown("#LetsGo");
+        ASSERT_TRUE(StepUntil([] { return CanTap("#Sell"); }));
+    }
+
+    static void Offer(Ref<SellingItemController> item)
+    {
+        Dealer::SwipeTo(item);
+        ASSERT_EQ(Minigame::Current().As<SellingMinigame>()->FocusedItem(), item);
+        TapWhenShown("#Sell");
+    }
+
+    static bool ReachesStage(int stage)
+    {
+        return StepUntil([stage] { return Vexmoor::CurrentStage() == stage; }, 15);
+    }
+
+    /// The first in the skin shop that is locked and sold for money.
+    static Ref<ProjectObjectCustomisationUiItem> SkinForSale()
+    {
+        const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
+        for (const Ref button : Scenes::FindComponents<ProjectObjectCustomisationUiItem>()) {
+            const VXGameplay::CosmeticItem& skin = button->CustomisationItemData();
+            if (!skins->HasUnlocked(skin->clientID) && !skin->isRewardVideo) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST(SellingWish, NeedsTheTypeAndEveryStatInRange)
+{
+    using enum StatType;
+    SellingCustomerData wish;
+    wish.shopItemType = ShopItemType::BOW;
+    wish.statsRequired = { { Range, { 2, 4 } }, { Power, { 3, 3 } } };
+    const std::tuple<ShopItemType, std::vector<Stat>, bool> cases[] {
+        { ShopItemType::BOW, { { Range, 2 }, { Power, 3 } }, true },
+        { ShopItemType::BOW, { { Power, 3 }, { Ammo, 1 }, { Range, 4 } }, true },
+        { ShopItemType::BOW, { { Range, 5 }, { Power, 3 } }, false },
+        { ShopItemType::BOW, { { Range, 3 } }, false },
+        { ShopItemType::AXE, { { Range, 2 }, { Power, 3 } }, false },
+    };
+    for (const auto& [type, stats, isRight] : cases) {
+        ShopItemData item;
+        item.shopItemType = type;
+        item.stats = stats;
+        EXPECT_EQ(SellingMinigame::CheckIsRightItem(item, wish), isRight);
+    }
+}
+
+using SellingContent = EngineTest;
+
+TEST_F(SellingContent, EveryShelfHoldsExactlyOneMatch)
+{
+    const std::vector<std::string> files = Assets::ListFiles("Configs/Stages/Selling");
+    ASSERT_THAT(files, testing::Not(IsEmpty()));
+    for (const std::string& file : files) {
+        const auto stage = Assets::Load<SellingStageData>(file.substr(0, file.rfind('.')));
+        const auto isRight = [&](const AssetRef<ShopItemData>& item) {
+            return SellingMinigame::CheckIsRightItem(*item, *stage->customerData);
+        };
+        EXPECT_EQ(stage->shopItems.size(), 5U) << file;
+        EXPECT_EQ(std::ranges::count_if(stage->shopItems, isRight), 1) << file;
+    }
+}
+
+TEST_F(Selling, AWrongItemIsRuledOutAndTheRightOneSetsTheReward)
+{
+    OpenStage(1, 2);
+    StepSeconds(0.8f);
+    SaveScreenshot("selling-arrival");
+    ASSERT_TRUE(StepUntil([] { return CanTap("#LetsGo"); }));
+    SaveScreenshot("selling-wish");
+    TurnToShelves();
+    StepSeconds(0.5f);
+    SaveScreenshot("selling-shelves");
+
+    const Ref<SellingItemController> wrong = Dealer::FindShelfItem(false);
+    const int price = EconomyManager::Instance()->GetWeaponPriceForLevel();
+    EXPECT_EQ(wrong->Price(), static_cast<int>(wrong->Data()->priceModifier * price));
+    Offer(wrong);
+    StepSeconds(1.5f);
+    SaveScreenshot("selling-wrong");
+    EXPECT_THAT(m_remarks, ElementsAre(HasSubstr("WrongGun")));
+    StepSeconds(3);
+    EXPECT_TRUE(wrong->IsRejected());
+    EXPECT_FALSE(CanTap("#Sell"));
+    EXPECT_EQ(PersistencyManager::Instance()->RewardPrice(), 0);
+
+    Offer(Dealer::FindShelfItem(true));
+    StepSeconds(1);
+    SaveScreenshot("selling-right");
+    StepSeconds(4.5f);
+    SaveScreenshot("selling-thanks");
+    EXPECT_EQ(TextOf("#Bubble/Card/Text"), Vexmoor::GetLocalisedText("sellCust2Success.String"));
+    EXPECT_TRUE(ReachesStage(3));
+    EXPECT_EQ(PersistencyManager::Instance()->RewardPrice(), price);
+}
+
+TEST_F(Selling, TheSwipeHintReturnsFiveSecondsAfterTheLastTouch)
+{
+    OpenStage(0, 2);
+    TurnToShelves();
+    const Ref<CanvasGroup> hint = Get<CanvasGroup>("#SwipeHint");
+    for (int touch = 0; touch < 2; ++touch) {
+        Finger().Tap(Vec2(270, 480));
+        StepSeconds(4);
+        EXPECT_EQ(hint->GetAlpha(), 0);
+    }
+    StepSeconds(2);
+    EXPECT_EQ(hint->GetAlpha(), 1);
+}
+
+TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)
+{
+    OpenStage(0, 2);
+    Bank()->OverrideMoney(300);
+    TurnToShelves();
+    Offer(Dealer::FindShelfItem(true));
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "ObjectCustomisationScreen"; }));
+    StepSeconds(1);
+
+    const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
+    const std::string bought = SkinForSale()->CustomisationItemData()->clientID;
+    Finger().Tap(SkinForSale()->GetObject());
+    StepSeconds(2);
+    SaveScreenshot("selling-skins");
+    EXPECT_TRUE(skins->HasEquipped(bought));
+    EXPECT_EQ(Bank()->FetchCurrentMoney(), 50);
+
+    const Ref<ProjectObjectCustomisationUiItem> tooDear = SkinForSale();
+    EXPECT_EQ(tooDear->CalculatePrice(), 250);
+    tooDear->OnButtonPressed();
+    EXPECT_FALSE(skins->HasUnlocked(tooDear->CustomisationItemData()->clientID));
+    Finger().Tap(Scenes::FindObject("#Tabs")->GetChild(0));
+    Step();
+    EXPECT_EQ(SkinForSale()->CalculatePrice(), 375);
+
+    StepSeconds(10);
+    EXPECT_EQ(Vexmoor::CurrentStage(), 2);
+    TapWhenShown("#Back");
+    EXPECT_TRUE(ReachesStage(3));
+    StepSeconds(2);
+    EXPECT_TRUE(skins->HasEquipped(bought));
+}
+
+TEST_F(Selling, ARestartAfterTheSaleHasTheCustomerWaitingAgain)
+{
+    RunOnce([&] {
+        OpenStage(1, 2);
+        TurnToShelves();
+        Offer(Dealer::FindShelfItem(true));
+        StepSeconds(2);
+        EXPECT_GT(PersistencyManager::Instance()->RewardPrice(), 0);
+    });
+    RunOnce([&] {
+        OpenGame();
+        EXPECT_EQ(PersistencyManager::Instance()->RewardPrice(), 0);
+        TurnToShelves();
+        Offer(Dealer::FindShelfItem(true));
+        EXPECT_TRUE(ReachesStage(3));
+    });
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/facade/GameCoreAccess.h"
+#include "engine/ui/Text.h"
+#include "support/Finger.h"
+#include "support/PlayTest.h"
+#include "world/events/GameplayEvents.h"
+
+/// The whole game, with what a test of a stage's screens keeps asking.
+class StageTest : public PlayTest {
+protected:
+    StageTest()
+    {
+        GameplayEvents::ShowFlavourText.Subscribe(
+            &m_remarkListener, [this](const std::string& key, bool) { m_remarks.push_back(key); });
+    }
+
+    static auto Bank() { return VXCore::Zuvadiri::GameCore()->Bank().BaseBank(); }
+    static std::string TextOf(std::string_view path) { return Get<Text>(path)->GetText(); }
+
+    static bool CanTap(std::string_view path)
+    {
+        const Ref<SceneObject> object = Scenes::FindObject(path);
+        return object && object->IsActiveInHierarchy() && Finger::CanReach(object);
+    }
+
+    static void TapWhenShown(std::string_view path)
+    {
+        ASSERT_TRUE(StepUntil([&] { return CanTap(path); })) << path << " never came up";
+        Finger().Tap(path);
+    }
+
+    /// The keys of the flavour texts so far.
+    std::vector<std::string> m_remarks;
+
+private:
+    Tracked m_remarkListener;
+};
