@@ -75,6 +75,22 @@ TEST_F(Pricing, WrongPricesAreWipedUntilAFairOneIsConfirmed)
     EXPECT_EQ(Vexmoor::CurrentStage(), 2);
 }
 
+TEST_F(Pricing, ASecondRemarkReplacesTheFirstAndGetsItsOwnTime)
+{
+    OpenTag(0);
+    const Ref<SceneObject> remark = Scenes::FindObject("#Remark");
+    EXPECT_FALSE(remark->IsActive());
+    Dealer::WritePrice("11");
+    StepSeconds(1);
+    Dealer::WritePrice("51");
+    StepSeconds(1.5f);
+    EXPECT_TRUE(remark->IsActive());
+    EXPECT_EQ(TextOf("#Remark/Line"), Vexmoor::GetLocalisedText(m_remarks.at(1)));
+    EXPECT_NEAR(remark->Find("Line")->GetLocalScale().x, 1, 0.01);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(remark->IsActive());
+}
+
 TEST_F(Pricing, PaysOutByItselfWhenBuyingAndSellingAreSeparate)
 {
     Tune("buyAndSellSeparate", true);

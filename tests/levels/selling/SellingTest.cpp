@@ -6,7 +6,6 @@
 #include "levels/flow/PersistencyManager.h"
 #include "levels/selling/SellingItemController.h"
 #include "levels/selling/SellingMinigame.h"
-#include "levels/vip/VIPManager.h"
 #include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
 #include "support/Dealer.h"
 #include "support/Screenshot.h"
@@ -123,6 +122,42 @@ TEST_F(Selling, AWrongItemIsRuledOutAndTheRightOneSetsTheReward)
     EXPECT_EQ(PersistencyManager::Instance()->RewardPrice(), price);
 }
 
+TEST_F(Selling, AVipGoesStraightToTheShelvesAndEndsTheLevel)
+{
+    OpenStage(7, 2);
+    const Ref<VirtualCamera> counter = Get<VirtualCamera>("#SellingCounterCamera");
+    const float wideView = counter->GetFieldOfView();
+    const float shelvesView = Get<VirtualCamera>("#SellingShelvesCamera")->GetFieldOfView();
+    TapWhenShown("#Accept");
+    ASSERT_TRUE(StepUntil([] { return CanTap("#Sell"); }, 2.5f));
+    StepSeconds(1);
+    SaveScreenshot("selling-vip");
+    EXPECT_LT(counter->GetFieldOfView(), wideView);
+    EXPECT_EQ(Get<VirtualCamera>("#SellingShelvesCamera")->GetFieldOfView(), shelvesView);
+    EXPECT_EQ(Dealer::FindShelfItem(true)->Data()->GetName(), "Shield");
+
+    Offer(Dealer::FindShelfItem(true));
+    StepSeconds(5.5f);
+    SaveScreenshot("selling-vip-thanks");
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }));
+    EXPECT_EQ(Vexmoor::CurrentLevel(), 8);
+    EXPECT_FALSE(PersistencyManager::Instance()->VIPCustomerData());
+}
+
+TEST_F(Selling, AnAcceptedVipIsStillThereAfterARestart)
+{
+    RunOnce([&] {
+        OpenStage(7, 2);
+        TapWhenShown("#Accept");
+        StepSeconds(1);
+    });
+    RunOnce([&] {
+        OpenGame();
+        TurnToShelves();
+        EXPECT_EQ(Dealer::FindShelfItem(true)->Data()->GetName(), "Shield");
+    });
+}
+
 TEST_F(Selling, TheSwipeHintReturnsFiveSecondsAfterTheLastTouch)
 {
     OpenStage(0, 2);
@@ -187,5 +222,29 @@ TEST_F(Selling, ARestartAfterTheSaleHasTheCustomerWaitingAgain)
         EXPECT_TRUE(ReachesStage(3));
     });
 }
+
+class EveryLevel : public Selling, public testing::WithParamInterface<int> { };
+
+TEST_P(EveryLevel, CanBePricedAndSoldByTouch)
+{
+    Tune("vipSettings", Json::Parse(R"({ "vipEveryX": 0 })"));
+    OpenStage(GetParam(), 1);
+    ASSERT_TRUE(StepUntil(Dealer::CanWrite));
+    Dealer::WritePrice(ToText(PersistencyManager::Instance()->CurrentShopItemData()->estimatedValue));
+    TapWhenShown("#Done");
+
+    ASSERT_TRUE(StepUntil([] { return CanTap("#LetsGo"); }, 15));
+    EXPECT_THAT(ListOverflowingTexts(), IsEmpty());
+    TurnToShelves();
+    Offer(Dealer::FindShelfItem(true));
+    ASSERT_TRUE(StepUntil([] {
+        if (CanTap("#Back")) {
+            Finger().Tap("#Back");
+        }
+        return Vexmoor::CurrentStage() == 3;
+    }, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::Range(0, 16));
 
 } // namespace
