@@ -12,7 +12,7 @@
 #include "levels/characters/CustomerController.h"
 #include "levels/data/ConfigParams.h"
 #include "levels/data/StageData.h"
-#include "levels/flow/PersistencyManager.h"
+#include "levels/vip/VIPController.h"
 #include "levels/selling/SellingItemController.h"
 #include "levels/selling/SellingMinigame.h"
 #include "presentation/cameras/PortraitCamera.h"
@@ -65,7 +65,7 @@ Routine SellingMinigameScreen::IntroduceCustomer()
     }));
 
     // A VIP has already stated their wish, on the screen that offered them.
-    if (PersistencyManager::Instance()->VIPCustomerData()) {
+    if (const Ref<VIPController> vips = VIPController::Current(); vips && vips->VipCustomerData()) {
         m_speechBubble->GetObject()->SetActive(true);
         LetsGoButtonPressed();
         co_return;

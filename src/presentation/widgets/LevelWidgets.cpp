@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "levels/flow/LevelManager.h"
 #include "world/events/GameplayEvents.h"
 
 namespace {
@@ -39,6 +40,12 @@ void LevelProgressBarWidget::Start()
     if (m_onlyVisibleAfterUpdated) {
         m_canvasGroup = GetObject()->GetOrAddComponent<CanvasGroup>();
         m_canvasGroup->SetAlpha(0);
+    } else if (LevelManager::Exist()) {
+        // Each stage's screen has a bar of its own, which goes on from the stages already done.
+        const auto stages = static_cast<float>(LevelManager::Instance()->CurrentLevelSize());
+        m_animatedProgress = Maths::Divide(static_cast<float>(Vexmoor::CurrentStage()), stages);
+        m_progress = std::max(m_progress, m_animatedProgress);
+        m_progressBar->SetFillAmount(m_animatedProgress);
     }
 }
 
