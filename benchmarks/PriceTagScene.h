@@ -36,7 +36,8 @@ public:
     /// As a player fills a box: centred, and as large as `FILL` allows with its shape kept.
     void Write(int box, std::span<const Stroke> strokes)
     {
-        const Rect area = RectTransform::Of(Handwriting()->Boxes()[box]->GetObject())->GetScreenRect();
+        const Rect area =
+            RectTransform::Of(Handwriting()->Boxes()[box]->GetObject())->GetScreenRect();
         const Rect bounds = BoundsOf(strokes);
         const Vec2 fit = FILL * area.Size() / glm::max(bounds.Size(), Vec2(1e-6f));
         const Vec2 scale = Vec2(1, -1) * std::min(fit.x, fit.y);

@@ -76,7 +76,8 @@ TEST(DigitReading, FramesInkWithHeadroomAndMargins)
     Picture drawing = Picture::Filled({ 240, 320 });
     drawing.At(100, 100).a = 1;
     drawing.At(110, 150).a = 255;
-    const Rect frame = HandWritingManager::FrameBounds(HandWritingManager::FindBoundsOfImage(drawing));
+    const Rect frame =
+        HandWritingManager::FrameBounds(HandWritingManager::FindBoundsOfImage(drawing));
     EXPECT_THAT(frame.Size(), IsNear(Vec2(86.4f, 72), 0.001f));
     EXPECT_THAT(frame.Centre(), IsNear(Vec2(105, 130), 0.001f));
 }

@@ -201,7 +201,6 @@ TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)
     EXPECT_EQ(Vexmoor::CurrentStage(), 2);
     TapWhenShown("#Back");
     EXPECT_TRUE(ReachesStage(3));
-    StepSeconds(2);
     EXPECT_TRUE(skins->HasEquipped(bought));
 }
 
@@ -230,19 +229,22 @@ TEST_P(EveryLevel, CanBePricedAndSoldByTouch)
     Tune("vipSettings", Json::Parse(R"({ "vipEveryX": 0 })"));
     OpenStage(GetParam(), 1);
     ASSERT_TRUE(StepUntil(Dealer::CanWrite));
-    Dealer::WritePrice(ToText(PersistencyManager::Instance()->CurrentShopItemData()->estimatedValue));
+    Dealer::WritePrice(
+        ToText(PersistencyManager::Instance()->CurrentShopItemData()->estimatedValue));
     TapWhenShown("#Done");
 
     ASSERT_TRUE(StepUntil([] { return CanTap("#LetsGo"); }, 15));
     EXPECT_THAT(ListOverflowingTexts(), IsEmpty());
     TurnToShelves();
     Offer(Dealer::FindShelfItem(true));
-    ASSERT_TRUE(StepUntil([] {
-        if (CanTap("#Back")) {
-            Finger().Tap("#Back");
-        }
-        return Vexmoor::CurrentStage() == 3;
-    }, 20));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            if (CanTap("#Back")) {
+                Finger().Tap("#Back");
+            }
+            return Vexmoor::CurrentStage() == 3;
+        },
+        20));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, testing::Range(0, 16));
