@@ -1,10 +1,12 @@
 #include "core/facade/Vexmoor.h"
+#include "levels/dialogue/DialogueSystemConfig.h"
 #include "levels/flow/PersistencyManager.h"
 #include "levels/handwriting/HandWritingManager.h"
 #include "levels/handwriting/UIDrawingImage.h"
 #include "levels/items/ItemController.h"
 #include "levels/pricing/PricingMinigame.h"
 #include "support/Dealer.h"
+#include "support/Haggler.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 
@@ -99,6 +101,22 @@ TEST_F(Pricing, PaysOutByItselfWhenBuyingAndSellingAreSeparate)
     TapWhenShown("#Done");
     ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }));
     EXPECT_GT(PersistencyManager::Instance()->RewardPrice(), 0);
+}
+
+TEST_F(Pricing, AfterAPurchaseTheItemIsOnTheCounterOnlyOnce)
+{
+    OpenStage(2, 0);
+    ASSERT_TRUE(TalkUntil(DialogueActions::BUY_UNDERRATED));
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "PricingMinigameScreen"; }));
+    StepSeconds(0.5f);
+    SaveScreenshot("pricing-arrival");
+    ASSERT_TRUE(StepUntil(Dealer::CanWrite));
+    const auto holders = Scenes::FindComponents<ItemController>();
+    EXPECT_EQ(std::ranges::count_if(holders, [](auto item) { return item->Data() != nullptr; }), 1);
+    Dealer::WritePrice("260");
+    StepSeconds(0.4f);
+    SaveScreenshot("pricing-bought");
+    EXPECT_TRUE(CanTap("#Done"));
 }
 
 TEST_F(Pricing, ARestartShowsTheItemAgainUnderAnEmptyTag)
