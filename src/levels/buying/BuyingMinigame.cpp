@@ -19,6 +19,7 @@
 #include "levels/items/ItemController.h"
 #include "levels/vip/VIPManager.h"
 #include "world/events/GameplayEvents.h"
+#include "world/tips/TipsJarContainer.h"
 
 using CameraType = CameraManager::CameraType;
 using Feedback = FeedbackAnalytics::Feedback;
@@ -115,6 +116,9 @@ void BuyingMinigame::StartMinigame()
     if (PersistencyManager::Instance()->VIPCustomerData()) {
         CameraManager::Instance()->EnableCamera(CameraType::BUYING_MINIGAME);
         ProcessStageData();
+    }
+    if (const Ref<TipsJarContainer> tipsJar = TipsJarContainer::Current()) {
+        tipsJar->MoveOutOfScreen();
     }
     StartRoutine(ZoomInAndGreet());
 }

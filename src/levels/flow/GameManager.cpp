@@ -1,5 +1,6 @@
 #include "levels/flow/GameManager.h"
 
+#include "analytics/game/MinigameAnalytics.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/logging/Debugger.h"
@@ -17,6 +18,9 @@
 #include "presentation/motion/AutoExtensionsCore.h"
 #include "presentation/screens/VipOfferScreen.h"
 #include "settings/tuning/ZindleGameSettings.h"
+#include "world/customers/CustomerGenerator.h"
+#include "world/customers/MinigameCustomer.h"
+#include "world/economy/ArcadeIdleManager.h"
 #include "world/events/GameplayEvents.h"
 
 #include <fmt/core.h>
@@ -205,6 +209,26 @@ void GameManager::OnArcadeIdleReady(const Callback& callback)
     LevelManager::Instance()->UnloadMinigameEnvironment();
     CameraManager::Instance()->TogglePostProcessing(true);
     CallIfSet(callback);
+
+    const MinigameType lastMinigame = PersistencyManager::Instance()->LastMingiameType();
+    if (CustomerGenerator::Exist()) {
+        SeeOffMinigameCustomer(lastMinigame != MinigameType::NONE);
+    }
+    ArcadeIdleManager::Instance()->GetArcadeIdleEndAnalytics()->OnArcadeIdleStarted(lastMinigame);
+}
+
+void GameManager::SeeOffMinigameCustomer(bool wasServed)
+{
+    const Ref<CustomerGenerator> generator = CustomerGenerator::Instance();
+    if (const Ref<MinigameCustomer> waiting = generator->MinigameCustomer()) {
+        waiting->GetObject()->DestroyImmediately();
+    }
+    if (wasServed) {
+        generator->SpawnMinigameCustomerToLeave();
+    }
+    if (const Ref<MinigameCustomer> leaving = generator->MinigameCustomer()) {
+        leaving->DispatchWhenPossible(MinigameCustomer::Feedback::GOOD);
+    }
 }
 
 void GameManager::ReplaceAllScreens(ScreenID screen)

@@ -47,6 +47,8 @@ private:
     /// Answers whether a VIP is offered, who then holds up the start of the stage.
     bool TrySpawnVIP();
     void OnArcadeIdleReady(const Callback& callback);
+    /// Replaces the visitor who was left at the counter by the one whom the player saw last.
+    static void SeeOffMinigameCustomer(bool wasServed);
     /// Completes the stage in the progress manager, and answers whether the visit ends with it.
     bool IsLevelComplete();
 

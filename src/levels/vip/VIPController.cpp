@@ -16,6 +16,7 @@
 #include "levels/vip/VIPManager.h"
 #include "settings/tuning/ZindleGameSettings.h"
 #include "world/events/GameplayEvents.h"
+#include "world/tips/TipsJarContainer.h"
 
 using CameraType = CameraManager::CameraType;
 
@@ -102,6 +103,9 @@ Routine VIPController::Arrive(AssetRef<CustomerData> vip)
 
     Vexmoor::PlaySFX(VXCore::Zuvadiri::Audio()->AudioSoundList().customerVIPIntroduction, 0, true,
         false, {}, ProjectAudioChannels::CHANNEL_ACTION);
+    if (const Ref<TipsJarContainer> tipsJar = TipsJarContainer::Current()) {
+        tipsJar->MoveOutOfScreen();
+    }
 
     if (replaced) {
         co_await CoroutineUtils::ScaleTo(replaced, replaced->GetLocalScale(), {},
@@ -155,6 +159,9 @@ void VIPController::ResumeWithoutVip()
 {
     GameManager::Instance()->ReplaceAllScreens(m_previousScreenID);
     GameManager::Instance()->StartMinigame();
+    if (const Ref<TipsJarContainer> tipsJar = TipsJarContainer::Current()) {
+        tipsJar->MoveBackIn();
+    }
     m_vipActive = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/text/LocalisationKeys.h"
 #include "world/events/GameplayEvents.h"
+#include "world/offers/SaleTimerWidget.h"
 
 using VXGameplay::TouchArea;
 
@@ -50,6 +51,7 @@ void ArcadeIdleScreen::OnSaleTriggered(bool isActive)
 {
     if (isActive) {
         Announce(LocalisationKeys::ArcadeIdle_SaleStarted);
+        m_saleTimerWidget->SaleStarted();
     }
 }
 

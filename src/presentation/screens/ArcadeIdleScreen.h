@@ -3,6 +3,7 @@
 #include "framework/controls/TouchArea.h"
 #include "framework/screens/Screen.h"
 
+class SaleTimerWidget;
 class Text;
 
 /// The screen that lies over the shop. It announces what happens there, and each time it opens it
@@ -27,10 +28,11 @@ private:
     Ref<AnimatorHelper> m_eventNotification;
     Ref<Text> m_eventNotificationText;
     Ref<SceneObject> m_ftueInfinityControls;
+    Ref<SaleTimerWidget> m_saleTimerWidget;
     bool m_canHideFTUE = false;
     bool m_isFTUEShowing = true;
     bool m_isInputDown = false;
 
     COMPONENT(ArcadeIdleScreen, Screen, m_eventNotification, m_eventNotificationText,
-        m_ftueInfinityControls);
+        m_ftueInfinityControls, m_saleTimerWidget);
 };

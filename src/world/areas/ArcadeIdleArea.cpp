@@ -5,6 +5,7 @@
 #include "world/areas/ArcadeIdleAreaController.h"
 #include "world/economy/ArcadeIdleManager.h"
 #include "world/goods/PreFilledCollectionStation.h"
+#include "world/tutorial/ArcadeIdleFTUEManager.h"
 
 #include <algorithm>
 
@@ -86,6 +87,7 @@ bool ArcadeIdleArea::IsUnlocked() const
 bool ArcadeIdleArea::CanPurchase() const
 {
     return m_requiredUnlockBeforeICanUnlock
+        && ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(m_requiredFTUEUnlock)
         && std::ranges::all_of(*m_requiredUnlockBeforeICanUnlock,
             [](Ref<ArcadeIdleArea> area) { return area->IsUnlocked(); });
 }

@@ -4,10 +4,13 @@
 #include "core/facade/Vexmoor.h"
 #include "core/facade/Zuvadiri.h"
 #include "framework/bank/BaseBank.h"
+#include "framework/timing/CoroutineUtils.h"
 #include "framework/upgrades/UpgradeManager.h"
 #include "settings/tuning/ZindleGameSettings.h"
 #include "world/economy/ProjectUpgrades.h"
 #include "world/stations/StationInteractor.h"
+#include "world/tutorial/ArcadeIdleFTUEManager.h"
+#include "world/upgrades/ArcadeIdleShopData.h"
 
 #include <algorithm>
 #include <span>
@@ -17,6 +20,8 @@ using VXGameplay::UpgradeData;
 using VXGameplay::UpgradeManager;
 
 namespace {
+
+constexpr int FRAMES_BEFORE_FTUE = 3;
 
 const VXZindle::ArcadeIdleShopSettings& ShopSettings()
 {
@@ -95,7 +100,30 @@ bool ArcadeIdleManager::CanUpgradeAny() const
         || std::ranges::any_of(s_assistantPurchaseUpgradeIDs, canUpgrade);
 }
 
+bool ArcadeIdleManager::CanUpgradeAnyShopDatas(
+    const std::vector<AssetRef<ArcadeIdleShopData>>& shopDatas) const
+{
+    for (const AssetRef<ArcadeIdleShopData>& shopData : shopDatas) {
+        for (const auto& section : shopData->shopSectionDatas) {
+            for (const auto& item : section.upgradeDatas) {
+                if (CanUpgrade(item.GetUpgradeID())) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 void ArcadeIdleManager::RegisterArcadeIdlePlayer(Ref<Player> player)
 {
     m_arcadeIdlePlayer = player;
+    StartRoutine(CoroutineUtils::WaitFrames(
+        FRAMES_BEFORE_FTUE, Bind(this, &ArcadeIdleManager::TryStartFTUE)));
+}
+
+void ArcadeIdleManager::TryStartFTUE()
+{
+    ArcadeIdleFTUEManager::Instance()->StartFTUEStage(
+        ArcadeIdleGameEnums::FtueStage::INITIAL_CUSTOMERS);
 }

@@ -51,6 +51,7 @@ private:
 
     void Init() override { RegisterShopUpgrades(); }
     void RegisterShopUpgrades();
+    void TryStartFTUE();
 
     std::vector<Upgrade> m_upgradeDataAssistantPurchases;
     std::vector<Upgrade> m_upgradeDataCashierPurchases;

@@ -2,6 +2,7 @@
 
 #include "ads/game/AdLocations.h"
 #include "core/facade/Vexmoor.h"
+#include "world/customers/CustomerGenerator.h"
 
 using namespace VXArcadeIdle;
 
@@ -50,12 +51,16 @@ void GunRackCollectionStation::OnEnable()
     Super::OnEnable();
     m_depositStation->OnDepositFinished.Subscribe(
         this, &GunRackCollectionStation::OnDepositFinished);
+    CustomerGenerator::Instance()->AddRack(this);
 }
 
 void GunRackCollectionStation::OnDisable()
 {
     if (m_depositStation) {
         m_depositStation->OnDepositFinished.UnsubscribeAll(this);
+    }
+    if (CustomerGenerator::Exist()) {
+        CustomerGenerator::Instance()->RemoveRack(this);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "world/player/InputController.h"
 #include "world/player/PlayerAnimator.h"
 #include "world/stacks/WeaponStackableBank.h"
+#include "world/tutorial/ArcadeIdleFTUEManager.h"
 
 using VXGameCore::GameCoreEvents;
 using VXGameplay::UpgradeManager;
@@ -159,8 +160,11 @@ void Player::OnPlayerBankUpdated()
 
 void Player::OnInputStarted()
 {
-    m_inputController->ToggleInput(
-        Vexmoor::CheckCanPlay(Bind(this, &Player::OnForceConnectionClosed)));
+    if (ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(
+            ArcadeIdleGameEnums::FtueStage::INITIAL_CUSTOMERS)) {
+        m_inputController->ToggleInput(
+            Vexmoor::CheckCanPlay(Bind(this, &Player::OnForceConnectionClosed)));
+    }
 }
 
 void Player::OnForceConnectionClosed()

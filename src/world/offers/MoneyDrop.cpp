@@ -1,0 +1,25 @@
+#include "world/offers/MoneyDrop.h"
+
+#include "core/animation/AnimatorHelper.h"
+#include "core/facade/GameCoreAccess.h"
+#include "core/facade/Vexmoor.h"
+#include "engine/physics/Collider.h"
+#include "settings/tuning/ZindleGameSettings.h"
+
+void MoneyDrop::DropAt(Vec3 position)
+{
+    m_isCollected = false;
+    GetObject()->SetPosition({ position.x, 0, position.z });
+    m_animator->Play(ANIM_DROP);
+}
+
+void MoneyDrop::OnTriggerEnter(Ref<Collider> other)
+{
+    if (!other->GetObject()->HasTag("Player") || std::exchange(m_isCollected, true)) {
+        return;
+    }
+    const auto& settings = Vexmoor::GetGameSettings()->brassholtSettings.arcadeIdleCustomerSettings;
+    VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->AddMoney(settings.arcadeVIPCustomerMoneyDrop);
+    m_animator->Play(ANIM_COLLECT,
+        Bind(this, [this] { MoneyDropManager::Instance()->Pool().ReturnElement(this); }));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/behaviour/SceneSingleton.h"
+#include "engine/physics/Contacts.h"
+#include "framework/pooling/Pool.h"
+
+#include <optional>
+
+class AnimatorHelper;
+
+/// Notes that a VIP has let fall. They pay the player who walks over them.
+class MoneyDrop : public BaseBehaviour, public ITriggerListener {
+public:
+    static constexpr std::string_view ANIM_DROP = "Drop";
+    static constexpr std::string_view ANIM_COLLECT = "Collect";
+
+    /// Lays one that is fresh from the pool on the floor under `position`.
+    void DropAt(Vec3 position);
+
+    void OnTriggerEnter(Ref<Collider> other) override;
+
+private:
+    Ref<AnimatorHelper> m_animator;
+    bool m_isCollected = false;
+
+    COMPONENT(MoneyDrop, BaseBehaviour, m_animator);
+};
+
+/// Keeps the money drops that are not lying about.
+class MoneyDropManager : public VXCore::SceneSingleton<MoneyDropManager> {
+public:
+    static constexpr int INITIAL_SIZE = 10;
+
+    VXGameCore::Pool<MoneyDrop>& Pool() { return m_pool.value(); }
+
+private:
+    void Init() override { m_pool.emplace(true, m_moneyPrefab, INITIAL_SIZE, GetObject()); }
+
+    Template<MoneyDrop> m_moneyPrefab;
+    std::optional<VXGameCore::Pool<MoneyDrop>> m_pool;
+
+    COMPONENT(MoneyDropManager, SceneSingleton<MoneyDropManager>, m_moneyPrefab);
+};

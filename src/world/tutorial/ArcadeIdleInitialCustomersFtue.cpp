@@ -1,0 +1,145 @@
+#include "world/tutorial/ArcadeIdleInitialCustomersFtue.h"
+
+#include "core/facade/GameCoreAccess.h"
+#include "core/facade/Vexmoor.h"
+#include "engine/animation/Tweens.h"
+#include "engine/base/TextFormat.h"
+#include "levels/cameras/CameraManager.h"
+#include "world/areas/ArcadeIdleArea.h"
+#include "world/customers/ClientQueue.h"
+#include "world/customers/CustomerGenerator.h"
+#include "world/events/GameplayEvents.h"
+#include "world/stacks/WeaponStackableBank.h"
+#include "world/tutorial/ArcadeIdleFTUEManager.h"
+#include "world/tutorial/InteractorFTUE.h"
+
+namespace {
+
+constexpr char TEXT_WORK_THE_TILL[] = "ArcadeIdle.FTUEstring1";
+constexpr char TEXT_COLLECT_GUNS[] = "ArcadeIdle.FTUEstring2";
+constexpr char TEXT_FILL_THE_RACK[] = "ArcadeIdle.FTUEstring3";
+constexpr char TEXT_SOLD_OUT[] = "ArcadeIdle.FTUEstring4";
+
+int64_t GetCash()
+{
+    return VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->FetchCurrentMoney();
+}
+
+/// Ends one interval after the first look that finds it done, which lets the player see it happen.
+Routine Poll(std::function<bool()> isDone)
+{
+    bool wasDone = false;
+    while (!wasDone) {
+        wasDone = isDone();
+        co_await Seconds(ArcadeIdleInitialCustomersFtue::QUERY_BANK_TIME);
+    }
+}
+
+} // namespace
+
+void ArcadeIdleInitialCustomersFtue::StartFTUE()
+{
+    m_isFtueActive = true;
+    ShowHiddenObjects(false);
+    m_gunCollectionSpotParent->SetActive(false);
+
+    const bool hasSoldOut = ArcadeIdleFTUEManager::IsFlagSet(GetRackFlag());
+    if (!hasSoldOut) {
+        m_initialGunRackBank->WipeBankData();
+        m_initialGunRackBank->AddCurrency(m_gunCurrencyData, m_numGunsToStartWith, {}, true);
+    }
+    StartRoutine(Teach(hasSoldOut));
+}
+
+void ArcadeIdleInitialCustomersFtue::EndFTUE()
+{
+    Super::EndFTUE();
+    m_ulockArea->TogglePurchaseStation(!m_ulockArea->IsUnlocked());
+    ShowHiddenObjects(true);
+}
+
+std::string ArcadeIdleInitialCustomersFtue::GetRackFlag() const
+{
+    return ToText(m_stageType) + GUN_RACK_SUBKEY;
+}
+
+void ArcadeIdleInitialCustomersFtue::ShowHiddenObjects(bool show)
+{
+    for (const Ref<SceneObject>& object : m_hiddenObjects) {
+        object->SetActive(show);
+    }
+}
+
+Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
+{
+    if (skipToCollection) {
+        RevealCollectionSpot();
+    } else {
+        co_await TeachSelling();
+        co_await ShowWhereGunsAreMade();
+    }
+    co_await TeachRefilling();
+
+    co_await Seconds(END_FTUE_DELAY);
+    ArcadeIdleFTUEManager::Instance()->EndFTUEStage(m_stageType);
+    if (!Vexmoor::CheckCanPlay()) {
+        GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
+    }
+}
+
+Routine ArcadeIdleInitialCustomersFtue::TeachSelling()
+{
+    const auto isAnyoneQueued = [] { return ClientQueue::Reference->NumQueuedClients() > 0; };
+    if (!isAnyoneQueued()) {
+        CustomerGenerator::Instance()->GenerateQueueCustomer(false);
+    }
+    co_await Until(isAnyoneQueued);
+
+    ShowLineFromPlayer(m_cashierSpot->GetObject());
+    m_cashierSpot->ShowVisuals();
+    GameplayEvents::ShowFTUETextEvent.Send(TEXT_WORK_THE_TILL);
+    co_await Poll([before = GetCash()] { return GetCash() > before; });
+
+    ArcadeIdleFTUEManager::Instance()->RemoveLine();
+    CustomerGenerator::Instance()->GenerateQueueCustomer(false);
+    co_await Until([this] { return m_initialGunRackBank->GetNumStacked() == 0; });
+    ArcadeIdleFTUEManager::SetFlag(GetRackFlag());
+}
+
+Routine ArcadeIdleInitialCustomersFtue::ShowWhereGunsAreMade()
+{
+    GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
+    co_await Seconds(COLLECTION_DELAY);
+
+    GameplayEvents::ShowFTUETextEvent.Send(TEXT_SOLD_OUT);
+    m_isViewAway = true;
+    CameraManager::Instance()->ForceUseCameraForX(m_gunCollectionCamera,
+        EMPTY_GUN_RACK_HOLD_TIME_MS,
+        Bind(this, &ArcadeIdleInitialCustomersFtue::RevealCollectionSpot), Bind(this, [this] {
+            m_isViewAway = false;
+            GameplayEvents::TogglePlayerCanMoveEvent.Send(true);
+        }));
+    co_await Until([this] { return !m_isViewAway; });
+}
+
+void ArcadeIdleInitialCustomersFtue::RevealCollectionSpot()
+{
+    const Ref<SceneObject> spot = m_gunCollectionSpotParent;
+    spot->SetActive(true);
+    Tweens::PunchScale(
+        spot, spot->GetLocalScale() * PUNCH_SCALE_MULTI, PUNCH_DURATION, PUNCH_VIBRATO);
+    ShowLineFromPlayer(spot);
+    m_gunCollectionInteractionSpot->ShowVisuals();
+}
+
+Routine ArcadeIdleInitialCustomersFtue::TeachRefilling()
+{
+    GameplayEvents::ShowFTUETextEvent.Send(TEXT_COLLECT_GUNS);
+    co_await Poll([this] { return Vexmoor::GetInt("total_guns_collected", 0) >= m_gunsToCollect; });
+
+    const Ref<WeaponStackableBank> rack = m_initialGunRackBank;
+    ShowLineFromPlayer(rack->GetObject());
+    GameplayEvents::ShowFTUETextEvent.Send(TEXT_FILL_THE_RACK);
+    co_await Until([rack] { return rack->GetNumStacked() >= rack->GetMaxVisuals(); });
+    ArcadeIdleFTUEManager::Instance()->RemoveLine();
+}
