@@ -1,0 +1,50 @@
+#pragma once
+
+#include "economy/catalogue/Catalogue.h"
+#include "engine/base/Ref.h"
+#include "settings/catalogue/Product.h"
+
+#include <functional>
+
+namespace VXZindle {
+class InventoryItemManager;
+class SpecialOfferManager;
+} // namespace VXZindle
+
+namespace VXMarket {
+
+/// The products of the catalogue, and their purchase for soft currency from the ledger.
+class ProductManager : public Tracked {
+public:
+    using Product = VXZindle::Document<VXServer::Product>;
+
+    enum class PurchaseResult { NONE = 0, SUCCESS = 1, CANNOT_AFFORD = 3, ERROR = 4 };
+
+    /// Gets no product when it could not be afforded.
+    using Finished = std::function<void(Product product, PurchaseResult result)>;
+
+    /// Also hands the catalogue's offers to their manager.
+    void Initialise(Ref<VXZindle::InventoryItemManager> inventoryItemManager, Ref<VXZindle::SpecialOfferManager> specialOfferManager, const VXZindle::Catalogue& catalogue);
+
+    /// Delivers, then charges, then calls back, all inside this call. There is no callback for no
+    /// product, nor for a purchase asked for in the middle of another.
+    void BuyProduct(const Product& product, const Finished& finishedCallback);
+
+    bool HasProducts() const { return !m_zindleProducts.empty(); }
+    Product GetProductWithClientID(std::string_view clientID) const;
+    Product GetProductWithCode(std::string_view code) const;
+    /// Those that show in the shop, by their order.
+    std::vector<Product> GetAllShopProducts(bool includeInactive = true) const;
+    /// The same, of the category with that code.
+    std::vector<Product> GetAllShopProducts(const std::string& category, bool includeInactive) const;
+
+private:
+    static void Pay(const VXServer::Product& product);
+
+    std::vector<Product> m_zindleProducts;
+    VXZindle::Documents<VXServer::ProductCategory> m_productCategories;
+    bool m_purchaseInProgress = false;
+    Ref<VXZindle::InventoryItemManager> m_inventoryItemManager;
+};
+
+} // namespace VXMarket
