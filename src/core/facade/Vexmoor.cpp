@@ -9,6 +9,7 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/facade/ZindleMarketAccess.h"
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/base/Random.h"
@@ -231,6 +232,12 @@ void Vexmoor::TriggerHapticsBurst(int hapticBurstAmount, float timeBetweenHaptic
         .onComplete = std::move(onComplete),
     };
     Reach(Zuvadiri::Haptics()).TriggerBurst(burst);
+}
+
+bool Vexmoor::TryToShowSpecialOfferAtLocation(const std::string& location)
+{
+    const auto market = Zuvadiri::ZindleMarket();
+    return market && market->TryToShowSpecialOfferAtLocation(location);
 }
 
 bool Vexmoor::CheckCanPlay(Callback closeCallback)

@@ -152,6 +152,9 @@ public:
     static void SetChannelVolume(int channel, float volume);
     static void SetChannelVolumeInTime(int channel, float volume, float time);
 
+    /// Even over another pop-up. True when one was shown.
+    static bool TryToShowSpecialOfferAtLocation(const std::string& location);
+
     // Timing, in game time. These outlast scene loads: bind the action to its owner.
 
     static RoutineHandle Invoke(Callback action, float delay);

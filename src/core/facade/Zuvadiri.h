@@ -28,8 +28,9 @@ class GameSettingsManager;
 }
 
 namespace VXZindle {
+class ZindleMarketManager;
 class ZindleGameSettingsManager;
-}
+} // namespace VXZindle
 
 namespace VXCore {
 
@@ -92,6 +93,7 @@ public:
     static void InitialiseAudioZuvadiri(Ref<AudioManager> audioManager);
     static void InitialiseCoreZuvadiri(const CoreServices& services);
     static void InitialiseAdsZuvadiri(Ref<VXAds::AdsManager> adsManager);
+    static void InitialiseMarketZuvadiri(Ref<VXZindle::ZindleMarketManager> zindleMarketManager);
     static void InitialiseHapticsZuvadiri(Ref<HapticsManager> hapticsManager);
     static void InitialiseLocalisationZuvadiri(Ref<TextManager> textManager);
     /// Unlike the others, a second call replaces the server.

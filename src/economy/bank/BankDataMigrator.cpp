@@ -9,7 +9,9 @@
 void VXZindle::BankDataMigrator::Start()
 {
     platform::PreferenceStore& store = platform::Get().Preferences();
-    const auto legacy = store.HasKey(MIGRATED_KEY) ? nullptr : ServerCacheUtils::GetFromCache<VXServer::Bank>("bank");
+    const auto legacy = store.HasKey(MIGRATED_KEY)
+        ? nullptr
+        : ServerCacheUtils::GetFromCache<VXServer::Bank>("bank");
     if (!legacy) {
         return;
     }

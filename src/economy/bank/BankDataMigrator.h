@@ -4,8 +4,8 @@
 
 namespace VXZindle {
 
-/// Raises the bank's balances to those of the legacy cache, once in the life of an install: a second
-/// time would bring spent money back. The file stays, as its inventory still counts.
+/// Raises the bank's balances to those of the legacy cache, once in the life of an install: a
+/// second time would bring spent money back. The file stays, as its inventory still counts.
 class BankDataMigrator : public BaseBehaviour {
 public:
     /// In the preference store.

@@ -17,7 +17,8 @@ void BankManager::LoadCurrenciesFromCache(const Catalogue& catalogue)
 
 int BankManager::GetCurrencyBalance(const std::string& currencyCode)
 {
-    return Maths::Saturate<int>(VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->FetchCurrentMoney(currencyCode));
+    return Maths::Saturate<int>(
+        VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->FetchCurrentMoney(currencyCode));
 }
 
 } // namespace VXZindle

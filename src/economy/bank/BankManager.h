@@ -14,7 +14,10 @@ class BankManager {
 public:
     void LoadCurrenciesFromCache(const Catalogue& catalogue);
 
-    Document<VXServer::Currency> GetCurrencyWithCode(std::string_view code) const { return FindDocument(m_currencies, &VXServer::Currency::code, code); }
+    Document<VXServer::Currency> GetCurrencyWithCode(std::string_view code) const
+    {
+        return FindDocument(m_currencies, &VXServer::Currency::code, code);
+    }
     /// Asks the game's bank, whichever kind that is.
     static int GetCurrencyBalance(const std::string& currencyCode);
 

@@ -39,13 +39,16 @@ int64_t ZindleBank::FetchCurrentMoney(const std::string& currencyID) const
     return Zuvadiri::ZindleMarket()->GetBalanceForCurrency(OrDefault(currencyID));
 }
 
-void ZindleBank::AddMoney(int64_t money, const std::string& context, const std::string& rewardType, const std::string& currencyID)
+void ZindleBank::AddMoney(int64_t money, const std::string& context, const std::string& rewardType,
+    const std::string& currencyID)
 {
-    const int total = Maths::Saturate<int>(Maths::SaturatingAdd(FetchCurrentMoney(currencyID), money));
+    const int total =
+        Maths::Saturate<int>(Maths::SaturatingAdd(FetchCurrentMoney(currencyID), money));
     UpdateCurrency(OrDefault(currencyID), total, money, context, rewardType);
 }
 
-void ZindleBank::UpdateCurrency(const std::string& currencyID, int64_t currentBank, int64_t money, const std::string& context, const std::string& rewardType)
+void ZindleBank::UpdateCurrency(const std::string& currencyID, int64_t currentBank, int64_t money,
+    const std::string& context, const std::string& rewardType)
 {
     Zuvadiri::ZindleMarket()->DoCurrencyTransaction(currencyID, money, context);
     SendBankAnalyticsEvent(EARNED_CONTEXT, money, currentBank, context, rewardType);
@@ -53,11 +56,13 @@ void ZindleBank::UpdateCurrency(const std::string& currencyID, int64_t currentBa
         GameCoreEvents::MoneyValueChanged.Send(currentBank, currencyID, money);
     }
     if (std::ranges::count(m_currencies, currencyID, &Announced::currency) == 0) {
-        Log::Warning("CurrencyID not found in the m_currencies array. Make sure to include all currencies used.");
+        Log::Warning("CurrencyID not found in the m_currencies array. Make sure to include all "
+                     "currencies used.");
     }
 }
 
-bool ZindleBank::Purchase(int64_t cost, const std::string& description, const std::string& currencyID)
+bool ZindleBank::Purchase(
+    int64_t cost, const std::string& description, const std::string& currencyID)
 {
     const std::string currency = OrDefault(currencyID);
     const int64_t balance = FetchCurrentMoney(currency);
@@ -66,7 +71,8 @@ bool ZindleBank::Purchase(int64_t cost, const std::string& description, const st
     }
     const int left = Maths::Saturate<int>(Maths::SaturatingSubtract(balance, cost));
     SendBankAnalyticsEvent(PURCHASE_CONTEXT, left - balance, left);
-    Zuvadiri::ZindleMarket()->DoCurrencyTransaction(currency, left - balance, description.empty() ? OptionalText() : description);
+    Zuvadiri::ZindleMarket()->DoCurrencyTransaction(
+        currency, left - balance, description.empty() ? OptionalText() : description);
     GameCoreEvents::MoneyValueChanged.Send(left, currency, left - balance);
     return true;
 }
@@ -75,7 +81,8 @@ void ZindleBank::OverrideMoney(int64_t money, const std::string& currencyID)
 {
     const std::string currency = OrDefault(currencyID);
     const int balance = Maths::Saturate<int>(money);
-    Zuvadiri::ZindleMarket()->DoCurrencyTransaction(currency, -FetchCurrentMoney(currency), OVERRIDE_MONEY_DESCRIPTION);
+    Zuvadiri::ZindleMarket()->DoCurrencyTransaction(
+        currency, -FetchCurrentMoney(currency), OVERRIDE_MONEY_DESCRIPTION);
     Zuvadiri::ZindleMarket()->DoCurrencyTransaction(currency, balance, OVERRIDE_MONEY_DESCRIPTION);
     SendBankAnalyticsEvent(OVERRIDE_CONTEXT, balance, balance);
     GameCoreEvents::MoneyValueChanged.Send(balance, currency, balance);

@@ -18,8 +18,10 @@ public:
     void Dispose() override;
 
     int64_t FetchCurrentMoney(const std::string& currencyID = {}) const override;
-    void AddMoney(int64_t money, const std::string& context = "none", const std::string& rewardType = "collect", const std::string& currencyID = {}) override;
-    bool Purchase(int64_t cost, const std::string& description = {}, const std::string& currencyID = {}) override;
+    void AddMoney(int64_t money, const std::string& context = "none",
+        const std::string& rewardType = "collect", const std::string& currencyID = {}) override;
+    bool Purchase(int64_t cost, const std::string& description = {},
+        const std::string& currencyID = {}) override;
     void OverrideMoney(int64_t money, const std::string& currencyID = {}) override;
 
 private:
@@ -28,8 +30,12 @@ private:
         int64_t balance = 0;
     };
 
-    std::string OrDefault(const std::string& currencyID) const { return currencyID.empty() ? m_defaultCurrency : currencyID; }
-    void UpdateCurrency(const std::string& currencyID, int64_t currentBank, int64_t money, const std::string& context, const std::string& rewardType);
+    std::string OrDefault(const std::string& currencyID) const
+    {
+        return currencyID.empty() ? m_defaultCurrency : currencyID;
+    }
+    void UpdateCurrency(const std::string& currencyID, int64_t currentBank, int64_t money,
+        const std::string& context, const std::string& rewardType);
     void MarketEventsOnCurrencyUpdated();
 
     std::string m_defaultCurrency;

@@ -6,7 +6,8 @@
 VXZindle::Catalogue::Catalogue()
 {
     try {
-        m_cacheObjects = Assets::ReadJson(std::string(CACHE_JSON) + ".json").value_or(Json())["cacheObjects"];
+        m_cacheObjects =
+            Assets::ReadJson(std::string(CACHE_JSON) + ".json").value_or(Json())["cacheObjects"];
     } catch (const ContentError& error) {
         Debugger::Error(error.what());
     }

@@ -45,7 +45,8 @@ private:
 
 /// The first of the documents whose `field` is `value`.
 template <class T, class Owner>
-Document<T> FindDocument(const Documents<T>& documents, std::string Owner::* field, std::string_view value)
+Document<T> FindDocument(
+    const Documents<T>& documents, std::string Owner::* field, std::string_view value)
 {
     const auto found = std::ranges::find(documents, value, field);
     return found == documents.end() ? nullptr : *found;

@@ -11,12 +11,14 @@ using namespace VXServer;
 
 namespace VXZindle {
 
-void InventoryItemManager::Initialise(Ref<MutationHistoryManager> mutationHistoryManager, const Catalogue& catalogue)
+void InventoryItemManager::Initialise(
+    Ref<MutationHistoryManager> mutationHistoryManager, const Catalogue& catalogue)
 {
     m_mutationHistoryManager = mutationHistoryManager;
     m_inventoryItems = catalogue.Read<Item>({ "inventory_item" });
     m_inventoryGroups = catalogue.Read<InventoryGroup>({ "inventory_group" });
-    m_inventoryCategories = catalogue.Read<InventoryCategory>({ "inventory_category", "inventory_item_category" });
+    m_inventoryCategories =
+        catalogue.Read<InventoryCategory>({ "inventory_category", "inventory_item_category" });
     m_itemRarities = catalogue.Read<ItemRarity>({ "item_rarity" });
 
     MarketEvents::InventoryFetched.Send();
@@ -48,12 +50,14 @@ bool InventoryItemManager::HasPurchasedProduct(const Document<Product>& product)
     }
     Debugger::Log("HasPurchasedProduct code: " + product->code, SharedSystems::MARKET);
     const std::vector<std::string> codes = ProductExtensions::GetInventoryItemCodes(*product);
-    return !codes.empty() && std::ranges::all_of(codes, [this](const auto& code) { return OwnsCode(code); });
+    return !codes.empty()
+        && std::ranges::all_of(codes, [this](const auto& code) { return OwnsCode(code); });
 }
 
 int InventoryItemManager::GetPlayerInventoryQuantityOfInventoryItem(const Item& invItem) const
 {
-    return Maths::SaturatingAdd(LegacyCountOf(invItem.code), m_mutationHistoryManager->GetInventoryMutation(invItem.code));
+    return Maths::SaturatingAdd(
+        LegacyCountOf(invItem.code), m_mutationHistoryManager->GetInventoryMutation(invItem.code));
 }
 
 void InventoryItemManager::PurchaseInventoryItemsAndCurrenciesFromProduct(const Product& product)
@@ -64,7 +68,8 @@ void InventoryItemManager::PurchaseInventoryItemsAndCurrenciesFromProduct(const 
         } else {
             m_mutationHistoryManager->DoInventoryTransaction(grant.relatedCode, grant.quantity);
         }
-        VXCore::Zuvadiri::Analytics()->AddEvent(VXAnalytics::GameItemSchema(grant.relatedCode, grant.quantity, "purchase from product " + product.code));
+        VXCore::Zuvadiri::Analytics()->AddEvent(VXAnalytics::GameItemSchema(
+            grant.relatedCode, grant.quantity, "purchase from product " + product.code));
     }
 }
 
@@ -73,25 +78,30 @@ Document<InventoryItem> InventoryItemManager::GetInventoryItem(std::string_view 
     return FindDocument(m_inventoryItems, &Item::code, code);
 }
 
-Document<InventoryItem> InventoryItemManager::GetInventoryItemWithClientID(std::string_view clientID) const
+Document<InventoryItem> InventoryItemManager::GetInventoryItemWithClientID(
+    std::string_view clientID) const
 {
     return FindDocument(m_inventoryItems, &Item::clientID, clientID);
 }
 
-Document<InventoryGroup> InventoryItemManager::GetInventoryItemGroupWithGroupID(std::string_view groupID) const
+Document<InventoryGroup> InventoryItemManager::GetInventoryItemGroupWithGroupID(
+    std::string_view groupID) const
 {
     return FindDocument(m_inventoryGroups, &InventoryGroup::objectID, groupID);
 }
 
 std::string InventoryItemManager::GetCategoryCode(std::string_view categoryID) const
 {
-    const auto category = FindDocument(m_inventoryCategories, &InventoryCategory::objectID, categoryID);
+    const auto category =
+        FindDocument(m_inventoryCategories, &InventoryCategory::objectID, categoryID);
     return category ? category->code : "";
 }
 
-Documents<InventoryItem> InventoryItemManager::GetInventoryItemsByCategory(std::string_view categoryID) const
+Documents<InventoryItem> InventoryItemManager::GetInventoryItemsByCategory(
+    std::string_view categoryID) const
 {
-    const bool isKnown = FindDocument(m_inventoryCategories, &InventoryCategory::objectID, categoryID) != nullptr;
+    const bool isKnown =
+        FindDocument(m_inventoryCategories, &InventoryCategory::objectID, categoryID) != nullptr;
     return isKnown ? ItemsWith(&Item::categoryID, categoryID) : Documents<Item>();
 }
 
@@ -100,7 +110,8 @@ Document<ItemRarity> InventoryItemManager::GetInventoryItemRarietyWithID(std::st
     return FindDocument(m_itemRarities, &ItemRarity::objectID, id);
 }
 
-Document<ItemRarity> InventoryItemManager::GetInventoryItemRarietyWithClientID(std::string_view clientID) const
+Document<ItemRarity> InventoryItemManager::GetInventoryItemRarietyWithClientID(
+    std::string_view clientID) const
 {
     for (const Document<Item>& item : ItemsWith(&Item::clientID, clientID)) {
         if (Document<ItemRarity> rarity = GetInventoryItemRarietyWithID(item->itemRarityID)) {
@@ -110,13 +121,17 @@ Document<ItemRarity> InventoryItemManager::GetInventoryItemRarietyWithClientID(s
     return nullptr;
 }
 
-Documents<InventoryItem> InventoryItemManager::GetInventoryItemsByRarity(std::string_view rarity) const
+Documents<InventoryItem> InventoryItemManager::GetInventoryItemsByRarity(
+    std::string_view rarity) const
 {
-    const auto latest = std::ranges::find(m_itemRarities.rbegin(), m_itemRarities.rend(), rarity, &ItemRarity::code);
-    return latest == m_itemRarities.rend() ? Documents<Item>() : ItemsWith(&Item::itemRarityID, (*latest)->objectID);
+    const auto latest = std::ranges::find(
+        m_itemRarities.rbegin(), m_itemRarities.rend(), rarity, &ItemRarity::code);
+    return latest == m_itemRarities.rend() ? Documents<Item>()
+                                           : ItemsWith(&Item::itemRarityID, (*latest)->objectID);
 }
 
-Documents<InventoryItem> InventoryItemManager::ItemsWith(std::string Item::* field, std::string_view value) const
+Documents<InventoryItem> InventoryItemManager::ItemsWith(
+    std::string Item::* field, std::string_view value) const
 {
     Documents<Item> items = m_inventoryItems;
     std::erase_if(items, [&](const Document<Item>& item) { return *item.*field != value; });

@@ -30,13 +30,15 @@ public:
     const Documents<Item>& GetInventoryItems() const { return m_inventoryItems; }
     Document<Item> GetInventoryItem(std::string_view code) const;
     Document<Item> GetInventoryItemWithClientID(std::string_view clientID) const;
-    Document<VXServer::InventoryGroup> GetInventoryItemGroupWithGroupID(std::string_view groupID) const;
+    Document<VXServer::InventoryGroup> GetInventoryItemGroupWithGroupID(
+        std::string_view groupID) const;
     /// Empty for an unknown category.
     std::string GetCategoryCode(std::string_view categoryID) const;
     /// Goes by the category's document id, not by its code.
     Documents<Item> GetInventoryItemsByCategory(std::string_view categoryID) const;
     Document<VXServer::ItemRarity> GetInventoryItemRarietyWithID(std::string_view id) const;
-    Document<VXServer::ItemRarity> GetInventoryItemRarietyWithClientID(std::string_view clientID) const;
+    Document<VXServer::ItemRarity> GetInventoryItemRarietyWithClientID(
+        std::string_view clientID) const;
     /// Of two rarities with that code, the later one holds.
     Documents<Item> GetInventoryItemsByRarity(std::string_view rarity) const;
 

@@ -69,22 +69,28 @@ void MutationHistoryManager::LoadMutationTreeFromDisk()
     }
 }
 
-bool MutationHistoryManager::DoBankTransaction(const std::string& currencyId, int64_t amount, const OptionalText& description)
+bool MutationHistoryManager::DoBankTransaction(
+    const std::string& currencyId, int64_t amount, const OptionalText& description)
 {
-    return amount != 0 && AddMutation(ObjectType::BANK, TYPE_TRANSACTION, currencyId, amount, description);
+    return amount != 0
+        && AddMutation(ObjectType::BANK, TYPE_TRANSACTION, currencyId, amount, description);
 }
 
-bool MutationHistoryManager::DoInventoryTransaction(const std::string& inventoryCode, int64_t amount)
+bool MutationHistoryManager::DoInventoryTransaction(
+    const std::string& inventoryCode, int64_t amount)
 {
-    return amount != 0 && AddMutation(ObjectType::INVENTORY, TYPE_TRANSACTION, inventoryCode, amount, {});
+    return amount != 0
+        && AddMutation(ObjectType::INVENTORY, TYPE_TRANSACTION, inventoryCode, amount, {});
 }
 
-bool MutationHistoryManager::AddMutation(ObjectType objectType, const std::string& mutationType, const std::string& objectKey, int64_t amount, const OptionalText& description)
+bool MutationHistoryManager::AddMutation(ObjectType objectType, const std::string& mutationType,
+    const std::string& objectKey, int64_t amount, const OptionalText& description)
 {
     const Key key { objectType, objectKey };
     Account& account = m_accounts[key];
     const int newSum = Maths::Saturate<int>(Maths::SaturatingAdd(account.sum, amount));
-    if (account.cap != 0 && amount > 0 && newSum > account.cap && !platform::Get().Network().IsReachable()) {
+    if (account.cap != 0 && amount > 0 && newSum > account.cap
+        && !platform::Get().Network().IsReachable()) {
         return false;
     }
 
@@ -96,7 +102,8 @@ bool MutationHistoryManager::AddMutation(ObjectType objectType, const std::strin
         last->description += ';' + description.value_or("");
         WriteRecord(*last);
     } else {
-        OpenRecord({ m_currentMutationIndex, change, mutationType, description.value_or(isBank ? "none" : ""), objectType, objectKey });
+        OpenRecord({ m_currentMutationIndex, change, mutationType,
+            description.value_or(isBank ? "none" : ""), objectType, objectKey });
     }
     if (isBank) {
         MarketEvents::CurrencyUpdated.Send();
@@ -104,7 +111,8 @@ bool MutationHistoryManager::AddMutation(ObjectType objectType, const std::strin
     return true;
 }
 
-Mutation* MutationHistoryManager::FindMergeTarget(const Key& key, const std::string& mutationType, int amount)
+Mutation* MutationHistoryManager::FindMergeTarget(
+    const Key& key, const std::string& mutationType, int amount)
 {
     if (key.first != ObjectType::BANK || amount < 0 || m_lastMutation != key) {
         return nullptr;
@@ -116,7 +124,9 @@ Mutation* MutationHistoryManager::FindMergeTarget(const Key& key, const std::str
 
 void MutationHistoryManager::OpenRecord(Mutation record)
 {
-    Debugger::Log(fmt::format("Added mutation:{} objectKey:{} amount:{}", record.mutationIndex, record.objectKey, record.amount), SharedSystems::MUTATION_HISTORY);
+    Debugger::Log(fmt::format("Added mutation:{} objectKey:{} amount:{}", record.mutationIndex,
+                      record.objectKey, record.amount),
+        SharedSystems::MUTATION_HISTORY);
     WriteRecord(record);
     m_currentMutationIndex = Maths::SaturatingAdd(m_currentMutationIndex, 1);
     Store().SetInt(MUTATION_INDEX, m_currentMutationIndex);
@@ -124,18 +134,21 @@ void MutationHistoryManager::OpenRecord(Mutation record)
     m_accounts[*m_lastMutation].records.push_back(std::move(record));
 }
 
-int MutationHistoryManager::CalculateMutation(const std::string& objectKey, ObjectType objectType) const
+int MutationHistoryManager::CalculateMutation(
+    const std::string& objectKey, ObjectType objectType) const
 {
     const auto account = m_accounts.find({ objectType, objectKey });
     return account == m_accounts.end() ? 0 : Maths::Saturate<int>(account->second.sum);
 }
 
-void MutationHistoryManager::SetMutationCap(const std::string& objectKey, ObjectType objectType, int newCap)
+void MutationHistoryManager::SetMutationCap(
+    const std::string& objectKey, ObjectType objectType, int newCap)
 {
     m_accounts[{ objectType, objectKey }].cap = newCap;
 }
 
-int MutationHistoryManager::GetMutationCap(const std::string& objectKey, ObjectType objectType) const
+int MutationHistoryManager::GetMutationCap(
+    const std::string& objectKey, ObjectType objectType) const
 {
     const auto account = m_accounts.find({ objectType, objectKey });
     return account == m_accounts.end() ? 0 : account->second.cap;
@@ -145,7 +158,8 @@ void MutationHistoryManager::ClearQueue(int untilMutationIndex)
 {
     Store().SetInt(LAST_MUTATION_INDEX, untilMutationIndex);
     for (auto& [key, account] : m_accounts) {
-        const auto kept = std::ranges::upper_bound(account.records, untilMutationIndex, {}, &Mutation::mutationIndex);
+        const auto kept = std::ranges::upper_bound(
+            account.records, untilMutationIndex, {}, &Mutation::mutationIndex);
         for (const Mutation& record : std::span(account.records.begin(), kept)) {
             Store().DeleteKey(KeyOfRecord(record.mutationIndex));
             account.sum -= record.amount;

@@ -39,14 +39,22 @@ public:
     void LoadMutationTreeFromDisk();
 
     // An amount of 0 records nothing and answers false.
-    bool DoBankTransaction(const std::string& currencyId, int64_t amount, const OptionalText& description);
+    bool DoBankTransaction(
+        const std::string& currencyId, int64_t amount, const OptionalText& description);
     bool DoInventoryTransaction(const std::string& inventoryCode, int64_t amount);
     /// False when the key's cap refuses the change.
-    bool AddMutation(ObjectType objectType, const std::string& mutationType, const std::string& objectKey, int64_t amount, const OptionalText& description);
+    bool AddMutation(ObjectType objectType, const std::string& mutationType,
+        const std::string& objectKey, int64_t amount, const OptionalText& description);
 
     // These may be negative.
-    int GetBankMutation(const std::string& currencyId) const { return CalculateMutation(currencyId, ObjectType::BANK); }
-    int GetInventoryMutation(const std::string& inventoryCode) const { return CalculateMutation(inventoryCode, ObjectType::INVENTORY); }
+    int GetBankMutation(const std::string& currencyId) const
+    {
+        return CalculateMutation(currencyId, ObjectType::BANK);
+    }
+    int GetInventoryMutation(const std::string& inventoryCode) const
+    {
+        return CalculateMutation(inventoryCode, ObjectType::INVENTORY);
+    }
     int CalculateMutation(const std::string& objectKey, ObjectType objectType) const;
 
     /// While the device is offline, no gain may take the key above its cap. 0 is no cap. Not saved.

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace VXZindle {
 namespace {
@@ -30,10 +31,36 @@ enum class Record : uint8_t {
     TEXT_ARRAY = 17,
 };
 
-enum class Kind : uint8_t { PRIMITIVE, TEXT, OBJECT, SYSTEM_CLASS, CLASS, OBJECT_ARRAY, TEXT_ARRAY, PRIMITIVE_ARRAY };
+enum class Kind : uint8_t {
+    PRIMITIVE,
+    TEXT,
+    OBJECT,
+    SYSTEM_CLASS,
+    CLASS,
+    OBJECT_ARRAY,
+    TEXT_ARRAY,
+    PRIMITIVE_ARRAY
+};
 
 /// `NONE` marks a value that is a record of its own.
-enum class Primitive : uint8_t { NONE, BOOLEAN, BYTE, CHAR, DECIMAL = 5, DOUBLE, INT16, INT32, INT64, SBYTE, SINGLE, TIME_SPAN, DATE_TIME, UINT16, UINT32, UINT64 };
+enum class Primitive : uint8_t {
+    NONE,
+    BOOLEAN,
+    BYTE,
+    CHAR,
+    DECIMAL = 5,
+    DOUBLE,
+    INT16,
+    INT32,
+    INT64,
+    SBYTE,
+    SINGLE,
+    TIME_SPAN,
+    DATE_TIME,
+    UINT16,
+    UINT32,
+    UINT64
+};
 
 void Require(bool condition, const char* complaint)
 {
@@ -190,7 +217,10 @@ private:
         return ItemsOf(static_cast<int>(count), NextTypeDetail(Next<Kind>()));
     }
 
-    Layout ItemsOf(int count, Primitive type) { return { nullptr, std::vector(Spend(count), type) }; }
+    Layout ItemsOf(int count, Primitive type)
+    {
+        return { nullptr, std::vector(Spend(count), type) };
+    }
 
     std::vector<Value> NextValues(const std::vector<Primitive>& types, int depth)
     {
@@ -199,8 +229,10 @@ private:
             const Primitive type = types[values.size()];
             if (type != Primitive::NONE) {
                 values.push_back({ NextPrimitive(type) });
-            } else if (const Record record = NextRecord(); record == Record::FEW_NULLS || record == Record::MANY_NULLS) {
-                const size_t nulls = record == Record::FEW_NULLS ? Next<uint8_t>() : Next<uint32_t>();
+            } else if (const Record record = NextRecord();
+                record == Record::FEW_NULLS || record == Record::MANY_NULLS) {
+                const size_t nulls =
+                    record == Record::FEW_NULLS ? Next<uint8_t>() : Next<uint32_t>();
                 values.resize(std::min(values.size() + nulls, types.size()));
             } else {
                 values.push_back(ReadRecord(record, depth + 1));
@@ -291,7 +323,8 @@ const ObjectGraph::Object& ObjectGraph::Follow(const Value& value) const
     return found == m_objects.end() ? none : found->second;
 }
 
-std::vector<std::pair<ObjectGraph::Value, ObjectGraph::Value>> ObjectGraph::Entries(const Object& table) const
+std::vector<std::pair<ObjectGraph::Value, ObjectGraph::Value>> ObjectGraph::Entries(
+    const Object& table) const
 {
     std::vector<std::pair<Value, Value>> entries;
     for (const Value& pair : Follow(table.Member("KeyValuePairs")).values) {

@@ -43,7 +43,9 @@ bool Exists(const std::string& name)
 std::optional<std::string> ReadPlain(const std::string& name)
 {
     std::error_code error;
-    return std::filesystem::file_size(PathOf(name), error) <= LARGEST_FILE ? Files::Read(PathOf(name)) : std::nullopt;
+    return std::filesystem::file_size(PathOf(name), error) <= LARGEST_FILE
+        ? Files::Read(PathOf(name))
+        : std::nullopt;
 }
 
 std::optional<std::string> ReadPacked(const std::string& name)
@@ -55,11 +57,13 @@ std::optional<std::string> ReadPacked(const std::string& name)
     }
     std::memcpy(&length, file.data(), sizeof(length));
     const auto bytes = VXCore::Compression::GUnzip(std::string_view(file).substr(sizeof(length)));
-    return bytes && length <= bytes->size() ? std::optional(bytes->substr(0, length)) : std::nullopt;
+    return bytes && length <= bytes->size() ? std::optional(bytes->substr(0, length))
+                                            : std::nullopt;
 }
 
 template <class Document>
-std::shared_ptr<VXServer::ServerObjectDocument> WithBalances(const ObjectGraph& graph, const ObjectGraph::Object& stored)
+std::shared_ptr<VXServer::ServerObjectDocument> WithBalances(
+    const ObjectGraph& graph, const ObjectGraph::Object& stored)
 {
     auto document = std::make_shared<Document>();
     for (const auto& [key, amount] : graph.Entries(graph.Follow(stored.Member("balances")))) {
@@ -70,7 +74,8 @@ std::shared_ptr<VXServer::ServerObjectDocument> WithBalances(const ObjectGraph& 
     return document;
 }
 
-std::shared_ptr<VXServer::ServerObjectDocument> ToDocument(const ObjectGraph& graph, const ObjectGraph::Object& stored)
+std::shared_ptr<VXServer::ServerObjectDocument> ToDocument(
+    const ObjectGraph& graph, const ObjectGraph::Object& stored)
 {
     if (stored.ClassName() == "Bank") {
         return WithBalances<VXServer::Bank>(graph, stored);
@@ -83,20 +88,24 @@ std::shared_ptr<VXServer::ServerObjectDocument> ToDocument(const ObjectGraph& gr
 
 } // namespace
 
-std::shared_ptr<const VXServer::ServerObjectDocument> ServerCacheUtils::FindDocument(std::string_view objectType)
+std::shared_ptr<const VXServer::ServerObjectDocument> ServerCacheUtils::FindDocument(
+    std::string_view objectType)
 {
     if (!s_serverCache) {
         s_serverCache = LoadServerCacheSerialised();
     }
     const std::string key(objectType);
-    return s_serverCache && s_serverCache->cacheObjects.contains(key) ? s_serverCache->cacheObjects.at(key) : nullptr;
+    return s_serverCache && s_serverCache->cacheObjects.contains(key)
+        ? s_serverCache->cacheObjects.at(key)
+        : nullptr;
 }
 
 std::optional<ServerCacheUtils::Cache> ServerCacheUtils::LoadServerCacheSerialised()
 {
     const std::string gzip = SAVE_CACHE_SERIALIZED_COMPRESSED_GZIP;
     const bool hasGzip = Exists(gzip + '1') || Exists(gzip + '2');
-    if (!hasGzip && !Exists(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP) && !Exists(SAVE_CACHE_SERIALIZED)) {
+    if (!hasGzip && !Exists(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP)
+        && !Exists(SAVE_CACHE_SERIALIZED)) {
         LogCache("Binary cache file was not found");
         return std::nullopt;
     }
@@ -135,10 +144,12 @@ std::optional<ServerCacheUtils::Cache> ServerCacheUtils::Decode(std::string_view
         return std::nullopt;
     }
     Cache cache;
-    for (const auto& [id, value] : graph.Entries(graph.Follow(graph.Root().Member("cacheObjects")))) {
+    for (const auto& [id, value] :
+        graph.Entries(graph.Follow(graph.Root().Member("cacheObjects")))) {
         const ObjectGraph::Object& stored = graph.Follow(value);
         const std::string& objectType = graph.Follow(stored.Member("objectType")).text;
-        if ((objectType == "bank" || objectType == "base_inventory") && !cache.cacheObjects.contains(objectType)) {
+        if ((objectType == "bank" || objectType == "base_inventory")
+            && !cache.cacheObjects.contains(objectType)) {
             cache.cacheObjects[objectType] = ToDocument(graph, stored);
             cache.cacheObjects[objectType]->objectType = objectType;
         }

@@ -9,9 +9,9 @@
 
 namespace VXZindle {
 
-/// Reads the cache file that earlier versions of the game left in the data folder. Only its bank and
-/// its inventory are still of use. Nothing writes the file, and every failure is logged and counts
-/// as there being none.
+/// Reads the cache file that earlier versions of the game left in the data folder. Only its bank
+/// and its inventory are still of use. Nothing writes the file, and every failure is logged and
+/// counts as there being none.
 class ServerCacheUtils {
 public:
     using Cache = VXServer::ServerCache::CacheSerializer;
@@ -24,7 +24,8 @@ public:
     /// A preference: the digit to try first. It holds for one attempt.
     static constexpr std::string_view FILE_TO_LOAD = "FILE_TO_LOAD";
 
-    /// The file's first document of that object type, if it is a `T`. A cache that was read is kept.
+    /// The file's first document of that object type, if it is a `T`. A cache that was read is
+    /// kept.
     template <class T>
     static std::shared_ptr<const T> GetFromCache(std::string_view objectType)
     {
@@ -32,11 +33,13 @@ public:
     }
 
     static std::optional<Cache> LoadServerCacheSerialised();
-    /// Keeps the first document of each of the two types, under that type. Throws `std::runtime_error`.
+    /// Keeps the first document of each of the two types, under that type. Throws
+    /// `std::runtime_error`.
     static std::optional<Cache> Decode(std::string_view bytes);
 
 private:
-    static std::shared_ptr<const VXServer::ServerObjectDocument> FindDocument(std::string_view objectType);
+    static std::shared_ptr<const VXServer::ServerObjectDocument> FindDocument(
+        std::string_view objectType);
     static std::string GetFileToLoad(const std::string& fileName);
     static std::optional<std::string> GetStreamForGZip(const std::string& name);
 

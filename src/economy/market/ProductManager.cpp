@@ -14,13 +14,15 @@ using VXServer::ProductCategory;
 
 namespace VXMarket {
 
-void ProductManager::Initialise(Ref<InventoryItemManager> inventoryItemManager, Ref<SpecialOfferManager> specialOfferManager, const Catalogue& catalogue)
+void ProductManager::Initialise(Ref<InventoryItemManager> inventoryItemManager,
+    Ref<SpecialOfferManager> specialOfferManager, const Catalogue& catalogue)
 {
     m_inventoryItemManager = inventoryItemManager;
     Debugger::Log("GetProductsFromBake() ", SharedSystems::MARKET);
     m_zindleProducts = catalogue.Read<VXServer::Product>({ "product" });
     m_productCategories = catalogue.Read<ProductCategory>({ "product_category" });
-    specialOfferManager->SetSpecialOffers(catalogue.Read<VXServer::ProductSpecialOffer>({ "product_special_offer" }));
+    specialOfferManager->SetSpecialOffers(
+        catalogue.Read<VXServer::ProductSpecialOffer>({ "product_special_offer" }));
 }
 
 void ProductManager::BuyProduct(const Product& product, const Finished& finishedCallback)
@@ -31,7 +33,8 @@ void ProductManager::BuyProduct(const Product& product, const Finished& finished
     Debugger::Log("BuyProduct " + product->code, SharedSystems::MARKET);
     VXFirebase::FirebaseManager::LogMessage("Purchase initiated for product " + product->code);
     if (m_purchaseInProgress) {
-        Debugger::Error("Another purchase still in progress, aborting purchase of " + product->code);
+        Debugger::Error(
+            "Another purchase still in progress, aborting purchase of " + product->code);
         return;
     }
     if (!Zuvadiri::ZindleMarket()->CanAffordProduct(*product)) {
@@ -39,9 +42,11 @@ void ProductManager::BuyProduct(const Product& product, const Finished& finished
         return;
     }
 
-    // A listener to the money events that fails must neither give the goods away nor block the shop.
+    // A listener to the money events that fails must neither give the goods away nor block the
+    // shop.
     m_purchaseInProgress = true;
-    Log::Guard("delivering a product", [&] { m_inventoryItemManager->PurchaseInventoryItemsAndCurrenciesFromProduct(*product); });
+    Log::Guard("delivering a product",
+        [&] { m_inventoryItemManager->PurchaseInventoryItemsAndCurrenciesFromProduct(*product); });
     Log::Guard("paying for a product", [&] { Pay(*product); });
     m_purchaseInProgress = false;
     CallIfSet(finishedCallback, product, PurchaseResult::SUCCESS);
@@ -56,7 +61,10 @@ void ProductManager::Pay(const VXServer::Product& product)
         }
     }
     const VXServer::Product::Cost& first = product.costs.front();
-    Zuvadiri::Analytics()->AddEvent(CurrencyTransactionSchema(CurrencyTransactionSchema::CurrencyType::SOFT, product.currencyCode, -int64_t { first.value }, market->GetBalanceForCurrency(first.relatedCode), "purchase_with_soft_currency"));
+    Zuvadiri::Analytics()->AddEvent(
+        CurrencyTransactionSchema(CurrencyTransactionSchema::CurrencyType::SOFT,
+            product.currencyCode, -int64_t { first.value },
+            market->GetBalanceForCurrency(first.relatedCode), "purchase_with_soft_currency"));
 }
 
 ProductManager::Product ProductManager::GetProductWithClientID(std::string_view clientID) const
@@ -72,16 +80,20 @@ ProductManager::Product ProductManager::GetProductWithCode(std::string_view code
 std::vector<ProductManager::Product> ProductManager::GetAllShopProducts(bool includeInactive) const
 {
     std::vector<Product> products = m_zindleProducts;
-    std::erase_if(products, [&](const Product& product) { return !product->showInShop || !(product->active || includeInactive); });
+    std::erase_if(products, [&](const Product& product) {
+        return !product->showInShop || !(product->active || includeInactive);
+    });
     std::ranges::stable_sort(products, {}, &VXServer::Product::order);
     return products;
 }
 
-std::vector<ProductManager::Product> ProductManager::GetAllShopProducts(const std::string& category, bool includeInactive) const
+std::vector<ProductManager::Product> ProductManager::GetAllShopProducts(
+    const std::string& category, bool includeInactive) const
 {
     std::vector<Product> products = GetAllShopProducts(includeInactive);
     std::erase_if(products, [&](const Product& product) {
-        const auto own = FindDocument(m_productCategories, &ProductCategory::objectID, product->category);
+        const auto own =
+            FindDocument(m_productCategories, &ProductCategory::objectID, product->category);
         return !own || own->code != category;
     });
     return products;

@@ -24,7 +24,9 @@ public:
     using Finished = std::function<void(Product product, PurchaseResult result)>;
 
     /// Also hands the catalogue's offers to their manager.
-    void Initialise(Ref<VXZindle::InventoryItemManager> inventoryItemManager, Ref<VXZindle::SpecialOfferManager> specialOfferManager, const VXZindle::Catalogue& catalogue);
+    void Initialise(Ref<VXZindle::InventoryItemManager> inventoryItemManager,
+        Ref<VXZindle::SpecialOfferManager> specialOfferManager,
+        const VXZindle::Catalogue& catalogue);
 
     /// Delivers, then charges, then calls back, all inside this call. There is no callback for no
     /// product, nor for a purchase asked for in the middle of another.
@@ -36,7 +38,8 @@ public:
     /// Those that show in the shop, by their order.
     std::vector<Product> GetAllShopProducts(bool includeInactive = true) const;
     /// The same, of the category with that code.
-    std::vector<Product> GetAllShopProducts(const std::string& category, bool includeInactive) const;
+    std::vector<Product> GetAllShopProducts(
+        const std::string& category, bool includeInactive) const;
 
 private:
     static void Pay(const VXServer::Product& product);

@@ -34,35 +34,44 @@ bool ZindleMarketManager::CanAffordProduct(const VXServer::Product& product) con
             totals[cost.relatedCode] += cost.value;
         }
     }
-    return !totals.empty() && std::ranges::all_of(totals, [this](const auto& total) { return GetBalanceForCurrency(total.first) >= total.second; });
+    return !totals.empty() && std::ranges::all_of(totals, [this](const auto& total) {
+        return GetBalanceForCurrency(total.first) >= total.second;
+    });
 }
 
-void ZindleMarketManager::DoCurrencyTransaction(const std::string& currencyCode, int64_t amount, const OptionalText& description)
+void ZindleMarketManager::DoCurrencyTransaction(
+    const std::string& currencyCode, int64_t amount, const OptionalText& description)
 {
     m_mutationHistoryManager.DoBankTransaction(currencyCode, amount, description);
-    Zuvadiri::Analytics()->AddEvent(CurrencyTransactionSchema(CurrencyTransactionSchema::CurrencyType::SOFT, currencyCode, Maths::Saturate<int>(amount), GetBalanceForCurrency(currencyCode), description));
+    Zuvadiri::Analytics()->AddEvent(
+        CurrencyTransactionSchema(CurrencyTransactionSchema::CurrencyType::SOFT, currencyCode,
+            Maths::Saturate<int>(amount), GetBalanceForCurrency(currencyCode), description));
 }
 
-void ZindleMarketManager::DoInventoryTransaction(const Document<VXServer::InventoryItem>& inventoryItem, int count)
+void ZindleMarketManager::DoInventoryTransaction(
+    const Document<VXServer::InventoryItem>& inventoryItem, int count)
 {
     if (inventoryItem) {
         m_mutationHistoryManager.DoInventoryTransaction(inventoryItem->code, count);
     }
 }
 
-void ZindleMarketManager::BuyProduct(const std::string& productID, const Callback& onSuccess, const Callback& onFailed)
+void ZindleMarketManager::BuyProduct(
+    const std::string& productID, const Callback& onSuccess, const Callback& onFailed)
 {
     const ProductManager::Product product = m_productManager.GetProductWithClientID(productID);
     if (!product) {
         Debugger::Log("Could not find product for ID - " + productID, SharedSystems::MARKET);
         return;
     }
-    m_productManager.BuyProduct(product, [&](const ProductManager::Product&, ProductManager::PurchaseResult result) {
-        CallIfSet(result == ProductManager::PurchaseResult::SUCCESS ? onSuccess : onFailed);
-    });
+    m_productManager.BuyProduct(
+        product, [&](const ProductManager::Product&, ProductManager::PurchaseResult result) {
+            CallIfSet(result == ProductManager::PurchaseResult::SUCCESS ? onSuccess : onFailed);
+        });
 }
 
-OptionalText ZindleMarketManager::GetLocalisedPriceWithProductClientID(std::string_view productCode) const
+OptionalText ZindleMarketManager::GetLocalisedPriceWithProductClientID(
+    std::string_view productCode) const
 {
     const ProductManager::Product product = m_productManager.GetProductWithClientID(productCode);
     return product ? OptionalText(product->localizedPrice) : std::nullopt;

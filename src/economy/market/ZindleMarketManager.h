@@ -30,11 +30,13 @@ public:
     /// Costs are totalled for each currency; one with no currency does not count. A product that
     /// costs nothing cannot be afforded.
     bool CanAffordProduct(const VXServer::Product& product) const;
-    void DoCurrencyTransaction(const std::string& currencyCode, int64_t amount, const OptionalText& description);
+    void DoCurrencyTransaction(
+        const std::string& currencyCode, int64_t amount, const OptionalText& description);
     void DoInventoryTransaction(const Document<VXServer::InventoryItem>& inventoryItem, int count);
 
     /// By client id. An unknown one is logged, and neither callback is called.
-    void BuyProduct(const std::string& productID, const Callback& onSuccess, const Callback& onFailed);
+    void BuyProduct(
+        const std::string& productID, const Callback& onSuccess, const Callback& onFailed);
     OptionalText GetLocalisedPriceWithProductClientID(std::string_view productCode) const;
 
 private:

@@ -34,7 +34,8 @@ void LogOffer(std::string_view line)
 
 int64_t MillisecondsSince(std::string_view key, std::string_view subKey = {})
 {
-    return Maths::SaturatingSubtract(TimeUtils::GetEpochTimeMills(), Zuvadiri::Core()->GetLong(key, 0, subKey));
+    return Maths::SaturatingSubtract(
+        TimeUtils::GetEpochTimeMills(), Zuvadiri::Core()->GetLong(key, 0, subKey));
 }
 
 /// None for a type that we do not know.
@@ -49,7 +50,8 @@ std::optional<int64_t> MeasureTrigger(std::string_view conditionType)
         { "time_since_session_start", stats.GetTimeSinceSessionStartTime() },
         { "interstitials_watched", stats.GetInterstitialsWatched() },
     };
-    return measures.contains(conditionType) ? std::optional(measures.at(conditionType)) : std::nullopt;
+    return measures.contains(conditionType) ? std::optional(measures.at(conditionType))
+                                            : std::nullopt;
 }
 
 /// A trigger of an unknown type goes along with the one before it, so it fails in first place.
@@ -70,7 +72,8 @@ bool AreTriggersMet(const Offer& offer)
 bool IsOwnedForGood(const Offer& offer)
 {
     for (const std::string& code : { offer.oldProductCode, offer.productCode }) {
-        const auto product = code.empty() ? nullptr : Zuvadiri::ZindleMarket()->GetProductWithCode(code);
+        const auto product =
+            code.empty() ? nullptr : Zuvadiri::ZindleMarket()->GetProductWithCode(code);
         if (Zuvadiri::ZindleMarket()->HasPurchasedProduct(product)) {
             return !product->consumable;
         }
@@ -81,10 +84,14 @@ bool IsOwnedForGood(const Offer& offer)
 bool IsCoolingDown(const Offer& offer)
 {
     const CoreAccess& core = *Zuvadiri::Core();
-    const auto countSince = [&](int64_t now, std::string_view key) { return now - core.GetInt(key, 0, offer.objectID); };
+    const auto countSince = [&](int64_t now, std::string_view key) {
+        return now - core.GetInt(key, 0, offer.objectID);
+    };
     return MillisecondsSince(LAST_SHOWN_TIME, offer.objectID) < offer.cooldownTimer
-        || countSince(core.GetUseStats()->GetNumberOfBoots(), BOOTS_AT_LAST_SHOWN) < offer.cooldownBoots
-        || countSince(core.GetUseStats()->GetNumberOfSessions(), SESSIONS_AT_LAST_SHOWN) < offer.cooldownSessions;
+        || countSince(core.GetUseStats()->GetNumberOfBoots(), BOOTS_AT_LAST_SHOWN)
+        < offer.cooldownBoots
+        || countSince(core.GetUseStats()->GetNumberOfSessions(), SESSIONS_AT_LAST_SHOWN)
+        < offer.cooldownSessions;
 }
 
 void RecordShowing(const Offer& offer)
@@ -100,7 +107,8 @@ void RecordShowing(const Offer& offer)
 
 } // namespace
 
-void SpecialOfferManager::Initialise(Template<SpecialOfferPopup> offerTemplate, std::string imageBaseAddress)
+void SpecialOfferManager::Initialise(
+    Template<SpecialOfferPopup> offerTemplate, std::string imageBaseAddress)
 {
     m_offerTemplate = std::move(offerTemplate);
     m_imageBaseAddress = std::move(imageBaseAddress);
@@ -126,7 +134,9 @@ void SpecialOfferManager::LoadImage(const Offer& offer)
         LogOffer("AddImageForID() id: " + id);
         m_specialOfferTextures[id] = image.texture;
     });
-    const auto report = [id](const std::string& reason) { LogOffer(fmt::format("LoadImages() failed for: {}, reason: {}", id, reason)); };
+    const auto report = [id](const std::string& reason) {
+        LogOffer(fmt::format("LoadImages() failed for: {}, reason: {}", id, reason));
+    };
     const std::string address = m_imageBaseAddress + offer.imageURL;
     LogOffer("LoadImage() imageUrl: " + address);
     WebImage::Request(address, keep, report, {}, "SpecialOfferManager");
@@ -153,7 +163,8 @@ std::string SpecialOfferManager::FindObstacle(const Offer& offer, const std::str
     return AreTriggersMet(offer) ? "" : "triggers not met";
 }
 
-Document<Offer> SpecialOfferManager::FindValidSpecialOfferAtLocation(const std::string& location) const
+Document<Offer> SpecialOfferManager::FindValidSpecialOfferAtLocation(
+    const std::string& location) const
 {
     const bool isOnline = platform::Get().Network().IsReachable();
     LogOffer(fmt::format("location: {}, connection: {}", location, isOnline));
@@ -162,7 +173,8 @@ Document<Offer> SpecialOfferManager::FindValidSpecialOfferAtLocation(const std::
     }
     for (const Document<Offer>& offer : m_specialOffers) {
         const std::string obstacle = FindObstacle(*offer, location);
-        LogOffer(fmt::format("{}: {}", offer->objectID, obstacle.empty() ? "found specialOffer" : obstacle));
+        LogOffer(fmt::format(
+            "{}: {}", offer->objectID, obstacle.empty() ? "found specialOffer" : obstacle));
         if (obstacle.empty()) {
             return offer;
         }
@@ -170,7 +182,8 @@ Document<Offer> SpecialOfferManager::FindValidSpecialOfferAtLocation(const std::
     return nullptr;
 }
 
-bool SpecialOfferManager::TryShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopup)
+bool SpecialOfferManager::TryShowSpecialOfferAtLocation(
+    const std::string& location, bool allowOverOtherPopup)
 {
     if ((PopUpBase::IsTherePopupActive() && !allowOverOtherPopup) || !m_offerTemplate) {
         return false;

@@ -12,8 +12,8 @@ namespace VXZindle {
 
 class SpecialOfferPopup;
 
-/// Shows the first of the catalogue's offers whose place, triggers, repeat limit and cool-downs allow
-/// it. There are no offers while the device is offline.
+/// Shows the first of the catalogue's offers whose place, triggers, repeat limit and cool-downs
+/// allow it. There are no offers while the device is offline.
 class SpecialOfferManager : public Tracked {
 public:
     using Offer = VXServer::ProductSpecialOffer;

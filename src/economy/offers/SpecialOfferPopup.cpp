@@ -13,7 +13,8 @@ using VXMarket::ProductManager;
 
 namespace VXZindle {
 
-void SpecialOfferPopup::Initialise(Document<VXServer::ProductSpecialOffer> offer, AssetRef<Texture> picture)
+void SpecialOfferPopup::Initialise(
+    Document<VXServer::ProductSpecialOffer> offer, AssetRef<Texture> picture)
 {
     m_specialOffer = offer;
     CreateSchema();
@@ -44,14 +45,16 @@ void SpecialOfferPopup::OnCTAPressed()
         schema->SetCloseType("Purchase");
     }
     if (!platform::Get().Network().IsReachable()) {
-        Zuvadiri::Core()->ShowInfoPopup();
+        Zuvadiri::Core()->ShowPopUpInfo({});
         return;
     }
     const auto market = Zuvadiri::ZindleMarket();
-    market->BuyProduct(market->GetProductWithCode(m_specialOffer->productCode), Bind(this, &SpecialOfferPopup::ProductPurchased));
+    market->BuyProduct(market->GetProductWithCode(m_specialOffer->productCode),
+        Bind(this, &SpecialOfferPopup::ProductPurchased));
 }
 
-void SpecialOfferPopup::ProductPurchased(const ProductManager::Product& /*product*/, ProductManager::PurchaseResult result)
+void SpecialOfferPopup::ProductPurchased(
+    const ProductManager::Product& /*product*/, ProductManager::PurchaseResult result)
 {
     if (result == ProductManager::PurchaseResult::SUCCESS) {
         Close(true);

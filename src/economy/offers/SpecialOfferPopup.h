@@ -18,7 +18,8 @@ public:
     void OnCTAPressed();
 
 private:
-    void ProductPurchased(const VXMarket::ProductManager::Product& product, VXMarket::ProductManager::PurchaseResult result);
+    void ProductPurchased(const VXMarket::ProductManager::Product& product,
+        VXMarket::ProductManager::PurchaseResult result);
 
     Ref<Text> m_titleText;
     Ref<Text> m_subtitleText;
@@ -31,7 +32,8 @@ private:
     Document<VXServer::ProductSpecialOffer> m_specialOffer;
 
     METHODS(OnCTAPressed);
-    COMPONENT(SpecialOfferPopup, PopUpBase, m_titleText, m_subtitleText, m_bodyText, m_offerText, m_offerDescriptorText, m_cbaButtonText, m_mainImage);
+    COMPONENT(SpecialOfferPopup, PopUpBase, m_titleText, m_subtitleText, m_bodyText, m_offerText,
+        m_offerDescriptorText, m_cbaButtonText, m_mainImage);
 };
 
 } // namespace VXZindle
