@@ -43,9 +43,9 @@ void ZindleMarketManager::DoCurrencyTransaction(
     const std::string& currencyCode, int64_t amount, const OptionalText& description)
 {
     m_mutationHistoryManager.DoBankTransaction(currencyCode, amount, description);
-    Zuvadiri::Analytics()->AddEvent(
-        CurrencyTransactionSchema(CurrencyTransactionSchema::CurrencyType::SOFT, currencyCode,
-            Maths::Saturate<int>(amount), GetBalanceForCurrency(currencyCode), description));
+    Zuvadiri::Analytics()->AddEvent(CurrencyTransactionSchema(
+        CurrencyTransactionSchema::CurrencyType::SOFT, currencyCode, Maths::Saturate<int>(amount),
+        GetBalanceForCurrency(currencyCode), description.value_or("none")));
 }
 
 void ZindleMarketManager::DoInventoryTransaction(
