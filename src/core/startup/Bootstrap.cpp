@@ -6,6 +6,7 @@
 #include "analytics/manager/AnalyticsManager.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "analytics/schemas/StageStatus.h"
+#include "analytics/validator/EventValidator.h"
 #include "core/audio/AudioInterface.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettingsManager.h"
@@ -262,7 +263,9 @@ void Bootstrap::InitBank()
 void Bootstrap::InitAnalytics()
 {
     m_analyticsManager = std::make_unique<VXAnalytics::AnalyticsManager>();
-    Zuvadiri::InitialiseAnalyticsZuvadiri(m_analyticsManager.get(), nullptr);
+    m_eventValidator = std::make_unique<VXAnalytics::EventValidator>();
+    m_eventValidator->Initialize();
+    Zuvadiri::InitialiseAnalyticsZuvadiri(m_analyticsManager.get(), m_eventValidator.get());
     m_analyticsManager->Initialize(m_serverInterfaces, m_analyticsProvider);
 }
 

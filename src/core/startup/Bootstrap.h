@@ -13,6 +13,7 @@ class AdsManager;
 namespace VXAnalytics {
 class AnalyticsManager;
 class BaseProvider;
+class EventValidator;
 } // namespace VXAnalytics
 
 namespace VXFirebase {
@@ -138,6 +139,7 @@ private:
     /// The local one, or the market's.
     Ref<VXGameCore::BaseBank> m_bank;
     std::unique_ptr<VXAnalytics::AnalyticsManager> m_analyticsManager;
+    std::unique_ptr<VXAnalytics::EventValidator> m_eventValidator;
     Ref<SplashScreenInterface> m_splashInterface;
     std::unique_ptr<TextManager> m_textManager;
     Ref<VXAds::AdsManager> m_adsManager;
