@@ -1,18 +1,26 @@
 #include "analytics/crash/FirebaseManager.h"
 
+#include "ads/providers/AdsProviderBase.h"
+#include "analytics/crash/FirebaseRevenueImpression.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "core/behaviour/CoroutineHelper.h"
+#include "core/facade/AdsAccess.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/GameCoreAccess.h"
+#include "core/json/JsonSerializer.h"
 #include "core/logging/Debugger.h"
 #include "core/security/VendorID.h"
 #include "engine/base/TextFormat.h"
 #include "engine/scene/Engine.h"
+#include "framework/events/GameCoreEvents.h"
 #include "platform/phone/DeviceFacts.h"
 #include "platform/services/CrashReporter.h"
 #include "platform/services/RemoteConfigService.h"
 
 using namespace VXCore;
+using VXAds::AdsProviderBase;
 using VXAnalytics::AnalyticsSession;
+using VXGameCore::GameCoreEvents;
 
 namespace VXFirebase {
 namespace {
@@ -32,15 +40,34 @@ void SetTimeSinceStartKey()
 } // namespace
 
 FirebaseManager::FirebaseManager()
+    : m_firebaseRevenueImpression(std::make_unique<FirebaseRevenueImpression>())
 {
     Engine::Get().SetTargetFrameRate(platform::Get().Device().GetRefreshRate());
     Debugger::LineReported.Subscribe(&FirebaseManager::LogMessage);
+    GameCoreEvents::LevelCompleted.Subscribe(this, &FirebaseManager::OnLevelCompleted);
+    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(
+        this, &FirebaseManager::OnInterstitialStarted);
+    AdsProviderBase::OnRewardedVideoAdStartedEvent.Subscribe(
+        this, &FirebaseManager::OnRewardedVideoStarted);
+    AdsProviderBase::OnInterstitialAdFinishedEvent.Subscribe(
+        this, &FirebaseManager::OnInterstitialFinished);
+    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Subscribe(
+        this, &FirebaseManager::OnRewardedVideoRewarded);
     InitialiseFirebase();
 }
 
 FirebaseManager::~FirebaseManager()
 {
     Debugger::LineReported.Unsubscribe(&FirebaseManager::LogMessage);
+    GameCoreEvents::LevelCompleted.Unsubscribe(this, &FirebaseManager::OnLevelCompleted);
+    AdsProviderBase::OnInterstitialAdStartedEvent.Unsubscribe(
+        this, &FirebaseManager::OnInterstitialStarted);
+    AdsProviderBase::OnRewardedVideoAdStartedEvent.Unsubscribe(
+        this, &FirebaseManager::OnRewardedVideoStarted);
+    AdsProviderBase::OnInterstitialAdFinishedEvent.Unsubscribe(
+        this, &FirebaseManager::OnInterstitialFinished);
+    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Unsubscribe(
+        this, &FirebaseManager::OnRewardedVideoRewarded);
     m_timeSinceStartUpdate.Stop();
     s_isInitialized = false;
 }
@@ -67,6 +94,7 @@ void FirebaseManager::InitialiseCrashlytics()
 {
     Crashes().SetCollectionEnabled(true);
     Crashes().SetUserId(Zuvadiri::Core()->GetInstallID());
+    m_firebaseRevenueImpression->InitFirebaseRevenueImpression();
     m_timeSinceStartUpdate = CoroutineHelper::Run(UpdateTimeSinceStart());
 }
 
@@ -115,6 +143,54 @@ void FirebaseManager::SetKeysAndValues() const
     Crashes().SetCustomKey("device_id", VendorID::Get());
     Crashes().SetCustomKey("app_session_id", AnalyticsSession::GetEngineSessionID());
     Crashes().SetCustomKey("game_session_id", AnalyticsSession::GetGameSessionID());
+    if (const Ref<GameCoreAccess> gameCore = Zuvadiri::GameCore()) {
+        Crashes().SetCustomKey("level", ToText(gameCore->ProgressManager().GetCurrentLevel()));
+        Crashes().SetCustomKey("stage", ToText(gameCore->ProgressManager().GetCurrentStage()));
+    }
+    const Ref<AdsAccess> ads = Zuvadiri::Ads();
+    const std::optional<Hashtable> waterfalls =
+        ads ? ads->GetProvidersWaterfallStatus() : std::nullopt;
+    const std::string status =
+        waterfalls ? JsonSerializer::JsonEncode(*waterfalls).value_or("") : "";
+    if (!status.empty()) {
+        Crashes().SetCustomKey("waterfall_status", status);
+    }
+}
+
+void FirebaseManager::OnLevelCompleted()
+{
+    const Ref<GameCoreAccess> gameCore = Zuvadiri::GameCore();
+    const int level = gameCore ? gameCore->ProgressManager().GetCurrentLevel() : 0;
+    LogMessage(FormatText("User completed level {0}", level - 1));
+    SetKeysAndValues();
+}
+
+void FirebaseManager::OnInterstitialStarted(const VXAds::CoreAdImpressionData& /*impression*/)
+{
+    m_currentAdType = "Interstitial";
+    SetKeysAndValues();
+    LogMessage("Interstitial Ad started.");
+}
+
+void FirebaseManager::OnRewardedVideoStarted(const VXAds::CoreAdImpressionData& /*impression*/)
+{
+    m_currentAdType = "Reward";
+    SetKeysAndValues();
+    LogMessage("Rewarded video ad started.");
+}
+
+void FirebaseManager::OnInterstitialFinished(const std::string& adUnitId)
+{
+    m_currentAdType = "None";
+    SetKeysAndValues();
+    LogMessage("Interstitial ad finished for Ad unit " + adUnitId);
+}
+
+void FirebaseManager::OnRewardedVideoRewarded()
+{
+    m_currentAdType = "None";
+    SetKeysAndValues();
+    LogMessage("Rewarded video ad finished");
 }
 
 } // namespace VXFirebase

@@ -4,10 +4,17 @@
 #include "engine/scene/Routine.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
+namespace VXAds {
+struct CoreAdImpressionData;
+}
+
 namespace VXFirebase {
+
+class FirebaseRevenueImpression;
 
 /// Starts the service behind remote config, its analytics and crash reporting, and keeps the crash
 /// reporter told of what the game is doing. Until the service has started, and for good if it
@@ -37,8 +44,15 @@ private:
     void SetKeysAndValues() const;
     static Routine UpdateTimeSinceStart();
 
+    void OnLevelCompleted();
+    void OnInterstitialStarted(const VXAds::CoreAdImpressionData& impression);
+    void OnRewardedVideoStarted(const VXAds::CoreAdImpressionData& impression);
+    void OnInterstitialFinished(const std::string& adUnitId);
+    void OnRewardedVideoRewarded();
+
     static inline bool s_isInitialized = false;
 
+    std::unique_ptr<FirebaseRevenueImpression> m_firebaseRevenueImpression;
     std::string m_currentAdType = "None";
     bool m_isApplicationPaused = false;
     RoutineHandle m_timeSinceStartUpdate;
