@@ -44,32 +44,35 @@ FirebaseManager::FirebaseManager()
 {
     Engine::Get().SetTargetFrameRate(platform::Get().Device().GetRefreshRate());
     Debugger::LineReported.Subscribe(&FirebaseManager::LogMessage);
-    GameCoreEvents::LevelCompleted.Subscribe(this, &FirebaseManager::OnLevelCompleted);
-    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(
-        this, &FirebaseManager::OnInterstitialStarted);
-    AdsProviderBase::OnRewardedVideoAdStartedEvent.Subscribe(
-        this, &FirebaseManager::OnRewardedVideoStarted);
-    AdsProviderBase::OnInterstitialAdFinishedEvent.Subscribe(
-        this, &FirebaseManager::OnInterstitialFinished);
-    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Subscribe(
-        this, &FirebaseManager::OnRewardedVideoRewarded);
+    Listen(true);
     InitialiseFirebase();
 }
 
 FirebaseManager::~FirebaseManager()
 {
     Debugger::LineReported.Unsubscribe(&FirebaseManager::LogMessage);
-    GameCoreEvents::LevelCompleted.Unsubscribe(this, &FirebaseManager::OnLevelCompleted);
-    AdsProviderBase::OnInterstitialAdStartedEvent.Unsubscribe(
-        this, &FirebaseManager::OnInterstitialStarted);
-    AdsProviderBase::OnRewardedVideoAdStartedEvent.Unsubscribe(
-        this, &FirebaseManager::OnRewardedVideoStarted);
-    AdsProviderBase::OnInterstitialAdFinishedEvent.Unsubscribe(
-        this, &FirebaseManager::OnInterstitialFinished);
-    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Unsubscribe(
-        this, &FirebaseManager::OnRewardedVideoRewarded);
+    Listen(false);
     m_timeSinceStartUpdate.Stop();
     s_isInitialized = false;
+}
+
+void FirebaseManager::Listen(bool isListening)
+{
+    const auto follow = [this, isListening](auto& event, auto handler) {
+        if (isListening) {
+            event.Subscribe(this, handler);
+        } else {
+            event.Unsubscribe(this, handler);
+        }
+    };
+    follow(GameCoreEvents::LevelCompleted, &FirebaseManager::OnLevelCompleted);
+    follow(AdsProviderBase::OnInterstitialAdStartedEvent, &FirebaseManager::OnInterstitialStarted);
+    follow(
+        AdsProviderBase::OnRewardedVideoAdStartedEvent, &FirebaseManager::OnRewardedVideoStarted);
+    follow(
+        AdsProviderBase::OnInterstitialAdFinishedEvent, &FirebaseManager::OnInterstitialFinished);
+    follow(
+        AdsProviderBase::OnRewardedVideoAdRewardedEvent, &FirebaseManager::OnRewardedVideoRewarded);
 }
 
 void FirebaseManager::InitialiseFirebase()

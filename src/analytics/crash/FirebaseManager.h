@@ -38,6 +38,7 @@ public:
     void SetAdStatus(std::string_view adType);
 
 private:
+    void Listen(bool isListening);
     void InitialiseFirebase();
     void OnDependenciesChecked(bool isAvailable);
     void InitialiseCrashlytics();
