@@ -81,6 +81,11 @@ void StageCompleteAnalytics::Awake()
     GameplayEvents::MinigameStart.Subscribe(this, &StageCompleteAnalytics::RestartClock);
 }
 
+void StageCompleteAnalytics::OnDestroy()
+{
+    GameplayEvents::MinigameStart.Unsubscribe(this, &StageCompleteAnalytics::RestartClock);
+}
+
 void StageCompleteAnalytics::InitEvent()
 {
     RestartClock();

@@ -27,6 +27,7 @@ public:
     enum class Outcome { start, fail, complete };
 
     void Awake() override;
+    void OnDestroy() override;
     void InitEvent();
     void SendEvent(Outcome outcome) const { PrepareEvent(outcome)(); }
     /// Takes the values now, for a report that is to be sent when the stage may be gone.

@@ -6,7 +6,8 @@ namespace VXGameSettings {
 
 struct AnalyticsAdapter {
     int countToSend = 0; ///< Events gathered before an upload.
-    std::string apiEndPoint = "https://analytics.vexmoor.example:743/events";
+    /// Empty for the server of the services.
+    std::string apiEndPoint;
     bool debugMode = false;
 
     FIELDS(countToSend, apiEndPoint, debugMode);

@@ -45,6 +45,7 @@ TEST_F(Device, AsksForTheCountryUntilOneIsSaved)
         RunOnce([&] {
             LoopbackServer server;
             server.On("/get_country", { .body = answer });
+            server.On("/get_analytics_parameter", { .body = R"({ "parameters": [] })" });
             WriteServices(
                 fmt::format(R"({{ "server": "{}", "country": "SE", "countryPassPhrase": "a@b" }})",
                     server.Url()));
