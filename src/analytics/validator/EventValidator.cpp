@@ -141,6 +141,15 @@ std::optional<std::string> SignificantDigits(std::string_view text)
     return written;
 }
 
+std::optional<Json> TryParse(std::string_view text)
+{
+    try {
+        return Json::Parse(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 bool FitsNumeric(const JsonValue& value, int length)
 {
     if (value.As<bool>()) {
@@ -245,16 +254,12 @@ void EventValidator::Use(ParameterDefinitions definitions)
 
 void EventValidator::OnEventSuccess(const std::string& reply)
 {
-    Json answer;
-    try {
-        answer = Json::Parse(reply);
-    } catch (const JsonError&) {
-    }
-    if (!answer.IsObject()) {
+    const std::optional<Json> answer = TryParse(reply);
+    if (!answer || !answer->IsObject()) {
         Debugger::Error("Failed to deserialize parameter definitions or data is null.");
         return;
     }
-    std::optional<ParameterDefinitions> definitions = ParameterDefinitions::FromJson(answer);
+    std::optional<ParameterDefinitions> definitions = ParameterDefinitions::FromJson(*answer);
     // An answer without a list would leave no column to judge by: the columns in use stay.
     if (!definitions) {
         Debugger::Error("Failed to deserialize parameter definitions or parameters list is null.");
