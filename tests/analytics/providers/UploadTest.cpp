@@ -12,6 +12,7 @@
 #include "platform/local/LocalPlatform.h"
 #include "settings/adapters/GameSettings.h"
 #include "support/LoopbackServer.h"
+#include "support/PlatformTest.h"
 #include "support/PlayTest.h"
 
 #include <fmt/core.h>
@@ -122,7 +123,8 @@ public:
 void AwaitAnswers()
 {
     StepSeconds(1);
-    ASSERT_TRUE(StepUntil([] { return !Local().IsBusy(); }));
+    ASSERT_TRUE(StepUntilAnswered([] { return !Local().IsBusy(); }));
+    Step(2);
 }
 
 std::string ReadShippedDefinitions()

@@ -4,10 +4,10 @@
 #include "core/facade/AnalyticsAccess.h"
 #include "core/security/Compression.h"
 #include "engine/base/Files.h"
-#include "platform/local/LocalPlatform.h"
 #include "support/AnalyticsWatch.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "support/PlatformTest.h"
 
 #include <cmath>
 
@@ -161,7 +161,7 @@ TEST_F(Validating, ThePassPhraseGoesOnlyIntoTheRequestsHeader)
     WriteServices(fmt::format(
         R"({{ "server": "{}", "analyticsPassPhrase": "{}" }})", server.Url("/"), phrase));
     StartGame();
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepUntilAnswered([&] {
         const auto requests = server.GetRequests();
         return std::ranges::any_of(requests,
             [](const auto& request) { return request.target == "/get_analytics_parameter"; });
@@ -171,7 +171,8 @@ TEST_F(Validating, ThePassPhraseGoesOnlyIntoTheRequestsHeader)
             EXPECT_EQ(request.headers.at("password"), phrase);
         }
     }
-    ASSERT_TRUE(StepUntil([] { return !platform::LocalPlatform::Get().IsBusy(); }));
+    ASSERT_TRUE(
+        StepUntilAnswered([&] { return m_log.Saw("Failed to load parameter definitions"); }));
     EXPECT_EQ(m_log.TakeErrors("Failed to load parameter definitions from server"), 1);
     Engine::Get().SetFocus(false);
     const std::string cache =
