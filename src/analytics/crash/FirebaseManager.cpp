@@ -170,30 +170,29 @@ void FirebaseManager::OnLevelCompleted()
 
 void FirebaseManager::OnInterstitialStarted(const VXAds::CoreAdImpressionData& /*impression*/)
 {
-    m_currentAdType = "Interstitial";
-    SetKeysAndValues();
-    LogMessage("Interstitial Ad started.");
+    ReportAd("Interstitial", "Interstitial Ad started.");
 }
 
 void FirebaseManager::OnRewardedVideoStarted(const VXAds::CoreAdImpressionData& /*impression*/)
 {
-    m_currentAdType = "Reward";
-    SetKeysAndValues();
-    LogMessage("Rewarded video ad started.");
+    ReportAd("Reward", "Rewarded video ad started.");
 }
 
 void FirebaseManager::OnInterstitialFinished(const std::string& adUnitId)
 {
-    m_currentAdType = "None";
-    SetKeysAndValues();
-    LogMessage("Interstitial ad finished for Ad unit " + adUnitId);
+    ReportAd("None", "Interstitial ad finished for Ad unit " + adUnitId);
 }
 
 void FirebaseManager::OnRewardedVideoRewarded()
 {
-    m_currentAdType = "None";
+    ReportAd("None", "Rewarded video ad finished");
+}
+
+void FirebaseManager::ReportAd(std::string_view adType, const std::string& line)
+{
+    m_currentAdType = adType;
     SetKeysAndValues();
-    LogMessage("Rewarded video ad finished");
+    LogMessage(line);
 }
 
 } // namespace VXFirebase

@@ -50,6 +50,8 @@ private:
     void OnRewardedVideoStarted(const VXAds::CoreAdImpressionData& impression);
     void OnInterstitialFinished(const std::string& adUnitId);
     void OnRewardedVideoRewarded();
+    /// The keys are written before the line.
+    void ReportAd(std::string_view adType, const std::string& line);
 
     static inline bool s_isInitialized = false;
 
