@@ -2,6 +2,7 @@
 
 #include "analytics/providers/RedshiftAnalyticsProvider.h"
 #include "analytics/schemas/Record.h"
+#include "analytics/validator/EventValidator.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/time/TimeUtils.h"
@@ -174,9 +175,14 @@ TEST_F(UploadingAPlayedRun, ArrivesInBatchesOfJsonObjectsBackToBack)
         EXPECT_THAT(names, Contains(name));
     }
     EXPECT_THAT(names, Not(Contains("event_info_error")));
+    // Each key sent has a column to be judged by.
+    const std::optional<ParameterDefinitions> columns =
+        EventValidator::GetBakedParameterDefinitions();
+    ASSERT_TRUE(columns);
     for (const Json& event : events) {
         for (const Json::Member& member : event.Members()) {
             EXPECT_FALSE(member.value.IsObject() || member.value.IsArray()) << member.name;
+            EXPECT_TRUE(columns->TryGetParameterDefinition(member.name)) << member.name;
         }
         EXPECT_TRUE(event.Find("event_info_created_ntp")) << event.Dump();
         EXPECT_TRUE(event["game_player_id"].IsText()) << event.Dump();
