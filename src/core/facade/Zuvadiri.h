@@ -53,7 +53,10 @@ class RatingAccess;
 class AudioManager;
 class HapticsManager;
 class TextManager;
+class IAttributionManager;
 class IConsentManager;
+class IPushNotificationManager;
+class IRatingsManager;
 struct CoreServices;
 
 /// The one place through which any code reaches a service: an access object for each area, asked
@@ -90,6 +93,7 @@ public:
     // Each is defined beside its access object.
     static void InitialiseAnalyticsZuvadiri(Ref<VXAnalytics::AnalyticsManager> analyticsManager,
         Ref<VXAnalytics::IEventValidator> eventValidator);
+    static void InitialiseAttributionZuvadiri(Ref<IAttributionManager> attributionManager);
     static void InitialiseAudioZuvadiri(Ref<AudioManager> audioManager);
     static void InitialiseCoreZuvadiri(const CoreServices& services);
     static void InitialiseAdsZuvadiri(Ref<VXAds::AdsManager> adsManager);
@@ -104,6 +108,10 @@ public:
     static void InitialiseGameSettingsZuvadiri(Ref<VXGameSettings::GameSettingsManager> manager);
     static void InitialiseZindleGameSettingsZuvadiri(
         Ref<VXZindle::ZindleGameSettingsManager> manager);
+    /// By the notifications manager, as it starts.
+    static void InitialisePushNotificationsZuvadiri(
+        Ref<IPushNotificationManager> pushNotificationManager);
+    static void InitialiseRatingZuvadiri(Ref<IRatingsManager> ratingsManager);
 
 private:
     /// Access objects last as long as the process. They hold only `Ref`s, so one that outlives its
