@@ -43,6 +43,11 @@ TEST_F(Facades, AreasOfLaterServicesAnswerTheirDefaultsUntilTheServiceComes)
     EXPECT_FALSE(Zuvadiri::GDPR()->HasGivenConsent() || Zuvadiri::GDPR()->HasAnsweredGDPR());
     EXPECT_EQ(Zuvadiri::GDPR()->GetConsentCTString(), "");
     EXPECT_TRUE(Zuvadiri::GDPR()->EnableTermsAndConditionsButton());
+    Zuvadiri::InitialiseCoreZuvadiri({});
+    int prompts = 0;
+    Zuvadiri::Core()->TryShowIDFAHardPopUp([&] { ++prompts; });
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(Zuvadiri::Core()->IsIDFAAnswered() || Zuvadiri::Core()->IsIDFARejected());
 
     CountedRatings first;
     CountedRatings second;
