@@ -57,6 +57,7 @@ class IAttributionManager;
 class IConsentManager;
 class IPushNotificationManager;
 class IRatingsManager;
+class ISurveyManager;
 struct CoreServices;
 
 /// The one place through which any code reaches a service: an access object for each area, asked
@@ -104,7 +105,8 @@ public:
     static void InitialiseFirebaseServer(Ref<VXFirebase::FirebaseServerManager> serverManager);
     static void InitialiseGDPRZuvadiri(Ref<IConsentManager> gdprManager);
     static void InitialiseGameCoreZuvadiri(Ref<VXGameCore::VXLoadManager> loadManager,
-        Ref<VXGameCore::ProgressManager> progressManager, Ref<VXGameCore::BaseBank> baseBank);
+        Ref<VXGameCore::ProgressManager> progressManager, Ref<VXGameCore::BaseBank> baseBank,
+        Ref<ISurveyManager> surveyManager = {});
     static void InitialiseGameSettingsZuvadiri(Ref<VXGameSettings::GameSettingsManager> manager);
     static void InitialiseZindleGameSettingsZuvadiri(
         Ref<VXZindle::ZindleGameSettingsManager> manager);

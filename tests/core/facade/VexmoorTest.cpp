@@ -2,6 +2,7 @@
 
 #include "core/events/EventsQueue.h"
 #include "core/facade/GDPRAccess.h"
+#include "core/facade/GameCoreAccess.h"
 #include "core/facade/RatingAccess.h"
 #include "engine/base/Time.h"
 #include "support/EngineTest.h"
@@ -48,6 +49,8 @@ TEST_F(Facades, AreasOfLaterServicesAnswerTheirDefaultsUntilTheServiceComes)
     Zuvadiri::Core()->TryShowIDFAHardPopUp([&] { ++prompts; });
     EXPECT_EQ(prompts, 1);
     EXPECT_FALSE(Zuvadiri::Core()->IsIDFAAnswered() || Zuvadiri::Core()->IsIDFARejected());
+    Zuvadiri::InitialiseGameCoreZuvadiri({}, {}, {});
+    EXPECT_FALSE(Zuvadiri::GameCore()->CanShowSurvey());
 
     CountedRatings first;
     CountedRatings second;
