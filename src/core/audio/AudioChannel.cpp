@@ -20,7 +20,9 @@ void AudioChannel::Play(const AudioClipReference& clip, uint64_t delay, bool for
     m_callback = std::move(callback);
     m_audioSource->SetVolume(clip.volume * m_baseVolume);
     m_audioSource->SetLooping(looping);
-    StartRoutine(CallBackAfter(clip.audioClip->GetLength()));
+    // The timer of a clip that was cut short would call the new callback early.
+    StopRoutine(m_callbackTimer);
+    m_callbackTimer = StartRoutine(CallBackAfter(clip.audioClip->GetLength()));
     m_audioSource->Play(delay);
 }
 

@@ -12,8 +12,8 @@ public:
     void Init(AudioMixerGroup mixerGroup);
 
     /// `delay` is in samples at 44,100 Hz. Without `force`, a clip that is playing is left alone.
-    /// The channel's latest callback is called one clip length of game time after each `Play`,
-    /// whatever has become of that clip.
+    /// The callback is called one clip length of game time later, unless another `Play` has taken
+    /// the channel by then.
     void Play(const AudioClipReference& clip, uint64_t delay = 0, bool force = true,
         bool looping = false, Callback callback = {}, float pitch = 1);
     /// The pitch holds for all that the channel is playing.
@@ -43,6 +43,7 @@ private:
     AudioMixerGroup m_audioMixerGroup;
     bool m_channelPaused = false;
     RoutineHandle m_pauseFn;
+    RoutineHandle m_callbackTimer;
 
     COMPONENT(AudioChannel, BaseBehaviour);
 };

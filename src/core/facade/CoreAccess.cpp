@@ -75,6 +75,34 @@ bool CoreAccess::IsIDFASoftPopUpAvailable() const
     return device && device->Settings().IsSoftIDFAAvailable();
 }
 
+bool CoreAccess::IsIDFAAnswered() const
+{
+    return m_services.idfaManager && m_services.idfaManager->IsIDFAAnswered();
+}
+
+bool CoreAccess::IsIDFARejected() const
+{
+    return m_services.idfaManager && m_services.idfaManager->IsIDFARejected();
+}
+
+void CoreAccess::TryShowIDFASoftPopUp(Callback callback)
+{
+    if (m_services.idfaManager) {
+        m_services.idfaManager->TryShowSoftIDFAPopUp(std::move(callback));
+    } else {
+        CallIfSet(callback);
+    }
+}
+
+void CoreAccess::TryShowIDFAHardPopUp(Callback callback)
+{
+    if (m_services.idfaManager) {
+        m_services.idfaManager->TryShowHardIDFAPopUp(std::move(callback));
+    } else {
+        CallIfSet(callback);
+    }
+}
+
 void CoreAccess::ShowPopUpInfo(Callback closedCallback, std::string_view overrideBodyText)
 {
     if (m_services.coreUI) {

@@ -17,6 +17,18 @@ class UseStatsManager;
 class VXInputController;
 struct CoreRequest;
 
+/// What the facade asks of the tracking-permission prompts.
+class ITrackingPermissionManager {
+public:
+    virtual ~ITrackingPermissionManager() = default;
+
+    virtual bool IsIDFAAnswered() const = 0;
+    virtual bool IsIDFARejected() const = 0;
+    /// The callback comes when the prompt is over, or at once when there is none to show.
+    virtual void TryShowSoftIDFAPopUp(Callback callback) = 0;
+    virtual void TryShowHardIDFAPopUp(Callback callback) = 0;
+};
+
 /// The managers behind the core area. Any may be missing.
 struct CoreServices {
     Ref<CoreRequestsHandler> coreRequestsHandler;
@@ -27,6 +39,7 @@ struct CoreServices {
     Ref<CoreUI> coreUI;
     Ref<VXInputController> inputController;
     Ref<NetworkSettingsManager> networkSettingsManager;
+    Ref<ITrackingPermissionManager> idfaManager;
     Ref<ServerInterface> server;
 };
 
@@ -56,6 +69,12 @@ public:
     std::string DeviceGetRegion() const;
     bool IsIDFAHardPopUpAvailable() const;
     bool IsIDFASoftPopUpAvailable() const;
+
+    // Tracking permission. With no prompt to show, the callbacks come at once.
+    bool IsIDFAAnswered() const;
+    bool IsIDFARejected() const;
+    void TryShowIDFASoftPopUp(Callback callback);
+    void TryShowIDFAHardPopUp(Callback callback);
 
     // Canvases and core pop-ups: see `CoreUI`.
     void ShowPopUpInfo(Callback closedCallback, std::string_view overrideBodyText = {});

@@ -6,9 +6,17 @@
 namespace VXCore {
 
 void Zuvadiri::InitialiseGameCoreZuvadiri(Ref<VXGameCore::VXLoadManager> loadManager,
-    Ref<VXGameCore::ProgressManager> progressManager, Ref<VXGameCore::BaseBank> baseBank)
+    Ref<VXGameCore::ProgressManager> progressManager, Ref<VXGameCore::BaseBank> baseBank,
+    Ref<ISurveyManager> surveyManager)
 {
-    Fill(Instance().m_gameCoreAccess, loadManager, progressManager, baseBank);
+    Fill(Instance().m_gameCoreAccess, loadManager, progressManager, baseBank, surveyManager);
+}
+
+void GameCoreAccess::ShowSurvey(bool /*noCheck*/)
+{
+    if (m_surveyManager) {
+        m_surveyManager->OpenSurvey();
+    }
 }
 
 void GameCoreAccess::Register(Ref<Tracked> object, std::string_view typeName)

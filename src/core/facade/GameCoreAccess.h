@@ -7,8 +7,18 @@
 
 namespace VXCore {
 
-/// The area of the player's progress, the bank and the loading screen. Where a manager is missing,
-/// reads answer 0 or false and the rest does nothing.
+/// What the facade asks of the survey prompt.
+class ISurveyManager {
+public:
+    virtual ~ISurveyManager() = default;
+
+    virtual bool CanShowSurvey() const = 0;
+    /// Opens the survey whatever the rules say.
+    virtual void OpenSurvey() = 0;
+};
+
+/// The area of the player's progress, the bank, the loading screen and the survey. Where a manager
+/// is missing, reads answer 0 or false and the rest does nothing.
 ///
 ///     Zuvadiri::GameCore()->Bank().BaseBank()->AddMoney(25);
 class GameCoreAccess : public Tracked {
@@ -52,8 +62,10 @@ public:
     };
 
     explicit GameCoreAccess(Ref<VXGameCore::VXLoadManager> loadManager = {},
-        Ref<VXGameCore::ProgressManager> progressManager = {}, Ref<VXGameCore::BaseBank> bank = {})
+        Ref<VXGameCore::ProgressManager> progressManager = {}, Ref<VXGameCore::BaseBank> bank = {},
+        Ref<ISurveyManager> surveyManager = {})
         : m_loadManager(loadManager)
+        , m_surveyManager(surveyManager)
         , m_progressManagerAccess(progressManager)
         , m_bankAccess(bank)
     {
@@ -61,6 +73,10 @@ public:
 
     ProgressManagerAccess& ProgressManager() { return m_progressManagerAccess; }
     const BankAccess& Bank() const { return m_bankAccess; }
+
+    bool CanShowSurvey() const { return m_surveyManager && m_surveyManager->CanShowSurvey(); }
+    /// The survey's own rules are not asked, whatever `noCheck` says.
+    void ShowSurvey(bool noCheck = false);
 
     /// Keeps the loading screen up until `object` unregisters.
     template <std::derived_from<Tracked> T>
@@ -80,6 +96,7 @@ private:
     void Unregister(Ref<Tracked> object, std::string_view typeName);
 
     Ref<VXGameCore::VXLoadManager> m_loadManager;
+    Ref<ISurveyManager> m_surveyManager;
     ProgressManagerAccess m_progressManagerAccess;
     BankAccess m_bankAccess;
 };

@@ -9,6 +9,7 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
+#include "core/facade/RatingAccess.h"
 #include "core/facade/ZindleMarketAccess.h"
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
@@ -255,6 +256,11 @@ void Vexmoor::RecordNewPlay()
     if (const auto useStats = Core().GetUseStats()) {
         useStats->RecordANewPlay();
     }
+}
+
+void Vexmoor::ShowRateUs()
+{
+    Reach(Zuvadiri::Rating()).TryShowRatingPopUp();
 }
 
 void Vexmoor::PlaySFX(const AudioClipReference& clip, uint64_t delay, bool force, bool looping,

@@ -129,6 +129,8 @@ public:
     // Statistics.
 
     static void RecordNewPlay();
+    /// The rating prompt decides for itself whether it is the moment.
+    static void ShowRateUs();
 
     // Sound. The clips are in `Zuvadiri::Audio()->AudioSoundList()` (core/facade/AudioAccess.h).
     // Channel 1 is the music's and 2 the effects'; a delay is in samples at 44,100 Hz.

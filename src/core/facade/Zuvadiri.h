@@ -53,7 +53,11 @@ class RatingAccess;
 class AudioManager;
 class HapticsManager;
 class TextManager;
+class IAttributionManager;
 class IConsentManager;
+class IPushNotificationManager;
+class IRatingsManager;
+class ISurveyManager;
 struct CoreServices;
 
 /// The one place through which any code reaches a service: an access object for each area, asked
@@ -90,6 +94,7 @@ public:
     // Each is defined beside its access object.
     static void InitialiseAnalyticsZuvadiri(Ref<VXAnalytics::AnalyticsManager> analyticsManager,
         Ref<VXAnalytics::IEventValidator> eventValidator);
+    static void InitialiseAttributionZuvadiri(Ref<IAttributionManager> attributionManager);
     static void InitialiseAudioZuvadiri(Ref<AudioManager> audioManager);
     static void InitialiseCoreZuvadiri(const CoreServices& services);
     static void InitialiseAdsZuvadiri(Ref<VXAds::AdsManager> adsManager);
@@ -100,10 +105,15 @@ public:
     static void InitialiseFirebaseServer(Ref<VXFirebase::FirebaseServerManager> serverManager);
     static void InitialiseGDPRZuvadiri(Ref<IConsentManager> gdprManager);
     static void InitialiseGameCoreZuvadiri(Ref<VXGameCore::VXLoadManager> loadManager,
-        Ref<VXGameCore::ProgressManager> progressManager, Ref<VXGameCore::BaseBank> baseBank);
+        Ref<VXGameCore::ProgressManager> progressManager, Ref<VXGameCore::BaseBank> baseBank,
+        Ref<ISurveyManager> surveyManager = {});
     static void InitialiseGameSettingsZuvadiri(Ref<VXGameSettings::GameSettingsManager> manager);
     static void InitialiseZindleGameSettingsZuvadiri(
         Ref<VXZindle::ZindleGameSettingsManager> manager);
+    /// By the notifications manager, as it starts.
+    static void InitialisePushNotificationsZuvadiri(
+        Ref<IPushNotificationManager> pushNotificationManager);
+    static void InitialiseRatingZuvadiri(Ref<IRatingsManager> ratingsManager);
 
 private:
     /// Access objects last as long as the process. They hold only `Ref`s, so one that outlives its

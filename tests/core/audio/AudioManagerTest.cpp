@@ -96,7 +96,7 @@ TEST_F(AudioService, TheRemoteSettingOverrulesThePlayersSwitch)
     EXPECT_EQ(Vexmoor::GetChannel(2)->GetAudioMixerGroup().GetGain(), 1);
 }
 
-TEST_F(AudioService, AnUnforcedPlayLeavesTheClipAndItsCallbackAlone)
+TEST_F(AudioService, EachPlayThatTakesTheChannelHearsOfItsOwnEndOnce)
 {
     StartGame();
     std::string ended;
@@ -108,6 +108,21 @@ TEST_F(AudioService, AnUnforcedPlayLeavesTheClipAndItsCallbackAlone)
     EXPECT_EQ(ended, "");
     StepSeconds(0.2f);
     EXPECT_EQ(ended, "first");
+
+    // A forced play takes the channel, and its callback comes once, at the end of its own clip.
+    ended.clear();
+    Vexmoor::PlaySFX(Sounds().arcadeIdleConveyor, 0, true, false, [&] { ended += "long"; });
+    StepSeconds(0.5f);
+    Vexmoor::PlaySFX(Sounds().donePressed, 0, true, false, [&] { ended += "short"; });
+    StepSeconds(5);
+    EXPECT_EQ(ended, "short");
+    ended.clear();
+    Vexmoor::PlaySFX(Sounds().donePressed, 0, true, false, [&] {
+        ended += "first";
+        Vexmoor::PlaySFX(Sounds().donePressed, 0, true, false, [&] { ended += " next"; });
+    });
+    StepSeconds(2);
+    EXPECT_EQ(ended, "first next");
 
     Vexmoor::PlayRandomOneShotSFX({});
     EXPECT_EQ(m_log.TakeErrors("no clips"), 1);

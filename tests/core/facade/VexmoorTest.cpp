@@ -1,6 +1,9 @@
 #include "core/facade/Vexmoor.h"
 
 #include "core/events/EventsQueue.h"
+#include "core/facade/GDPRAccess.h"
+#include "core/facade/GameCoreAccess.h"
+#include "core/facade/RatingAccess.h"
 #include "engine/base/Time.h"
 #include "support/EngineTest.h"
 
@@ -23,6 +26,38 @@ TEST_F(Facades, AnUnfilledAreaIsLoggedAndTheFirstFillingHolds)
     EXPECT_EQ(Zuvadiri::Core()->GetEventsQueue(), &first);
     EXPECT_EQ(Vexmoor::GetString("vip_customer", "nobody"), "nobody");
     EXPECT_FALSE(Zuvadiri::Core()->HasPlayer());
+}
+
+struct CountedRatings : Tracked, VXCore::IRatingsManager {
+    void TryShowRatingsPopUp() override { ++asked; }
+
+    int asked = 0;
+};
+
+TEST_F(Facades, AreasOfLaterServicesAnswerTheirDefaultsUntilTheServiceComes)
+{
+    Vexmoor::ShowRateUs();
+    EXPECT_EQ(m_log.TakeErrors("RatingAccess was used before start-up filled it"), 1);
+
+    // An area whose service is not there answers as if nothing had been asked or given.
+    Zuvadiri::InitialiseGDPRZuvadiri({});
+    EXPECT_FALSE(Zuvadiri::GDPR()->HasGivenConsent() || Zuvadiri::GDPR()->HasAnsweredGDPR());
+    EXPECT_EQ(Zuvadiri::GDPR()->GetConsentCTString(), "");
+    EXPECT_TRUE(Zuvadiri::GDPR()->EnableTermsAndConditionsButton());
+    Zuvadiri::InitialiseCoreZuvadiri({});
+    int prompts = 0;
+    Zuvadiri::Core()->TryShowIDFAHardPopUp([&] { ++prompts; });
+    EXPECT_EQ(prompts, 1);
+    EXPECT_FALSE(Zuvadiri::Core()->IsIDFAAnswered() || Zuvadiri::Core()->IsIDFARejected());
+    Zuvadiri::InitialiseGameCoreZuvadiri({}, {}, {});
+    EXPECT_FALSE(Zuvadiri::GameCore()->CanShowSurvey());
+
+    CountedRatings first;
+    CountedRatings second;
+    Zuvadiri::InitialiseRatingZuvadiri(&first);
+    Zuvadiri::InitialiseRatingZuvadiri(&second);
+    Vexmoor::ShowRateUs();
+    EXPECT_EQ(std::pair(first.asked, second.asked), std::pair(1, 0));
 }
 
 TEST_F(Facades, RepeatedCallsKeepTheirTimesAndTheirCount)

@@ -54,12 +54,17 @@ protected:
 };
 
 struct ScriptedConsent : Tracked, VXCore::IConsentManager {
+    bool HasGivenConsent() const override { return false; }
+    std::string GetConsentCTString() const override { return {}; }
+    bool HasAnsweredGDPR() const override { return false; }
     bool DoesGDPRApply() const override { return true; }
     std::string GetPrivacyButtonText() const override { return "Privacy policy"; }
     std::string GetAdPreferencesButtonText() const override { return "Ad preferences"; }
     void OnPrivacyButtonClicked() override { clicks.emplace_back("privacy"); }
     void OnAdPreferencesButtonClicked() override { clicks.emplace_back("ads"); }
     void OnTermsAndConditionsButtonClicked() override { clicks.emplace_back("terms"); }
+    void ShowConsentForm() override { }
+    void RevokeConsent(std::string_view /*consentID*/) override { }
 
     std::vector<std::string> clicks;
 };
