@@ -2,16 +2,21 @@
 
 #include "ads/manager/AdsInterface.h"
 #include "ads/manager/AdsManager.h"
+#include "analytics/attribution/AttributionManager.h"
 #include "analytics/crash/FirebaseManager.h"
+#include "analytics/location/HuqManager.h"
+#include "analytics/location/VXIDFAManager.h"
 #include "analytics/manager/AnalyticsManager.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "analytics/schemas/StageStatus.h"
+#include "analytics/social/FacebookManager.h"
 #include "analytics/validator/EventValidator.h"
 #include "core/audio/AudioInterface.h"
 #include "core/device/AppDelegateLoudspeaker.h"
 #include "core/device/DeviceSettingsManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/EventsQueue.h"
+#include "core/facade/AttributionAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/haptics/HapticsManager.h"
@@ -107,6 +112,7 @@ void Bootstrap::Awake()
 void Bootstrap::InitBeforeSplash()
 {
     InitNTPTime();
+    InitHuq();
     Debugger::Init<SharedSystems::Systems>();
     InitCore();
     InitFirebase();
@@ -121,6 +127,13 @@ void Bootstrap::InitNTPTime()
 {
     m_ntpServerTimeManager = std::make_unique<NTPServerTimeManager>();
     m_ntpServerTimeManager->Initialise();
+}
+
+void Bootstrap::InitHuq()
+{
+    if (!m_huqManager) {
+        m_huqManager = std::make_unique<Huq::HuqManager>();
+    }
 }
 
 void Bootstrap::InitCore()
@@ -149,6 +162,13 @@ void Bootstrap::InitCore()
         .server = m_mainServer,
     });
     m_deviceSettingsManager->SendLocationRequest();
+    InitIDFA();
+}
+
+void Bootstrap::InitIDFA()
+{
+    m_idfaManager = std::make_unique<IDFA::VXIDFAManager>();
+    m_idfaManager->Initialise(m_coreUIInterface, m_deviceSettingsManager, m_eventsQueue.get());
 }
 
 void Bootstrap::InitCoreRequests()
@@ -291,11 +311,20 @@ void Bootstrap::InitLocalisation()
 
 void Bootstrap::InitAfterSplash()
 {
+    InitAttribution();
     InitAds();
     InitAudio();
     InitHaptics();
+    InitFacebook();
     SetCrossLinks();
     InitSceneExecutionOrder();
+}
+
+void Bootstrap::InitAttribution()
+{
+    m_attributionManager = std::make_unique<VXAttribution::AttributionManager>();
+    m_attributionManager->Initialise();
+    Zuvadiri::InitialiseAttributionZuvadiri(m_attributionManager.get());
 }
 
 void Bootstrap::InitAds()
@@ -326,6 +355,11 @@ void Bootstrap::InitHaptics()
     Zuvadiri::InitialiseHapticsZuvadiri(m_hapticsManager);
 }
 
+void Bootstrap::InitFacebook()
+{
+    m_facebookManager = std::make_unique<Facebook::FacebookManager>();
+}
+
 void Bootstrap::InitSceneExecutionOrder()
 {
     for (const Ref<SceneObject>& object : m_sceneExecutionOrder) {
@@ -339,6 +373,7 @@ void Bootstrap::ApplicationPause(bool pause)
     Announce(CoreEvents::highPriorityOnApplicationPause, pause);
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPause, pause);
     Tell(m_progressManager, &VXGameCore::ProgressManager::DoOnApplicationPause, pause);
+    Tell(m_attributionManager, &VXAttribution::AttributionManager::DoOnApplicationPause, pause);
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::DoOnApplicationPause, pause);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationPause, pause);
     Tell(m_adsManager, &VXAds::AdsManager::DoOnApplicationPause, pause);
@@ -346,6 +381,7 @@ void Bootstrap::ApplicationPause(bool pause)
     Tell(m_gameSettingsManager, &VXGameSettings::GameSettingsManager::DoOnApplicationPause, pause);
     Tell(m_coreRequestsHandler, &CoreRequestsHandler::DoOnApplicationPause, pause);
     Tell(m_serverManager, &ServerManager::DoOnApplicationPause, pause);
+    Tell(m_facebookManager, &Facebook::FacebookManager::DoOnApplicationPause, pause);
     Tell(m_firebaseManager, &VXFirebase::FirebaseManager::DoOnApplicationPause, pause);
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPauseCompleted, pause);
     Announce(CoreEvents::lowPriorityOnApplicationPause, pause);

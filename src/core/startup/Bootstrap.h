@@ -10,6 +10,10 @@ class AdsInterface;
 class AdsManager;
 } // namespace VXAds
 
+namespace VXAttribution {
+class AttributionManager;
+}
+
 namespace VXAnalytics {
 class AnalyticsManager;
 class BaseProvider;
@@ -31,6 +35,18 @@ namespace VXGameSettings {
 class GameSettingsInterface;
 class GameSettingsManager;
 } // namespace VXGameSettings
+
+namespace VXCore::Facebook {
+class FacebookManager;
+}
+
+namespace VXCore::Huq {
+class HuqManager;
+}
+
+namespace VXCore::IDFA {
+class VXIDFAManager;
+}
 
 namespace VXCore {
 
@@ -78,6 +94,7 @@ public:
 private:
     void InitBeforeSplash();
     void InitNTPTime();
+    void InitHuq();
     void InitCore();
     void InitCoreRequests();
     void InitSaveData();
@@ -86,6 +103,7 @@ private:
     void InitCoreUI();
     void InitInput();
     void InitNetworkManager();
+    void InitIDFA();
     void InitFirebase();
     void InitServerSystems();
     void InitGameCore();
@@ -93,9 +111,11 @@ private:
     void InitAnalytics();
     void InitSplash();
     void InitLocalisation();
+    void InitAttribution();
     void InitAds();
     void InitAudio();
     void InitHaptics();
+    void InitFacebook();
     void SetCrossLinks();
     void InitSceneExecutionOrder();
     void ApplicationPause(bool pause);
@@ -119,6 +139,7 @@ private:
 
     // The services, each empty until its step has run.
     std::unique_ptr<NTPServerTimeManager> m_ntpServerTimeManager;
+    std::unique_ptr<Huq::HuqManager> m_huqManager;
     std::unique_ptr<CoreRequestsHandler> m_coreRequestsHandler;
     std::unique_ptr<EventsQueue> m_eventsQueue;
     std::unique_ptr<SaveDataManager> m_saveDataManager;
@@ -129,6 +150,7 @@ private:
     Ref<VXInputController> m_inputController;
     std::unique_ptr<NetworkSettingsManager> m_networkSettingsManager;
     Ref<ServerInterface> m_mainServer;
+    std::unique_ptr<IDFA::VXIDFAManager> m_idfaManager;
     std::unique_ptr<VXFirebase::FirebaseManager> m_firebaseManager;
     std::unique_ptr<ServerManager> m_serverManager;
     std::unique_ptr<VXGameSettings::GameSettingsManager> m_gameSettingsManager;
@@ -142,9 +164,11 @@ private:
     std::unique_ptr<VXAnalytics::EventValidator> m_eventValidator;
     Ref<SplashScreenInterface> m_splashInterface;
     std::unique_ptr<TextManager> m_textManager;
+    std::unique_ptr<VXAttribution::AttributionManager> m_attributionManager;
     Ref<VXAds::AdsManager> m_adsManager;
     std::unique_ptr<AudioManager> m_audioManager;
     Ref<HapticsManager> m_hapticsManager;
+    std::unique_ptr<Facebook::FacebookManager> m_facebookManager;
 
     // clang-format off
     COMPONENT(Bootstrap, BaseBehaviour,
