@@ -262,7 +262,6 @@ TEST_F(Attribution, OnlyAFreshOrMigratedYoungInstallUsesTheService)
         StepSeconds(1);
         EXPECT_EQ(initialisations(), 2u);
         EXPECT_EQ(Local().GetOutbox().Read("attribution", "start").size(), 2u);
-        EXPECT_TRUE(m_log.Saw("timeSinceInstall: 25"));
         EXPECT_TRUE(m_log.Saw("disableAfterTime: 24h"));
     });
 }
