@@ -1,0 +1,103 @@
+#include "analytics/location/VXIDFAManager.h"
+#include "core/events/CoreEvents.h"
+#include "engine/base/Files.h"
+#include "platform/local/LocalPlatform.h"
+#include "support/GameTest.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr std::string_view LOCATION_KEY = "0b6f3c1e-7d2a-4c55-9e81-4f2d6a9b7c30";
+constexpr std::string_view ATTRIBUTION_KEY = "Qm8xR2vT7pLs4NwZ9kYc3J";
+
+class LocationData : public GameTest {
+protected:
+    static platform::LocalPlatform& Local() { return platform::LocalPlatform::Get(); }
+    static size_t Recordings() { return Local().GetOutbox().Read("location", "start").size(); }
+    static std::string Remote(std::string_view huq)
+    {
+        return fmt::format(R"({{ "CoreSettings": {{ "huq": {} }} }})", huq);
+    }
+
+    /// One run in the country, with the keys of the services and these remote settings.
+    void Play(std::string_view country, std::string_view huq, size_t recordingsAfter,
+        const std::function<void()>& then = {})
+    {
+        WriteServices(fmt::format(R"({{ "country": "{}", "locationKey": "{}",
+            "attributionKey": "{}" }})",
+            country, LOCATION_KEY, ATTRIBUTION_KEY));
+        RunOnce([&] {
+            Launch();
+            Local().RemoteConfig().scriptedValues = Remote(huq);
+            StartGame();
+            if (then) {
+                then();
+            }
+            EXPECT_EQ(Recordings(), recordingsAfter);
+        });
+    }
+};
+
+TEST_F(LocationData, RecordsOnlyWhereTheFirstSettingsSwitchItOnForTheCountry)
+{
+    // Later settings change nothing in the same run, and nothing starts it twice.
+    Play("GB", R"({ "enabled": true, "huqCountries": ["GB", "US"] })", 1,
+        [] { LeaveAndReturn(2 * 3600); });
+    Play("GB", R"({ "enabled": true, "huqCountries": ["gb"] })", 1);
+    Play("GB", R"({ "enabled": false, "huqCountries": ["GB"] })", 1, [] {
+        Local().RemoteConfig().scriptedValues = Remote(R"({ "enabled": true })");
+        LeaveAndReturn(2 * 3600);
+    });
+    // As shipped.
+    Play("GB", "{}", 1);
+}
+
+TEST_F(LocationData, RecordsNothingElsewhere)
+{
+    Play("FR", R"({ "enabled": true, "huqCountries": ["GB", "US"] })", 0);
+}
+
+TEST_F(LocationData, TheServicesKeysAreWrittenNowhere)
+{
+    Play("GB", R"({ "enabled": true, "huqCountries": ["GB"] })", 1, [] {
+        ASSERT_TRUE(
+            StepUntil([] { return !Local().GetOutbox().Read("attribution", "start").empty(); }));
+        LeaveAndReturn();
+    });
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_data.Path())) {
+        // But for the file that names them, which is the player's own.
+        if (entry.is_regular_file() && entry.path().filename() != "test-services.json") {
+            const std::string text = Files::Read(entry.path()).value_or("");
+            EXPECT_THAT(text, Not(HasSubstr(LOCATION_KEY))) << entry.path();
+            EXPECT_THAT(text, Not(HasSubstr(ATTRIBUTION_KEY))) << entry.path();
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 3);
+}
+
+TEST_F(LocationData, TheTrackingPromptIsAnsweredAtOnceOnThisPhone)
+{
+    Boot();
+    VXCore::IDFA::VXIDFAManager prompt;
+    int answers = 0;
+    prompt.TryShowHardIDFAPopUp([&] { ++answers; });
+    prompt.TryShowSoftIDFAPopUp([&] { ++answers; });
+    EXPECT_EQ(answers, 2);
+    EXPECT_FALSE(prompt.IsIDFAAnswered());
+    EXPECT_FALSE(prompt.IsIDFARejected());
+
+    Tracked listener;
+    VXCore::CoreEvents::OnIDFACompleted.Subscribe(&listener, [&] { ++answers; });
+    prompt.Initialise({}, {}, {});
+    EXPECT_EQ(answers, 3);
+}
+
+} // namespace
