@@ -5,9 +5,11 @@
 #include "core/facade/AttributionAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameCoreAccess.h"
+#include "core/facade/Vexmoor.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "platform/local/LocalPlatform.h"
+#include "support/AdViewer.h"
 #include "support/GameTest.h"
 
 #include <fmt/core.h>
@@ -72,6 +74,28 @@ protected:
 
     std::map<std::string, size_t> m_seen;
 };
+
+TEST_F(Attribution, AWatchedVideoReachesBothServicesAsShipped)
+{
+    StartGame();
+    ASSERT_TRUE(WaitForAds());
+    ASSERT_TRUE(StepUntil([] { return !Recorded("start").IsNull(); }));
+    Step(2);
+    NewEvents();
+    NewEvents("social");
+
+    bool isRewarded = false;
+    Vexmoor::ShowRewardAd("test", [&] { isRewarded = true; });
+    ASSERT_TRUE(WatchVideo());
+    ASSERT_TRUE(isRewarded);
+    EXPECT_THAT(NewEvents(),
+        UnorderedElementsAre(
+            "af_ad_view", "af_1_RV_Watched", "af_revenue_over_1c", "af_ad_revenue_over_1c"));
+    EXPECT_THAT(NewEvents("social"), ElementsAre("ad_revenue_1c"));
+    const Json report = Recorded("ad_revenue");
+    EXPECT_EQ(report["parameters"]["ad_unit"].AsText(), "reward");
+    EXPECT_EQ(report["revenue"].AsDouble(), 0.01);
+}
 
 TEST_F(Attribution, RevenueThresholdsFireInListOrderAboveTheLastOneSent)
 {
