@@ -12,7 +12,9 @@ namespace VXCore {
 
 void ScreenSafeAreaScaler::Awake()
 {
-    if (m_adjustBottomToBanners && m_adjustToBannersDynamically) {
+    // Even a fixed room for the banner is known only once the ads have started, which may come
+    // after this object has.
+    if (m_adjustBottomToBanners) {
         VXAds::AdEvents::OnBannersStatusChangedEvent.Subscribe(
             this, &ScreenSafeAreaScaler::ApplySafeArea);
     }
