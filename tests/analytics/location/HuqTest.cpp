@@ -1,8 +1,12 @@
 #include "analytics/location/VXIDFAManager.h"
+#include "analytics/location/VXIDFAPopUp.h"
 #include "core/events/CoreEvents.h"
 #include "engine/base/Files.h"
+#include "engine/ui/Text.h"
 #include "platform/local/LocalPlatform.h"
+#include "support/AnalyticsWatch.h"
 #include "support/GameTest.h"
+#include "support/Screenshot.h"
 
 #include <fmt/core.h>
 
@@ -98,6 +102,43 @@ TEST_F(LocationData, TheTrackingPromptIsAnsweredAtOnceOnThisPhone)
     VXCore::CoreEvents::OnIDFACompleted.Subscribe(&listener, [&] { ++answers; });
     prompt.Initialise({}, {}, {});
     EXPECT_EQ(answers, 3);
+}
+
+TEST_F(LocationData, TheTrackingPromptOnlyPretendsToOfferADeclineWhenAcceptanceIsForced)
+{
+    for (const bool isForced : { false, true }) {
+        SCOPED_TRACE(isForced ? "forced" : "free");
+        RunOnce([&] {
+            Launch();
+            Local().RemoteConfig().scriptedValues = fmt::format(
+                R"({{ "CoreSettings": {{ "userConsentForms": {{ "idfa": {{ "softForceAccept": {} }} }} }} }})",
+                isForced);
+            StartGame();
+            const AnalyticsWatch sent;
+            const auto prompt = VXCore::PopUpBase::ShowPopup<VXCore::VXIDFAPopUp>(
+                "Prefabs/Popups/PopUpIDFA", {}, true);
+            ASSERT_TRUE(prompt);
+            Step(30);
+            prompt->Init(false);
+            const auto shown = [&](std::string_view path) {
+                return prompt->GetObject()->Find(path)->IsActiveInHierarchy();
+            };
+            EXPECT_EQ(shown("Panel/Decline"), !isForced);
+            EXPECT_EQ(shown("Panel/FakeDecline"), isForced);
+            EXPECT_EQ(
+                prompt->GetObject()->Find("Panel/Title/Label")->GetComponent<Text>()->GetText(),
+                "Personalised ads");
+            if (!isForced) {
+                SaveScreenshot("tracking-prompt");
+            }
+
+            isForced ? prompt->SoftPopupClosed() : prompt->OnDeclinePressed();
+            ASSERT_TRUE(StepUntil([&] { return !prompt; }));
+            EXPECT_THAT(sent.Values("player_popup", "app_action_context"),
+                testing::ElementsAre(isForced ? "null" : "reject"));
+            EXPECT_THAT(sent.Values("player_popup", "app_action_value"), testing::ElementsAre("1"));
+        });
+    }
 }
 
 } // namespace
