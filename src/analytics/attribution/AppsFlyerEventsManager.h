@@ -54,8 +54,6 @@ public:
     void SendLevelAchievedEvent(int level, std::optional<float> score = std::nullopt);
     void DoOnApplicationPause(bool paused);
 
-    int GetGameplayTime() const { return m_gameplayTime; }
-
 private:
     void OnLevelCompleted();
     void CheckShouldLogAdRevenue();

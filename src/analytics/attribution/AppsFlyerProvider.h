@@ -31,9 +31,6 @@ public:
         AppsFlyerCrossPromoManager::ClickCallback callback) override;
     void AttributeCrossPromoImpression(const CrossPromoAttributionInfo* info) override;
 
-    Ref<AppsFlyerEventsManager> GetEventsManager() const { return m_appsFlyerEventsManager.get(); }
-    bool IsStarted() const { return m_appsFlyerStarted; }
-
 private:
     static bool ShouldInitialise();
     void SetCustomerUserID();

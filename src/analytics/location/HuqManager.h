@@ -18,8 +18,6 @@ public:
     HuqManager();
     ~HuqManager() override;
 
-    bool IsStarted() const { return m_huqWrapper != nullptr; }
-
 private:
     void HandleGameSettingsUpdated();
     void InitializeHuqSystem();

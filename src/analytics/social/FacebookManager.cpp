@@ -21,11 +21,6 @@ FacebookManager::FacebookManager()
 
 FacebookManager::~FacebookManager() = default;
 
-Ref<FacebookEventsManager> FacebookManager::GetEventsManager() const
-{
-    return m_eventsManager.get();
-}
-
 void FacebookManager::FBInitCallback()
 {
     if (!Service().IsInitialised()) {

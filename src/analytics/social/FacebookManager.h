@@ -17,9 +17,6 @@ public:
 
     void DoOnApplicationPause(bool paused);
 
-    /// None until the social network has started.
-    Ref<FacebookEventsManager> GetEventsManager() const;
-
 private:
     void FBInitCallback();
 

@@ -10,6 +10,7 @@
 #include "engine/base/Time.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/AdViewer.h"
+#include "support/Finger.h"
 #include "support/GameTest.h"
 
 #include <fmt/core.h>
@@ -233,6 +234,20 @@ TEST_F(Attribution, PlayTimeCountsTheBusyMinutesSinceTheLastPause)
     LeaveAndReturn();
     StepSeconds(61);
     EXPECT_THAT(NewEvents(), ElementsAre("af_2_MinGameplay"));
+}
+
+TEST_F(Attribution, AMinuteOfWalkingTheShopIsReportedAsShipped)
+{
+    StartGame();
+    ASSERT_TRUE(StepUntil([] { return !Recorded("start").IsNull(); }));
+    NewEvents();
+    Finger finger;
+    finger.Press(Vec2(270, 300));
+    for (int second = 0; second < 62; ++second) {
+        finger.DragBy(Vec2(second % 2 == 0 ? 80 : -80, 0), 60);
+    }
+    finger.Release();
+    EXPECT_THAT(NewEvents(), UnorderedElementsAre("af_1mins_gameplay", "af_1_MinGameplay"));
 }
 
 TEST_F(Attribution, AnIdlePlayerPlaysNoMinutes)
