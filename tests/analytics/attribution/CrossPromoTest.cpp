@@ -55,22 +55,21 @@ TEST_F(CrossPromotion, AClickIsReportedAsAttributedAtOnceAndTheLinkOnlyLogged)
 {
     Boot();
     std::vector<std::pair<bool, std::optional<std::string>>> answers;
-    const auto answer = [&](bool success, std::optional<std::string> link) {
-        answers.emplace_back(success, std::move(link));
+    const auto answer = [&](bool success, const std::optional<std::string>& link) {
+        answers.emplace_back(success, link);
     };
     const auto info =
         CrossPromoAttributionInfo::GetInfoFromCampaignUrl(Link("id.vexmoor.tinkers?c=y"), "c1");
     // Without a service nothing can be attributed.
-    VXAttribution::AttributionManager().AttributeCrossPromoClick(info.get(), answer);
+    VXAttribution::AttributionManager().AttributeCrossPromoClick(*info, answer);
     EXPECT_THAT(answers, ElementsAre(Pair(false, std::nullopt)));
 
     StartGame();
     ASSERT_TRUE(
         StepUntil([] { return !Local().GetOutbox().Read("attribution", "start").empty(); }));
-    Zuvadiri::Attribution()->AttributeCrossPromoClick(nullptr, answer);
-    Zuvadiri::Attribution()->AttributeCrossPromoClick(info.get(), answer);
-    Zuvadiri::Attribution()->AttributeCrossPromoImpression(info.get());
-    Zuvadiri::Attribution()->AttributeCrossPromoImpression(nullptr);
+    VXAttribution::AppsFlyerCrossPromoManager().AttributeClick(nullptr, answer);
+    Zuvadiri::Attribution()->AttributeCrossPromoClick(*info, answer);
+    Zuvadiri::Attribution()->AttributeCrossPromoImpression(*info);
     StepSeconds(1);
     EXPECT_THAT(answers,
         ElementsAre(
