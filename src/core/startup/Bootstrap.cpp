@@ -2,10 +2,13 @@
 
 #include "ads/manager/AdsInterface.h"
 #include "ads/manager/AdsManager.h"
+#include "analytics/consent/GDPRManager.h"
 #include "analytics/crash/FirebaseManager.h"
 #include "analytics/manager/AnalyticsManager.h"
+#include "analytics/rating/RatePopUp.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "analytics/schemas/StageStatus.h"
+#include "analytics/survey/SurveyManager.h"
 #include "analytics/validator/EventValidator.h"
 #include "core/audio/AudioInterface.h"
 #include "core/device/AppDelegateLoudspeaker.h"
@@ -13,7 +16,9 @@
 #include "core/events/CoreEvents.h"
 #include "core/events/EventsQueue.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/GDPRAccess.h"
 #include "core/facade/GameCoreAccess.h"
+#include "core/facade/RatingAccess.h"
 #include "core/haptics/HapticsManager.h"
 #include "core/input/VXInputController.h"
 #include "core/localisation/TextManager.h"
@@ -242,7 +247,9 @@ void Bootstrap::InitGameCore()
     m_progressManager = std::make_unique<VXGameCore::ProgressManager>();
     VXAnalytics::StageStatus::Source = ReadStageStatus;
     InitBank();
-    Zuvadiri::InitialiseGameCoreZuvadiri(m_loadManager.get(), m_progressManager.get(), m_bank);
+    m_surveyManager = std::make_unique<VXGameCore::Survey::SurveyManager>();
+    Zuvadiri::InitialiseGameCoreZuvadiri(
+        m_loadManager.get(), m_progressManager.get(), m_bank, m_surveyManager.get());
 }
 
 void Bootstrap::InitBank()
@@ -291,11 +298,20 @@ void Bootstrap::InitLocalisation()
 
 void Bootstrap::InitAfterSplash()
 {
+    InitGDPR();
     InitAds();
+    InitRating();
     InitAudio();
     InitHaptics();
     SetCrossLinks();
     InitSceneExecutionOrder();
+}
+
+void Bootstrap::InitGDPR()
+{
+    m_gdprManager = std::make_unique<VXGDPR::GDPRManager>();
+    m_gdprManager->Initialise(m_deviceSettingsManager, m_serverInterfaces);
+    Zuvadiri::InitialiseGDPRZuvadiri(m_gdprManager.get());
 }
 
 void Bootstrap::InitAds()
@@ -303,6 +319,13 @@ void Bootstrap::InitAds()
     m_adsManager = CreateLastingComponent<VXAds::AdsManager>("AdsManager");
     m_adsManager->Initialise(m_adsInterface);
     Zuvadiri::InitialiseAdsZuvadiri(m_adsManager);
+}
+
+void Bootstrap::InitRating()
+{
+    m_ratingsManager = std::make_unique<VXRating::RatingsManager>();
+    m_ratingsManager->Initialise(m_ratingInterface);
+    Zuvadiri::InitialiseRatingZuvadiri(m_ratingsManager.get());
 }
 
 void Bootstrap::InitAudio()
@@ -344,6 +367,7 @@ void Bootstrap::ApplicationPause(bool pause)
     Tell(m_adsManager, &VXAds::AdsManager::DoOnApplicationPause, pause);
     Tell(m_marketManager, &MarketManager::DoOnApplicationPause, pause);
     Tell(m_gameSettingsManager, &VXGameSettings::GameSettingsManager::DoOnApplicationPause, pause);
+    Tell(m_gdprManager, &VXGDPR::GDPRManager::DoOnApplicationPause, pause);
     Tell(m_coreRequestsHandler, &CoreRequestsHandler::DoOnApplicationPause, pause);
     Tell(m_serverManager, &ServerManager::DoOnApplicationPause, pause);
     Tell(m_firebaseManager, &VXFirebase::FirebaseManager::DoOnApplicationPause, pause);

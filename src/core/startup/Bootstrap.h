@@ -20,6 +20,14 @@ namespace VXFirebase {
 class FirebaseManager;
 }
 
+namespace VXGDPR {
+class GDPRManager;
+}
+
+namespace VXGameCore::Survey {
+class SurveyManager;
+}
+
 namespace VXGameCore {
 class BaseBank;
 class GameCoreInterface;
@@ -31,6 +39,11 @@ namespace VXGameSettings {
 class GameSettingsInterface;
 class GameSettingsManager;
 } // namespace VXGameSettings
+
+namespace VXRating {
+class RatingInterface;
+class RatingsManager;
+} // namespace VXRating
 
 namespace VXCore {
 
@@ -93,7 +106,9 @@ private:
     void InitAnalytics();
     void InitSplash();
     void InitLocalisation();
+    void InitGDPR();
     void InitAds();
+    void InitRating();
     void InitAudio();
     void InitHaptics();
     void SetCrossLinks();
@@ -114,6 +129,7 @@ private:
     Ref<VXAnalytics::BaseProvider> m_analyticsProvider;
     Ref<VXAds::AdsInterface> m_adsInterface;
     Ref<AudioInterface> m_audioInterface;
+    Ref<VXRating::RatingInterface> m_ratingInterface;
     /// Switched on one by one at the end of start-up, which fixes the order in which they wake.
     std::vector<Ref<SceneObject>> m_sceneExecutionOrder;
 
@@ -135,6 +151,7 @@ private:
     std::unique_ptr<MarketManager> m_marketManager;
     std::unique_ptr<VXGameCore::VXLoadManager> m_loadManager;
     std::unique_ptr<VXGameCore::ProgressManager> m_progressManager;
+    std::unique_ptr<VXGameCore::Survey::SurveyManager> m_surveyManager;
     std::unique_ptr<VXGameCore::BaseBank> m_localBank;
     /// The local one, or the market's.
     Ref<VXGameCore::BaseBank> m_bank;
@@ -142,7 +159,9 @@ private:
     std::unique_ptr<VXAnalytics::EventValidator> m_eventValidator;
     Ref<SplashScreenInterface> m_splashInterface;
     std::unique_ptr<TextManager> m_textManager;
+    std::unique_ptr<VXGDPR::GDPRManager> m_gdprManager;
     Ref<VXAds::AdsManager> m_adsManager;
+    std::unique_ptr<VXRating::RatingsManager> m_ratingsManager;
     std::unique_ptr<AudioManager> m_audioManager;
     Ref<HapticsManager> m_hapticsManager;
 
@@ -158,6 +177,7 @@ private:
         m_analyticsProvider,
         m_adsInterface,
         m_audioInterface,
+        m_ratingInterface,
         m_sceneExecutionOrder);
     // clang-format on
 };
