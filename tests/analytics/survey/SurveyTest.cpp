@@ -9,6 +9,7 @@
 #include "support/AnalyticsWatch.h"
 #include "support/Finger.h"
 #include "support/GameTest.h"
+#include "support/Screenshot.h"
 
 #include <fmt/format.h>
 
@@ -74,6 +75,7 @@ TEST_F(Survey, OpensFromItsButtonOnceTheRulesAllowAndClosesFromThePage)
     EXPECT_THAT(View()->GetScripts()[0], testing::HasSubstr("function initXButton()"));
     EXPECT_EQ(View()->GetScripts()[1], "initXButton();");
     EXPECT_EQ(analytics.Named("survey_shown").size(), 1);
+    SaveScreenshot("Survey");
 
     View()->PostMessage("somewhere_else");
     Step(2);
