@@ -116,6 +116,32 @@ TEST_F(Consent, AnAnswerCountsFromTheNextSettingsUpdateAndOnlyWithTrackingAllowe
     });
 }
 
+TEST_F(Consent, TheSettingsShowTheFormAgainAndOpenTheLegalPages)
+{
+    LaunchIn("GB");
+    StartGame();
+    ASSERT_TRUE(StepUntil(IsFormShowing));
+    Local().Consent().Answer(true);
+    StepSeconds(1);
+    EXPECT_EQ(Zuvadiri::GDPR()->GetAdPreferencesButtonText(), "Ad preferences");
+
+    Zuvadiri::GDPR()->OnAdPreferencesButtonClicked();
+    ASSERT_TRUE(StepUntil(IsFormShowing));
+    Local().Consent().Answer(false);
+    StepSeconds(1);
+    EXPECT_EQ(VXGDPR::FindStoredConsent(), false);
+
+    Zuvadiri::GDPR()->OnPrivacyButtonClicked();
+    Zuvadiri::GDPR()->OnTermsAndConditionsButtonClicked();
+    std::vector<std::string> opened;
+    for (const Json& line : Local().GetOutbox().Read("addresses", "open")) {
+        opened.push_back(line["address"].AsText());
+    }
+    EXPECT_THAT(opened,
+        testing::ElementsAre("https://www.vexmoor.example/privacy-policy",
+            "https://www.vexmoor.example/eula-mobile"));
+}
+
 class ConsentWithoutForm : public Consent, public testing::WithParamInterface<bool> { };
 
 TEST_P(ConsentWithoutForm, LetsTheQueueGoOn)
