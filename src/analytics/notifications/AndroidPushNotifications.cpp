@@ -214,7 +214,7 @@ void AndroidPushNotifications::VerifyScheduledNotifications() const
         }
         LogNotifications(
             "GetLastScheduledNotification() messageId: {0}, message scheduled at: {1} ",
-            data.MessageId, data.Time);
+            data.MessageId, FormatTime(data.Time));
         Record(VXAnalytics::PushNotificationPushVerified(data.UniqueId, Maths::RoundToInt(seconds),
             data.Title, data.MessageId, verified, context));
     }

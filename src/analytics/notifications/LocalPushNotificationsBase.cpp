@@ -7,21 +7,10 @@
 #include <fmt/format.h>
 
 namespace VXPushNotifications {
-namespace {
 
 using namespace std::chrono;
 
-/// "2026-12-28T23:10:00.000Z".
-std::string FormatTime(int64_t epochMilliseconds)
-{
-    const sys_time<milliseconds> time { milliseconds(epochMilliseconds) };
-    const sys_days day = floor<days>(time);
-    const year_month_day date { day };
-    const hh_mm_ss clock { time - day };
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", int(date.year()),
-        unsigned(date.month()), unsigned(date.day()), clock.hours().count(),
-        clock.minutes().count(), clock.seconds().count(), clock.subseconds().count());
-}
+namespace {
 
 std::optional<int64_t> ParseTime(const std::string& text)
 {
@@ -45,6 +34,17 @@ std::optional<int64_t> ParseTime(const std::string& text)
 }
 
 } // namespace
+
+std::string LocalPushNotificationsBase::FormatTime(int64_t epochMilliseconds)
+{
+    const sys_time<milliseconds> time { milliseconds(epochMilliseconds) };
+    const sys_days day = floor<days>(time);
+    const year_month_day date { day };
+    const hh_mm_ss clock { time - day };
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", int(date.year()),
+        unsigned(date.month()), unsigned(date.day()), clock.hours().count(),
+        clock.minutes().count(), clock.seconds().count(), clock.subseconds().count());
+}
 
 std::string LocalPushNotificationsBase::Serialise(const NotificationsDictionary& notifications)
 {

@@ -28,7 +28,7 @@ public:
 
     using NotificationsDictionary = std::map<std::string, SavedNotificationData>;
 
-    virtual ~LocalPushNotificationsBase() = default;
+    ~LocalPushNotificationsBase() override = default;
 
     virtual void Initialise() { }
     virtual void DoOnApplicationPause(bool /*paused*/) { }
@@ -46,6 +46,8 @@ public:
     static std::string Serialise(const NotificationsDictionary& notifications);
     /// Empty for text that is not such an object; an entry that cannot be read is left out.
     static NotificationsDictionary Deserialise(std::string_view json);
+    /// As in "2026-12-28T23:10:00.000Z".
+    static std::string FormatTime(int64_t epochMilliseconds);
 
 protected:
     bool m_notificationEnabled = false;
