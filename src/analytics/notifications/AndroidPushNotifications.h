@@ -11,6 +11,8 @@ namespace VXPushNotifications {
 class AndroidPushNotifications : public LocalPushNotificationsBase {
 public:
     static constexpr std::string_view CHANNEL_ID = "Brassholt_Default";
+    // The app's notification icons, which a phone's package makes from Sprites/Brand/GameIconSmall
+    // and GameIconLarge.
     static constexpr std::string_view GAME_ICON_SMALL = "game_icon_small";
     static constexpr std::string_view GAME_ICON_LARGE = "game_icon_large";
 
