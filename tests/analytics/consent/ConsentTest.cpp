@@ -83,6 +83,17 @@ TEST_F(Consent, ElsewhereNobodyIsAskedAndAnyoneMayBeTracked)
     EXPECT_FALSE(Zuvadiri::GDPR()->DoesGDPRApply());
     ASSERT_FALSE(m_canTrack.empty());
     EXPECT_TRUE(m_canTrack.back());
+
+    // Each decision is told again two seconds later, even when it has not changed.
+    StepSeconds(3);
+    std::vector<bool> delayed;
+    VXGDPR::GDPREvents::DelayedGDPRCanTrackEvent.Subscribe(
+        &m_owner, [&](bool canTrack) { delayed.push_back(canTrack); });
+    VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Send();
+    StepSeconds(1.9f);
+    EXPECT_TRUE(delayed.empty());
+    StepSeconds(0.2f);
+    EXPECT_EQ(delayed, std::vector { true });
 }
 
 TEST_F(Consent, AnAnswerCountsFromTheNextSettingsUpdateAndOnlyWithTrackingAllowed)
