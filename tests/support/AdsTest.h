@@ -17,9 +17,12 @@ class AdsTest : public GameTest {
 protected:
     AdsTest()
     {
+        // Like the shipped main scene's, the Hud follows the banner: the ads start only after the
+        // consent question has had its turn, so after the Hud has woken.
         WriteAsset("Scenes/MainScene.json", R"({ "objects": [{ "name": "Hud", "components": {
             "Canvas": {},
-            "VexmoorCanvas": { "canvas": ".", "isGameplayCanvas": true, "adjustBottomToBanners": true }
+            "VexmoorCanvas": { "canvas": ".", "isGameplayCanvas": true, "adjustBottomToBanners": true,
+                "adjustToBannersDynamically": true }
         } }] })");
         Launch();
         VXAds::AdEvents::AdDisplayFailedRejectionCauseEvent.Subscribe(&m_owner,

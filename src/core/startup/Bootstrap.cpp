@@ -3,13 +3,16 @@
 #include "ads/manager/AdsInterface.h"
 #include "ads/manager/AdsManager.h"
 #include "analytics/attribution/AttributionManager.h"
+#include "analytics/consent/GDPRManager.h"
 #include "analytics/crash/FirebaseManager.h"
 #include "analytics/location/HuqManager.h"
 #include "analytics/location/VXIDFAManager.h"
 #include "analytics/manager/AnalyticsManager.h"
+#include "analytics/rating/RatePopUp.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "analytics/schemas/StageStatus.h"
 #include "analytics/social/FacebookManager.h"
+#include "analytics/survey/SurveyManager.h"
 #include "analytics/validator/EventValidator.h"
 #include "core/audio/AudioInterface.h"
 #include "core/device/AppDelegateLoudspeaker.h"
@@ -18,7 +21,9 @@
 #include "core/events/EventsQueue.h"
 #include "core/facade/AttributionAccess.h"
 #include "core/facade/CoreAccess.h"
+#include "core/facade/GDPRAccess.h"
 #include "core/facade/GameCoreAccess.h"
+#include "core/facade/RatingAccess.h"
 #include "core/haptics/HapticsManager.h"
 #include "core/input/VXInputController.h"
 #include "core/localisation/TextManager.h"
@@ -262,7 +267,9 @@ void Bootstrap::InitGameCore()
     m_progressManager = std::make_unique<VXGameCore::ProgressManager>();
     VXAnalytics::StageStatus::Source = ReadStageStatus;
     InitBank();
-    Zuvadiri::InitialiseGameCoreZuvadiri(m_loadManager.get(), m_progressManager.get(), m_bank);
+    m_surveyManager = std::make_unique<VXGameCore::Survey::SurveyManager>();
+    Zuvadiri::InitialiseGameCoreZuvadiri(
+        m_loadManager.get(), m_progressManager.get(), m_bank, m_surveyManager.get());
 }
 
 void Bootstrap::InitBank()
@@ -311,13 +318,22 @@ void Bootstrap::InitLocalisation()
 
 void Bootstrap::InitAfterSplash()
 {
+    InitGDPR();
     InitAttribution();
     InitAds();
+    InitRating();
     InitAudio();
     InitHaptics();
     InitFacebook();
     SetCrossLinks();
     InitSceneExecutionOrder();
+}
+
+void Bootstrap::InitGDPR()
+{
+    m_gdprManager = std::make_unique<VXGDPR::GDPRManager>();
+    m_gdprManager->Initialise(m_deviceSettingsManager, m_serverInterfaces);
+    Zuvadiri::InitialiseGDPRZuvadiri(m_gdprManager.get());
 }
 
 void Bootstrap::InitAttribution()
@@ -332,6 +348,13 @@ void Bootstrap::InitAds()
     m_adsManager = CreateLastingComponent<VXAds::AdsManager>("AdsManager");
     m_adsManager->Initialise(m_adsInterface);
     Zuvadiri::InitialiseAdsZuvadiri(m_adsManager);
+}
+
+void Bootstrap::InitRating()
+{
+    m_ratingsManager = std::make_unique<VXRating::RatingsManager>();
+    m_ratingsManager->Initialise(m_ratingInterface);
+    Zuvadiri::InitialiseRatingZuvadiri(m_ratingsManager.get());
 }
 
 void Bootstrap::InitAudio()
@@ -379,6 +402,7 @@ void Bootstrap::ApplicationPause(bool pause)
     Tell(m_adsManager, &VXAds::AdsManager::DoOnApplicationPause, pause);
     Tell(m_marketManager, &MarketManager::DoOnApplicationPause, pause);
     Tell(m_gameSettingsManager, &VXGameSettings::GameSettingsManager::DoOnApplicationPause, pause);
+    Tell(m_gdprManager, &VXGDPR::GDPRManager::DoOnApplicationPause, pause);
     Tell(m_coreRequestsHandler, &CoreRequestsHandler::DoOnApplicationPause, pause);
     Tell(m_serverManager, &ServerManager::DoOnApplicationPause, pause);
     Tell(m_facebookManager, &Facebook::FacebookManager::DoOnApplicationPause, pause);

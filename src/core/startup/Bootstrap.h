@@ -24,6 +24,14 @@ namespace VXFirebase {
 class FirebaseManager;
 }
 
+namespace VXGDPR {
+class GDPRManager;
+}
+
+namespace VXGameCore::Survey {
+class SurveyManager;
+}
+
 namespace VXGameCore {
 class BaseBank;
 class GameCoreInterface;
@@ -47,6 +55,10 @@ class HuqManager;
 namespace VXCore::IDFA {
 class VXIDFAManager;
 }
+namespace VXRating {
+class RatingInterface;
+class RatingsManager;
+} // namespace VXRating
 
 namespace VXCore {
 
@@ -111,8 +123,10 @@ private:
     void InitAnalytics();
     void InitSplash();
     void InitLocalisation();
+    void InitGDPR();
     void InitAttribution();
     void InitAds();
+    void InitRating();
     void InitAudio();
     void InitHaptics();
     void InitFacebook();
@@ -134,6 +148,7 @@ private:
     Ref<VXAnalytics::BaseProvider> m_analyticsProvider;
     Ref<VXAds::AdsInterface> m_adsInterface;
     Ref<AudioInterface> m_audioInterface;
+    Ref<VXRating::RatingInterface> m_ratingInterface;
     /// Switched on one by one at the end of start-up, which fixes the order in which they wake.
     std::vector<Ref<SceneObject>> m_sceneExecutionOrder;
 
@@ -157,6 +172,7 @@ private:
     std::unique_ptr<MarketManager> m_marketManager;
     std::unique_ptr<VXGameCore::VXLoadManager> m_loadManager;
     std::unique_ptr<VXGameCore::ProgressManager> m_progressManager;
+    std::unique_ptr<VXGameCore::Survey::SurveyManager> m_surveyManager;
     std::unique_ptr<VXGameCore::BaseBank> m_localBank;
     /// The local one, or the market's.
     Ref<VXGameCore::BaseBank> m_bank;
@@ -165,7 +181,9 @@ private:
     Ref<SplashScreenInterface> m_splashInterface;
     std::unique_ptr<TextManager> m_textManager;
     std::unique_ptr<VXAttribution::AttributionManager> m_attributionManager;
+    std::unique_ptr<VXGDPR::GDPRManager> m_gdprManager;
     Ref<VXAds::AdsManager> m_adsManager;
+    std::unique_ptr<VXRating::RatingsManager> m_ratingsManager;
     std::unique_ptr<AudioManager> m_audioManager;
     Ref<HapticsManager> m_hapticsManager;
     std::unique_ptr<Facebook::FacebookManager> m_facebookManager;
@@ -182,6 +200,7 @@ private:
         m_analyticsProvider,
         m_adsInterface,
         m_audioInterface,
+        m_ratingInterface,
         m_sceneExecutionOrder);
     // clang-format on
 };

@@ -8,7 +8,6 @@
 #include "core/facade/HapticsAccess.h"
 #include "core/facade/LocalisationAccess.h"
 #include "core/localisation/TextWrapper.h"
-#include "engine/base/Strings.h"
 #include "engine/base/TextFormat.h"
 #include "platform/phone/AddressOpener.h"
 #include "platform/phone/Reachability.h"
@@ -55,20 +54,14 @@ void SetLabel(Ref<SceneObject> button, std::string text)
         ->SetText(std::move(text));
 }
 
-/// Mail programs do not read "+" as a blank.
-std::string MyEscapeURL(std::string_view text)
-{
-    return Strings::Replace(platform::EscapeForQuery(text), "+", "%20");
-}
-
 void CreateEmail()
 {
     const std::string subject =
         FormatText(Localised("SettingsScreen.EmailSubject"), Localised("Generic.GameName"));
     const std::string body =
         FormatText(Localised("SettingsScreen.EmailBody"), Zuvadiri::Core()->GetInstallID());
-    platform::Get().Opener().Open("mailto:" + Localised("SettingsScreen.EmailRecipient")
-        + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body));
+    platform::Get().Opener().Open(
+        platform::MailtoAddress(Localised("SettingsScreen.EmailRecipient"), subject, body));
 }
 
 } // namespace

@@ -19,5 +19,8 @@ std::string SchemeOf(std::string_view address);
 bool IsWebAddress(std::string_view address);
 /// As a web form does it: a blank becomes "+".
 std::string EscapeForQuery(std::string_view text);
+/// A "mailto:" address. Mail programs do not read "+" as a blank, so blanks become "%20".
+std::string MailtoAddress(
+    std::string_view recipient, std::string_view subject, std::string_view body);
 
 } // namespace platform

@@ -44,6 +44,7 @@ Ref<SellingMinigame> Selling()
 void SellingMinigameScreen::Start()
 {
     m_introNewCustomer->Play(ANIM_NEW_CUSTOMER);
+    Vexmoor::ShowRateUs();
     if (m_ambientAdButton) {
         m_ambientAdButton->SetActive(false);
     }

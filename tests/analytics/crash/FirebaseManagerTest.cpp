@@ -6,6 +6,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "framework/events/GameCoreEvents.h"
 
+#include "core/facade/AdsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/logging/Debugger.h"
 #include "core/security/VendorID.h"
@@ -76,6 +77,9 @@ TEST_F(CrashReporting, FollowsTheAdsAndTheLevels)
         EXPECT_THAT(CrashLog(), HasSubstr(line));
     }
 
+    // The ads start once the consent question has had its turn.
+    ASSERT_TRUE(StepUntil(
+        [] { return VXCore::Zuvadiri::Ads()->GetProvidersWaterfallStatus().has_value(); }));
     VXCore::Zuvadiri::GameCore()->ProgressManager().OverrideLevel(8);
     VXGameCore::GameCoreEvents::LevelCompleted.Send();
     EXPECT_THAT(CrashLog(), HasSubstr("User completed level 7"));

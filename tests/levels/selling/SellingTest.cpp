@@ -1,3 +1,5 @@
+#include "analytics/rating/RatePopUp.h"
+#include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +9,7 @@
 #include "levels/selling/SellingItemController.h"
 #include "levels/selling/SellingMinigame.h"
 #include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
+#include "settings/adapters/GameSettings.h"
 #include "support/Dealer.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
@@ -120,6 +123,24 @@ TEST_F(Selling, AWrongItemIsRuledOutAndTheRightOneSetsTheReward)
     EXPECT_EQ(TextOf("#Bubble/Card/Text"), Vexmoor::GetLocalisedText("sellCust2Success.String"));
     EXPECT_TRUE(ReachesStage(3));
     EXPECT_EQ(PersistencyManager::Instance()->RewardPrice(), price);
+}
+
+TEST_F(Selling, AsksForARatingAfterEnoughPlaysAndGoesOnOnceAnswered)
+{
+    Boot();
+    const int asksAfter =
+        VXCore::Zuvadiri::GameSettings()->GetCoreSettings()->rating.showAfterXGames;
+    for (int play = 0; play < asksAfter; ++play) {
+        Vexmoor::RecordNewPlay();
+    }
+    OpenStage(1, 2);
+    ASSERT_TRUE(
+        StepUntil([] { return static_cast<bool>(Scenes::FindComponent<VXRating::RatePopUp>()); }));
+    StepSeconds(0.5f);
+    SaveScreenshot("selling-rating");
+    TapWhenShown("#Close");
+    ASSERT_TRUE(StepUntil([] { return !Scenes::FindComponent<VXRating::RatePopUp>(); }));
+    TurnToShelves();
 }
 
 TEST_F(Selling, AVipGoesStraightToTheShelvesAndEndsTheLevel)

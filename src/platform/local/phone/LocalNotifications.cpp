@@ -45,7 +45,9 @@ int LocalNotifications::Schedule(const Notification& notification, const std::st
 {
     m_outbox.Add(SERVICE, "schedule",
         { { "id", ++m_lastId }, { "channel", channelId }, { "title", notification.title },
-            { "text", notification.text }, { "fireTime", notification.fireEpochMilliseconds },
+            { "text", notification.text }, { "smallIcon", notification.smallIcon },
+            { "largeIcon", notification.largeIcon },
+            { "fireTime", notification.fireEpochMilliseconds },
             { "intent", notification.intent } });
     return m_lastId;
 }
