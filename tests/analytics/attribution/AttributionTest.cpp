@@ -289,6 +289,9 @@ TEST_F(Attribution, OnlyAFreshOrMigratedYoungInstallUsesTheService)
             R"({ "CoreSettings": { "appsFlyer": { "systemDisableAfterHours": 24 } } })";
         StartGame();
         EXPECT_EQ(initialisations(), 2u);
+        // The service starts behind the consent question's turn in the queue.
+        ASSERT_TRUE(StepUntil(
+            [] { return Local().GetOutbox().Read("attribution", "start").size() == 2u; }));
         constexpr int64_t DAY_AND_AN_HOUR = 25 * 3'600'000;
         Zuvadiri::Core()->SetLong(
             "stats_install_time", Time::EpochMilliseconds() - DAY_AND_AN_HOUR);

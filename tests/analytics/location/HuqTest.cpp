@@ -69,7 +69,8 @@ TEST_F(LocationData, RecordsNothingElsewhere)
 
 TEST_F(LocationData, TheServicesKeysAreWrittenNowhere)
 {
-    Play("GB", R"({ "enabled": true, "huqCountries": ["GB"] })", 1, [] {
+    // Outside the consent countries, so that the attribution service starts without a question.
+    Play("US", R"({ "enabled": true, "huqCountries": ["US"] })", 1, [] {
         ASSERT_TRUE(
             StepUntil([] { return !Local().GetOutbox().Read("attribution", "start").empty(); }));
         LeaveAndReturn();
