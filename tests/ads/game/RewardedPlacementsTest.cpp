@@ -1,18 +1,24 @@
 #include "core/facade/Vexmoor.h"
+#include "framework/customisation/ObjectCustomisationManager.h"
 #include "framework/upgrades/UpgradeManager.h"
+#include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
 #include "support/AdViewer.h"
+#include "support/Dealer.h"
 #include "support/ShopTest.h"
+#include "support/StageTest.h"
 #include "world/economy/ProjectUpgrades.h"
 #include "world/tips/TipsJarContainer.h"
 #include "world/upgrades/ArcadeIdleShopData.h"
 #include "world/upgrades/ArcadeIdleShopPopUp.h"
 #include "world/upgrades/ShopItemButtons.h"
 
+using VXGameplay::ObjectCustomisationManager;
 using VXGameplay::UpgradeManager;
 
 namespace {
 
-// The rewarded videos that the shop itself offers, asked for by touch as a player would.
+// Rewarded placements of the real game, asked for by touch as a player would. The offers, the
+// earnings needle and the VIP have their own tests beside their screens.
 class ShopPlacements : public ShopTest {
 protected:
     void SetUp() override { KeepCustomersAway(); }
@@ -80,6 +86,48 @@ TEST_F(ShopPlacements, AFreeUpgradeIsGivenOnlyForAWatchedVideo)
     StepSeconds(1);
     EXPECT_EQ(UpgradeManager::Instance()->GetLevel(upgrade), level + 1);
     EXPECT_EQ(Cash(), 0);
+}
+
+using SkinShopPlacement = StageTest;
+
+/// A locked skin on the open tab that is given for a video; none when the tab has none.
+Ref<ProjectObjectCustomisationUiItem> SkinForVideo()
+{
+    for (const Ref button : Scenes::FindComponents<ProjectObjectCustomisationUiItem>()) {
+        const VXGameplay::CosmeticItem& skin = button->CustomisationItemData();
+        if (skin->isRewardVideo
+            && !ObjectCustomisationManager::Instance()->HasUnlocked(skin->clientID)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(SkinShopPlacement, ASkinOfferedForAVideoIsGivenOnlyWhenItIsWatched)
+{
+    OpenStage(0, 2);
+    ASSERT_TRUE(WaitForAds());
+    TapWhenShown("#LetsGo");
+    ASSERT_TRUE(StepUntil([] { return CanTap("#Sell"); }));
+    Dealer::SwipeTo(Dealer::FindShelfItem(true));
+    TapWhenShown("#Sell");
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "ObjectCustomisationScreen"; }));
+    StepSeconds(1);
+    const Ref<ProjectObjectCustomisationUiItem> button = SkinForVideo();
+    ASSERT_TRUE(button);
+    const std::string skin = button->CustomisationItemData()->clientID;
+    const int64_t cash = Bank()->FetchCurrentMoney();
+
+    Finger().Tap(button->GetObject());
+    ASSERT_TRUE(SkipVideo());
+    StepSeconds(1);
+    EXPECT_FALSE(ObjectCustomisationManager::Instance()->HasUnlocked(skin));
+
+    Finger().Tap(button->GetObject());
+    ASSERT_TRUE(WatchVideo());
+    StepSeconds(1);
+    EXPECT_TRUE(ObjectCustomisationManager::Instance()->HasUnlocked(skin));
+    EXPECT_EQ(Bank()->FetchCurrentMoney(), cash);
 }
 
 } // namespace
