@@ -2,6 +2,7 @@
 #include "engine/scene/Template.h"
 #include "settings/tuning/GameplaySettings.h"
 #include "support/AdsTest.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_F(EarningsButtons, OfferTheTripleOnceTheDoubleWasPassedUpEnough)
     press("#Double");
     ASSERT_TRUE(WatchVideo());
     press("#Collect");
+    SaveScreenshot("ads-earnings");
     press("#Triple");
     ASSERT_TRUE(WatchVideo());
     EXPECT_THAT(multipliers, testing::ElementsAre(1, 2, 1, 3));
