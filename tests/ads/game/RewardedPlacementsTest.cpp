@@ -1,4 +1,6 @@
+#include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "framework/upgrades/UpgradeManager.h"
 #include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
@@ -58,34 +60,45 @@ TEST_F(ShopPlacements, TheTipJarEmptiesIntoTheBankOnlyForAWatchedVideo)
     EXPECT_EQ(Vexmoor::GetInt("tip_jar_money", 0), 0);
 }
 
-TEST_F(ShopPlacements, AFreeUpgradeIsGivenOnlyForAWatchedVideo)
+TEST_F(ShopPlacements, AnUpgradeOfferedForAVideoIsBoughtOnlyWhenItIsWatched)
 {
+    // The free offer is made on the first machine upgrade; a discount is offered on every one.
+    constexpr int64_t CASH = 1'000'000;
     const std::string upgrade(ProjectUpgrades::VENDING_MACHINE_SPEED);
     Boot();
     Vexmoor::SetBool("last_free_upgrade", true, upgrade);
     OpenShop(0);
     ASSERT_TRUE(WaitForAds());
-    const int level = UpgradeManager::Instance()->GetLevel(upgrade);
-
     const auto shop = VXCore::PopUpBase::ShowPopup<ArcadeIdleShopPopUp>(ArcadeIdleShopPopUp::PATH);
     shop->Config({ Assets::Load<ArcadeIdleShopData>("Configs/Shop/Tabs/Machines") });
-    Ref<SceneObject> free;
-    ASSERT_TRUE(StepUntil([&] {
-        const auto buttons = shop->GetComponentsInChildren<ShopItemButtonFree>();
-        free = buttons.size() == 1 ? buttons.front()->GetObject() : nullptr;
-        return free != nullptr;
-    }));
-
-    Press(free);
-    ASSERT_TRUE(SkipVideo());
     StepSeconds(1);
-    EXPECT_EQ(UpgradeManager::Instance()->GetLevel(upgrade), level);
 
-    Press(free);
-    ASSERT_TRUE(WatchVideo());
-    StepSeconds(1);
-    EXPECT_EQ(UpgradeManager::Instance()->GetLevel(upgrade), level + 1);
+    const auto buyForVideo = [&](Ref<SceneObject> button) {
+        const int level = UpgradeManager::Instance()->GetLevel(upgrade);
+        const int64_t cash = Cash();
+        Press(button);
+        ASSERT_TRUE(SkipVideo());
+        StepSeconds(1);
+        EXPECT_EQ(UpgradeManager::Instance()->GetLevel(upgrade), level);
+        EXPECT_EQ(Cash(), cash);
+
+        Press(button);
+        ASSERT_TRUE(WatchVideo());
+        StepSeconds(1);
+        EXPECT_EQ(UpgradeManager::Instance()->GetLevel(upgrade), level + 1);
+    };
+
+    const auto free = shop->GetComponentsInChildren<ShopItemButtonFree>();
+    ASSERT_EQ(free.size(), 1);
+    buyForVideo(free.front()->GetObject());
     EXPECT_EQ(Cash(), 0);
+
+    VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->OverrideMoney(CASH);
+    const int64_t fullPrice = UpgradeManager::Instance()->GetCost(upgrade);
+    SCOPED_TRACE("discount");
+    buyForVideo(shop->GetComponentsInChildren<ShopItemButtonDiscount>().front()->GetObject());
+    EXPECT_LT(Cash(), CASH);
+    EXPECT_GT(Cash(), CASH - fullPrice);
 }
 
 using SkinShopPlacement = StageTest;
