@@ -9,6 +9,7 @@
 #include "support/ShopTest.h"
 #include "support/StageTest.h"
 #include "world/economy/ProjectUpgrades.h"
+#include "world/events/GameplayEvents.h"
 #include "world/tips/TipsJarContainer.h"
 #include "world/upgrades/ArcadeIdleShopData.h"
 #include "world/upgrades/ArcadeIdleShopPopUp.h"
@@ -58,6 +59,34 @@ TEST_F(ShopPlacements, TheTipJarEmptiesIntoTheBankOnlyForAWatchedVideo)
     StepSeconds(3);
     EXPECT_EQ(Cash(), cash + TIPS);
     EXPECT_EQ(Vexmoor::GetInt("tip_jar_money", 0), 0);
+}
+
+TEST_F(ShopPlacements, TheSaleStandStartsItsSaleOnlyForAWatchedVideo)
+{
+    // The stand comes up a while after the third area has been bought.
+    Boot();
+    for (const char* area : { "0", "1", "2" }) {
+        Vexmoor::SetBool("unlocked_areas", true, area);
+    }
+    OpenShop(0);
+    ASSERT_TRUE(WaitForAds());
+    std::vector<bool> sales;
+    Tracked listener;
+    GameplayEvents::SaleTriggeredEvent.Subscribe(
+        &listener, [&](bool isActive) { sales.push_back(isActive); });
+    Time::SetEpochMilliseconds(Time::EpochMilliseconds() + 181'000);
+    StepSeconds(2);
+    StandOn("Offers/SaleStand", 1);
+
+    Press(Scenes::FindObject("#Watch"));
+    ASSERT_TRUE(SkipVideo());
+    StepSeconds(1);
+    EXPECT_THAT(sales, testing::IsEmpty());
+
+    Press(Scenes::FindObject("#Watch"));
+    ASSERT_TRUE(WatchVideo());
+    StepSeconds(1);
+    EXPECT_THAT(sales, testing::ElementsAre(true));
 }
 
 TEST_F(ShopPlacements, AnUpgradeOfferedForAVideoIsBoughtOnlyWhenItIsWatched)
