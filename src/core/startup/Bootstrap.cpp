@@ -1,5 +1,6 @@
 #include "core/startup/Bootstrap.h"
 
+#include "ads/game/OfflineEarningsPopUp.h"
 #include "ads/manager/AdsInterface.h"
 #include "ads/manager/AdsManager.h"
 #include "analytics/attribution/AttributionManager.h"
@@ -44,6 +45,7 @@
 #include "framework/loading/GameCoreInterface.h"
 #include "framework/loading/VXLoadManager.h"
 #include "framework/progress/ProgressManager.h"
+#include "framework/upgrades/UpgradeManager.h"
 #include "settings/managers/GameSettingsManager.h"
 
 namespace VXCore {
@@ -369,6 +371,10 @@ void Bootstrap::SetCrossLinks()
     if (m_bank) {
         m_bank->InitialiseBank(m_gameCoreInterface);
     }
+    VXGameplay::UpgradeManager::OfflineEarningsDue.Subscribe(
+        this, [](const VXGameplay::OfflineEarnings& due) {
+            VXGameplay::OfflineEarningsPopUp::Open(due);
+        });
 }
 
 void Bootstrap::InitHaptics()
