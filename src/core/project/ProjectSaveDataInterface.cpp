@@ -130,4 +130,6 @@ void ProjectSaveDataInterface::CreateProjectBuckets(VXCore::BucketList& bucketsT
     bucketsToAdd.push_back(std::make_unique<BucketBase>(BucketObjectCustomisation));
     bucketsToAdd.push_back(std::make_unique<BucketGameplaySubmodule>());
     bucketsToAdd.push_back(std::make_unique<BucketBase>(BucketGameplay));
+    // The tournaments are idle in this game, but keep their state like everything else.
+    bucketsToAdd.push_back(std::make_unique<BucketBase>(BucketTournaments));
 }

@@ -145,9 +145,10 @@ TEST_F(SaveData, OddValuesAndUndeclaredKeysGiveDefaults)
     EXPECT_TRUE(m_saves->GetList<int>("vip_customer", {}).empty());
     EXPECT_EQ(m_log.TakeErrors("GetList failed to Load. Reason: "), 1);
 
-    Preferences().SetInt("CURRENT_TOURNAMENT_INDEX", 1);
-    m_saves->SetInt("CURRENT_TOURNAMENT_INDEX", {}, 2);
-    EXPECT_EQ(m_saves->GetInt("CURRENT_TOURNAMENT_INDEX", {}, 9), 9);
+    // The key of a bucket that the game does not create.
+    Preferences().SetInt("sample", 1);
+    m_saves->SetInt("sample", {}, 2);
+    EXPECT_EQ(m_saves->GetInt("sample", {}, 9), 9);
     EXPECT_EQ(m_log.TakeErrors("Could not find bucket key for param key: "), 2);
 }
 
