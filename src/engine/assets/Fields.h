@@ -222,9 +222,10 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(std::vector<T>& field, const FieldReader& reader)
     {
+        // Read in place, so that items which cannot be moved, such as action lists, may be listed.
         std::vector<T> items(reader.ItemCount());
         for (size_t i = 0; i < items.size(); ++i) {
-            items[i] = reader.Item(i).As<T>();
+            reader.Item(i).Read(items[i]);
         }
         field = std::move(items);
     }
