@@ -1,6 +1,7 @@
 #include "framework/loading/VXLoadGameSettings.h"
 
 #include "analytics/schemas/AppSchemas.h"
+#include "core/events/CoreEvents.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameCoreAccess.h"
@@ -28,7 +29,22 @@ void Note(const std::string& text)
 
 int NumberOfBoots()
 {
-    return Zuvadiri::Core()->GetUseStats()->GetNumberOfBoots();
+    const auto useStats = Zuvadiri::Core()->GetUseStats();
+    return useStats ? useStats->GetNumberOfBoots() : 0;
+}
+
+void SendGameLoaded(bool settingsReceived)
+{
+    Zuvadiri::Analytics()->AddEvent(
+        VXAnalytics::GameLoadedSchema(NumberOfBoots(), settingsReceived));
+}
+
+/// For a record that waits for analytics to start.
+bool s_pendingSettingsReceived = false;
+
+void SendPendingGameLoaded(bool /*comingFromSplash*/)
+{
+    SendGameLoaded(s_pendingSettingsReceived);
 }
 
 } // namespace
@@ -90,11 +106,17 @@ void VXLoadGameSettings::HandleGameSettingsUpdated()
 
 void VXLoadGameSettings::SendGameLoadedEvent(bool settingsReceived)
 {
-    if (std::exchange(m_gameLoadedAnalyticSent, true)) {
+    if (!Zuvadiri::Core()->GetUseStats() || std::exchange(m_gameLoadedAnalyticSent, true)) {
         return;
     }
-    Zuvadiri::Analytics()->AddEvent(
-        VXAnalytics::GameLoadedSchema(NumberOfBoots(), settingsReceived));
+    if (Zuvadiri::Analytics()) {
+        SendGameLoaded(settingsReceived);
+        return;
+    }
+    // Until analytics is there the record waits for the end of the splash, by which time this
+    // screen may be gone.
+    s_pendingSettingsReceived = settingsReceived;
+    VXCore::CoreEvents::OnSplashScreenCompleted.Subscribe(&SendPendingGameLoaded);
 }
 
 void VXLoadGameSettings::UnregisterObject()
