@@ -4,6 +4,7 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/lists/ListExtensions.h"
+#include "core/logging/Debugger.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
@@ -121,8 +122,9 @@ void Enemy::OnDestroy()
 
 void Enemy::CheckContent() const
 {
-    if (!m_targetSplineSegment || !m_bullet || !m_screenIndicatorTarget) {
-        throw ContentError("an enemy needs its targetSplineSegment, bullet and screenIndicatorTarget");
+    // The stop lies outside the enemy's template, and is checked where the enemy is placed.
+    if (!m_bullet || !m_screenIndicatorTarget) {
+        throw ContentError("an enemy needs its bullet and screenIndicatorTarget");
     }
     if (!GetComponent<CapsuleCollider>()) {
         throw ContentError("an enemy needs a CapsuleCollider beside it");
@@ -157,6 +159,10 @@ void Enemy::MoveIntoPosition()
 
 void Enemy::Start()
 {
+    if (!m_targetSplineSegment) {
+        Debugger::Error("An enemy has no stop to fight at", GetObject());
+        return;
+    }
     m_bulletPool.Fill(m_bullet, GetObject(), BULLETS_TO_POOL + 1);
     m_targetSplineSegment->RegisterEnemy(this);
     m_targetSplineSegment->OnSegmentReachedEvent.Subscribe(this, &Enemy::StartShooting);

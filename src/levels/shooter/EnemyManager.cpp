@@ -38,7 +38,8 @@ void EnemyManager::RegisterStageData(const AssetRef<ShootingStageData>& stage)
     m_enemiesPrefabs = stage->enemies;
     m_specialEnemiesPrefabs = stage->specialEnemies;
     std::ranges::copy(m_enemiesPrefabs, std::back_inserter(m_availableEnemiesPrefabs));
-    std::ranges::copy(m_specialEnemiesPrefabs, std::back_inserter(m_availableSpecialEnemiesPrefabs));
+    std::ranges::copy(
+        m_specialEnemiesPrefabs, std::back_inserter(m_availableSpecialEnemiesPrefabs));
 }
 
 bool EnemyManager::Shoots(const ShootingEnemyData& enemy)

@@ -51,8 +51,8 @@ int OnScreenIndicators::AddTarget(Ref<SceneObject> target, const Template<>& ind
 int OnScreenIndicators::AddTarget(Ref<SceneObject> target, bool forceShow, int indicatorIndex,
     Callback enterCallback, Callback exitCallback)
 {
-    const bool isKnown = std::ranges::any_of(
-        m_targetData, [&](const OnScreenIndicatorTargetData& data) { return data.target == target; });
+    const bool isKnown = std::ranges::any_of(m_targetData,
+        [&](const OnScreenIndicatorTargetData& data) { return data.target == target; });
     if (isKnown) {
         Debugger::Warning(
             "Trying to add a target that already exists, gameobject: " + target->GetName());
@@ -72,7 +72,8 @@ int OnScreenIndicators::AddTarget(Ref<SceneObject> target, bool forceShow, int i
 
 void OnScreenIndicators::RemoveTarget(Ref<SceneObject> target)
 {
-    const auto entry = std::ranges::find(m_targetData, target, &OnScreenIndicatorTargetData::target);
+    const auto entry =
+        std::ranges::find(m_targetData, target, &OnScreenIndicatorTargetData::target);
     if (entry != m_targetData.end()) {
         if (entry->indicator) {
             entry->indicator->Destroy();
@@ -191,17 +192,16 @@ void OnScreenIndicators::Place(OnScreenIndicatorTargetData& data)
 
     const Vec2 position = marker->GetAnchoredPosition();
     if (m_rotate) {
-        const float angle = glm::length(position) > 0
-            ? glm::degrees(std::atan2(-position.x, position.y))
-            : 0;
+        const float angle =
+            glm::length(position) > 0 ? glm::degrees(std::atan2(-position.x, position.y)) : 0;
         data.indicator->SetLocalRotation(Maths::Euler({ 0, 0, angle }));
     }
     if (m_scaleWithDistance) {
         const Vec2 screen = ScreenSize();
         const Vec2 offset = (Vec2(screenPoint) - screen * 0.5f) / screen;
         const float distance = glm::length(offset);
-        const float value = Maths::Clamp((m_maxScale - m_minScale) * DOUBLE_SCREEN_SIZE * distance,
-            m_minScale, m_maxScale);
+        const float value = Maths::Clamp(
+            (m_maxScale - m_minScale) * DOUBLE_SCREEN_SIZE * distance, m_minScale, m_maxScale);
         const float goalScale = m_minScale + m_maxScale - value;
         const float scale = data.wasOnScreen
             ? goalScale

@@ -41,6 +41,6 @@ private:
     Ref<CharacterRotator> m_characterRotator;
     float m_maxFOV = 0;
 
-    COMPONENT(PlayerStateMoving, BaseBehaviour, m_shootingCamera, m_splineController,
-        m_characterRotator);
+    COMPONENT(
+        PlayerStateMoving, BaseBehaviour, m_shootingCamera, m_splineController, m_characterRotator);
 };

@@ -35,8 +35,7 @@ void PlayerStateShooting::Awake()
     GameplayEvents::PlayerFinishedLastStage.Subscribe(
         this, &PlayerStateShooting::OnLastStageFinished);
     GameplayEvents::EnableRapidFire.Subscribe(this, &PlayerStateShooting::OnRapidFireEnabled);
-    GameplayEvents::ShowingShootingInt.Subscribe(
-        this, &PlayerStateShooting::OnShowingInterstitial);
+    GameplayEvents::ShowingShootingInt.Subscribe(this, &PlayerStateShooting::OnShowingInterstitial);
 }
 
 void PlayerStateShooting::OnDestroy()

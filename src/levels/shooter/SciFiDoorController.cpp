@@ -28,8 +28,7 @@ void SciFiDoorController::OnStageFinished()
 void SecondDoorOpener::Awake()
 {
     m_animatorHelper = GetComponent<AnimatorHelper>();
-    GameplayEvents::PlayerFinishedShootingStage.Subscribe(
-        this, &SecondDoorOpener::OnStageFinished);
+    GameplayEvents::PlayerFinishedShootingStage.Subscribe(this, &SecondDoorOpener::OnStageFinished);
 }
 
 void SecondDoorOpener::OnDestroy()

@@ -70,8 +70,7 @@ void ShootingCharacterController::Start()
     }
     m_stateMachine.RegisterState(States::SHOOTING, *GetComponent<PlayerStateShooting>());
     m_stateMachine.RegisterState(States::MOVING, *GetComponent<PlayerStateMoving>());
-    m_stateMachine.RegisterState(
-        States::FINISHED, { .onEnter = [this] { EnterFinished(); } });
+    m_stateMachine.RegisterState(States::FINISHED, { .onEnter = [this] { EnterFinished(); } });
     m_stateMachine.RegisterState(States::WAITING, {});
     m_stateMachine.SetState(States::WAITING);
     m_splineController->PointReached.Subscribe(
@@ -155,9 +154,9 @@ void ShootingCharacterController::HandleStageComplete(Ref<SharpShooterSplineSegm
         if (!m_targetSegments.empty()) {
             GameplayEvents::PlayerFinishedShootingStage.Send();
             m_characterRotator->SetFollowSpline(true);
-            StartRoutine(CoroutineUtils::Delay(
-                ConfigParams::Instance()->shootingSettings.finishStageDelay,
-                Bind(this, [this] { m_stateMachine.SetState(States::MOVING); })));
+            StartRoutine(
+                CoroutineUtils::Delay(ConfigParams::Instance()->shootingSettings.finishStageDelay,
+                    Bind(this, [this] { m_stateMachine.SetState(States::MOVING); })));
         } else {
             GameplayEvents::PlayerFinishedLastStage.Send();
             GameplayEvents::PlayerFinishedShootingStage.Send();
@@ -178,7 +177,8 @@ void ShootingCharacterController::EnterFinished()
 void ShootingCharacterController::Celebrate()
 {
     if (m_shootingCustomerAnimator) {
-        m_shootingCustomerAnimator->PlayCelebration([] { GameplayEvents::PlayerFinishedShooting.Send(); });
+        m_shootingCustomerAnimator->PlayCelebration(
+            [] { GameplayEvents::PlayerFinishedShooting.Send(); });
     } else {
         GameplayEvents::PlayerFinishedShooting.Send();
     }

@@ -184,7 +184,8 @@ void ShootingMinigame::OnPlayerHitEnemy()
 {
     FeedbackAnalytics::SendEvent(FeedbackAnalytics::Feedback::shoot, true);
     if (!m_shootingFlavourTexts.empty()) {
-        GameplayEvents::ShowFlavourText.Send(ListExtensions::GetRandom(m_shootingFlavourTexts), true);
+        GameplayEvents::ShowFlavourText.Send(
+            ListExtensions::GetRandom(m_shootingFlavourTexts), true);
     }
 }
 

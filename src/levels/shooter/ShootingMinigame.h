@@ -34,8 +34,8 @@ private:
     Ref<ParticleSystem> m_fireVFX;
     Ref<::Animator> m_animator;
 
-    COMPONENT(ShootingCustomerAnimator, BaseBehaviour, m_animatorHelper, m_bulletSpawner,
-        m_fireVFX);
+    COMPONENT(
+        ShootingCustomerAnimator, BaseBehaviour, m_animatorHelper, m_bulletSpawner, m_fireVFX);
 };
 
 /// Puts the level's customer, armed, on the rail.

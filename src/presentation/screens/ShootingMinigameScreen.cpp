@@ -35,8 +35,7 @@ void ShootingMinigameScreen::OnDestroy()
     GameplayEvents::PlayerFinishedShootingStage.Unsubscribe(
         this, &ShootingMinigameScreen::OnStageFinished);
     GameplayEvents::ShowReticle.Unsubscribe(this, &ShootingMinigameScreen::OnShowReticle);
-    GameplayEvents::ShowShootingFTUE.Unsubscribe(
-        this, &ShootingMinigameScreen::OnShowShootingFTUE);
+    GameplayEvents::ShowShootingFTUE.Unsubscribe(this, &ShootingMinigameScreen::OnShowShootingFTUE);
     GameplayEvents::ShowRapidFireButton.Unsubscribe(
         this, &ShootingMinigameScreen::OnShowRapidFireButton);
 }
