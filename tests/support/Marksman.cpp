@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float CHEST_HEIGHT = 1.1f;
+constexpr float CHEST_HEIGHT = 1.35f;
 /// In pixels: near enough to the middle of the sights to let go.
 constexpr float ON_TARGET = 10;
 /// The share of the distance to the target that one drag covers: the view lags the finger.
@@ -79,17 +79,22 @@ bool WinStage(bool holdsOn, float seconds)
     // The level moves on once the stage is won.
     const int level = Vexmoor::CurrentLevel();
     const auto isWon = [level] { return Vexmoor::CurrentLevel() != level; };
+    const float deadline = Time::Real() + seconds;
     return StepUntil(
-        [&] {
-            if (IsAdOnScreen(platform::AdKind::INTERSTITIAL)) {
-                return CloseInterstitial() && isWon();
-            }
-            if (const Ref<Enemy> enemy = FindTarget()) {
-                ShootDown(enemy, holdsOn);
-            }
-            return isWon();
-        },
-        seconds);
+               [&] {
+                   if (Time::Real() > deadline) {
+                       return true;
+                   }
+                   if (IsAdOnScreen(platform::AdKind::INTERSTITIAL)) {
+                       return CloseInterstitial() && isWon();
+                   }
+                   if (const Ref<Enemy> enemy = FindTarget()) {
+                       ShootDown(enemy, holdsOn);
+                   }
+                   return isWon();
+               },
+               seconds)
+        && isWon();
 }
 
 } // namespace Marksman

@@ -183,6 +183,8 @@ void ShootingCharacterController::Celebrate()
         GameplayEvents::PlayerFinishedShooting.Send();
     }
     GameplayEvents::ShowReticle.Send(false);
-    Vec3 facing = GetObject()->GetPosition() - m_celebrationCamera->GetObject()->GetPosition();
+    // The customer turns to face the camera that watches the celebration.
+    const Vec3 facing =
+        m_celebrationCamera->GetObject()->GetPosition() - GetObject()->GetPosition();
     m_characterRotator->SetTargetRot(Maths::LookRotation(facing));
 }

@@ -98,6 +98,13 @@ void ShootingMinigameScreen::OnLastStageFinished()
     CancelReshow();
 }
 
+void ShootingMinigameScreen::OnPlayerStartedMoving()
+{
+    m_reticle->SetActive(true);
+    // Once under way the button has nothing left to start.
+    m_startButton->SetActive(false);
+}
+
 void ShootingMinigameScreen::OnShowReticle(bool show)
 {
     m_reticle->SetActive(show);

@@ -33,7 +33,7 @@ private:
     void ShowHint() { m_ftue->SetActive(true); }
     void CancelReshow();
     void OnLastStageFinished();
-    void OnPlayerStartedMoving() { m_reticle->SetActive(true); }
+    void OnPlayerStartedMoving();
     void OnStageFinished();
     void OnShowReticle(bool show);
     void OnShowShootingFTUE(bool show);

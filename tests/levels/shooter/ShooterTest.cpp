@@ -1,41 +1,227 @@
+#include "core/animation/AnimatorHelper.h"
 #include "core/facade/Vexmoor.h"
-#include "engine/render/Camera.h"
+#include "engine/camera/VirtualCamera.h"
+#include "framework/screens/ScreenManager.h"
+#include "levels/cameras/TransitionManager.h"
+#include "levels/flow/GameManager.h"
 #include "levels/shooter/Enemy.h"
 #include "levels/shooter/EnemyManager.h"
+#include "levels/shooter/PlayerStateShooting.h"
 #include "levels/shooter/ShootingCharacterController.h"
 #include "levels/shooter/ShootingMinigame.h"
+#include "support/AdViewer.h"
 #include "support/Marksman.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 
+using States = ShootingCharacterController::PlayerStates;
+
 namespace {
 
-using Shooter = StageTest;
-
-TEST_F(Shooter, Look)
-{
-    OpenStage(0, 3);
-    SaveScreenshot("shooter-0");
-    StepSeconds(1);
-    SaveScreenshot("shooter-1");
-    if (CanTap("#NoThanks")) {
-        TapWhenShown("#NoThanks");
-    } else {
-        StepSeconds(2);
-        TapWhenShown("#NoThanks");
+class Shooter : public StageTest {
+protected:
+    Shooter()
+    {
+        GameplayEvents::PlayerShot.Subscribe(&m_listener, [this] { ++m_shots; });
+        GameplayEvents::PlayerFinishedShootingStage.Subscribe(&m_listener, [this] { ++m_stops; });
     }
+
+    static Ref<ShootingCharacterController> Player()
+    {
+        const Ref minigame = Minigame::Current().As<ShootingMinigame>();
+        return minigame ? minigame->Player() : nullptr;
+    }
+
+    /// Into the shooting stage of the level, past the offer of rapid fire.
+    void Enter(int level, bool takesRapidFire = false)
+    {
+        OpenStage(level, 3);
+        AnswerOffer(takesRapidFire);
+    }
+
+    static void AnswerOffer(bool takesRapidFire)
+    {
+        if (takesRapidFire) {
+            ASSERT_TRUE(WaitForAds());
+            TapWhenShown("#Accept");
+            ASSERT_TRUE(WatchVideo());
+        } else {
+            TapWhenShown("#NoThanks");
+        }
+    }
+
+    static void WalkToFirstStop()
+    {
+        ASSERT_TRUE(StepUntil(
+            [] { return Player() && Player()->StateMachine().IsState(States::SHOOTING); }));
+    }
+
+    static void ExpectNormalTime()
+    {
+        EXPECT_FLOAT_EQ(Time::Scale(), 1);
+        EXPECT_FLOAT_EQ(Time::FixedStep(), GameManager::FIXED_TIME_VALUE);
+    }
+
+    int m_shots = 0;
+    int m_stops = 0;
+
+private:
+    Tracked m_listener;
+};
+
+struct Course {
+    int level;
+    const char* scene;
+    bool rapidFire;
+};
+
+void PrintTo(const Course& course, std::ostream* out)
+{
+    *out << course.scene << (course.rapidFire ? " with rapid fire" : "");
+}
+
+class EverySetting : public Shooter, public testing::WithParamInterface<Course> { };
+
+TEST_P(EverySetting, IsWonByAimingAndReleasing)
+{
+    const Course course = GetParam();
+    Enter(course.level, course.rapidFire);
+    ASSERT_TRUE(Scenes::Find(course.scene)) << course.scene;
+    const int enemies = EnemyManager::Instance()->GetCount();
+    EXPECT_EQ(enemies, 8);
+
+    WalkToFirstStop();
+    EXPECT_EQ(Player()->GetComponent<PlayerStateShooting>()->IsRapidFire(), course.rapidFire);
     StepSeconds(0.5f);
-    SaveScreenshot("shooter-2");
+    SaveScreenshot(std::string("shooter-") + course.scene);
+    const float start = Time::Now();
+    ASSERT_TRUE(Marksman::WinStage(course.rapidFire)) << EnemyManager::Instance()->GetCount();
+    std::cout << course.scene << ": won in " << Time::Now() - start << " s with " << m_shots
+              << " shots\n";
+
+    EXPECT_EQ(m_stops, 3);
+    // Rapid fire fires while the finger is held, and so far more often than there are enemies.
+    EXPECT_EQ(m_shots >= 3 * enemies / 2, course.rapidFire) << m_shots;
+    ExpectNormalTime();
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shooter, EverySetting,
+    testing::Values(Course { 0, "WesternRevolver", false }, Course { 2, "WesternMusket", true },
+        Course { 1, "FairgroundPaintball", false }, Course { 3, "FairgroundRaygun", true },
+        Course { 7, "WarehouseShotgun", false }, Course { 4, "WarehouseTaser", true },
+        Course { 0, "WesternRevolver", true }, Course { 7, "WarehouseShotgun", true }),
+    [](const testing::TestParamInfo<Course>& info) {
+        return std::string(info.param.scene) + (info.param.rapidFire ? "WithRapidFire" : "");
+    });
+
+TEST_F(Shooter, IsWonTwiceInOneRun)
+{
+    Enter(0);
+    ASSERT_TRUE(Marksman::WinStage());
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }, 15));
+    ExpectNormalTime();
+
+    // Back in the shop, and from there into a later level's shooting stage.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            if (CanTap("#Collect")) {
+                Finger().Tap("#Collect");
+            }
+            return CurrentScreen() == "ArcadeIdleScreen";
+        },
+        15));
+    auto& progress = VXCore::Zuvadiri::GameCore()->ProgressManager();
+    progress.OverrideLevel(3);
+    progress.OverrideStage(3);
+    TransitionManager::Instance()->StartFadeTransition(
+        CameraManager::CameraType::NONE, [] { GameManager::Instance()->LoadMinigame(); });
+    ASSERT_TRUE(StepUntil([] { return Scenes::Find("FairgroundRaygun") && Player(); }, 15));
+    EXPECT_FALSE(Scenes::Find("WesternRevolver"));
+    StepSeconds(3);
+    SaveScreenshot("shooter-again");
+    // The offer is made at the first stage of a run only.
+    EXPECT_FALSE(Scenes::FindObject("#NoThanks"));
+    m_stops = 0;
+    ASSERT_TRUE(Marksman::WinStage());
+    EXPECT_EQ(m_stops, 3);
+    ExpectNormalTime();
+}
+
+TEST_F(Shooter, TheStartButtonSetsOffOnlyFromTheStart)
+{
+    Enter(0);
+    TapWhenShown("#Start");
+    EXPECT_TRUE(StepUntil([] { return Player()->StateMachine().IsState(States::MOVING); }, 0.2f));
+    WalkToFirstStop();
+
+    // The timer of the flow runs out at the stop, and a press of the button arrives there too.
+    GameplayEvents::PlayerInputInShooting.Send();
     StepSeconds(1.5f);
-    SaveScreenshot("shooter-3");
-    StepSeconds(2);
-    SaveScreenshot("shooter-4");
-    StepSeconds(2);
-    SaveScreenshot("shooter-5");
-    std::cout << "enemies " << EnemyManager::Instance()->GetCount() << "\n";
-    const bool won = Marksman::WinStage();
-    std::cout << "won " << won << " left " << EnemyManager::Instance()->GetCount() << "\n";
-    SaveScreenshot("shooter-6");
+    EXPECT_TRUE(Player()->StateMachine().IsState(States::SHOOTING));
+    EXPECT_EQ(Player()->TargetSplineSegment()->GetObject()->GetName(), "Stop1");
+}
+
+TEST_F(Shooter, NothingIsFiredOnceTheLastStopIsCleared)
+{
+    Enter(0);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            if (const Ref enemy = Marksman::FindTarget()) {
+                Marksman::ShootDown(enemy);
+            }
+            return Player()->isFinished();
+        },
+        60));
+    const int shots = m_shots;
+    Finger finger;
+    finger.Press(Vec2(Engine::Get().GetScreenSize()) * 0.5f);
+    finger.DragBy({ 40, 0 }, 3);
+    finger.Release();
+    StepSeconds(0.5f);
+    EXPECT_EQ(m_shots, shots);
+    EXPECT_EQ(Player()->CustomerAnimator()->GetComponent<AnimatorHelper>()->GetCurrentStateName(),
+        "Celebration");
+    SaveScreenshot("shooter-celebration");
+}
+
+TEST_F(Shooter, AStopHoldsThePlayerUntilEachOfItsEnemiesIsDown)
+{
+    Enter(0);
+    WalkToFirstStop();
+    const Ref<SharpShooterSplineSegment> stop = Player()->TargetSplineSegment();
+    ASSERT_EQ(stop->Enemies().size(), 2U);
+    const Ref<Enemy> first = stop->Enemies().front();
+    const Ref<Enemy> second = stop->Enemies().back();
+
+    ASSERT_TRUE(StepUntil([&] { return first->IsActive() && second->IsActive(); }, 3));
+    ASSERT_TRUE(Marksman::ShootDown(first));
+    EXPECT_FALSE(stop->IsCompleted());
+    EXPECT_EQ(EnemyManager::Instance()->GetCount(), 7);
+    StepSeconds(1);
+    EXPECT_TRUE(Player()->StateMachine().IsState(States::SHOOTING));
+    SaveScreenshot("shooter-one-down");
+
+    first->Stun(first->GetObject()->GetPosition());
+    EXPECT_EQ(EnemyManager::Instance()->GetCount(), 7);
+    ASSERT_TRUE(Marksman::ShootDown(second));
+    EXPECT_TRUE(stop->IsCompleted());
+    EXPECT_EQ(m_stops, 1);
+    EXPECT_EQ(m_remarks.size(), 2U);
+    EXPECT_TRUE(StepUntil([] { return Player()->StateMachine().IsState(States::MOVING); }, 2));
+}
+
+TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)
+{
+    Enter(0);
+    WalkToFirstStop();
+    const std::vector<Ref<Enemy>> enemies = Scenes::FindComponents<Enemy>();
+    const auto later = std::ranges::find_if(enemies,
+        [](Ref<Enemy> enemy) { return enemy->TargetSegment()->GetObject()->GetName() == "Stop3"; });
+    ASSERT_NE(later, enemies.end());
+    (*later)->Stun((*later)->GetObject()->GetPosition());
+    EXPECT_TRUE((*later)->IsAlive());
+    EXPECT_EQ(EnemyManager::Instance()->GetCount(), 8);
 }
 
 } // namespace
