@@ -57,18 +57,27 @@ Ref<Enemy> FindTarget()
     return nearest;
 }
 
+bool AimAt(Finger& finger, Ref<Enemy> enemy)
+{
+    for (int attempt = 0; attempt < 120 && enemy && enemy->IsAlive(); ++attempt) {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint(ChestOf(enemy));
+        const Vec2 towards = screen.z > 0 ? Vec2(screen) - Sights() : Vec2(-Sights().x, 0);
+        if (glm::length(towards) < ON_TARGET && IsInSights(enemy)) {
+            return true;
+        }
+        finger.DragBy(towards * GAIN, 2);
+        Step(4);
+    }
+    return false;
+}
+
 bool ShootDown(Ref<Enemy> enemy, bool holdsOn)
 {
     Finger finger;
     finger.Press(Sights() * Vec2(1, 0.9f));
-    for (int attempt = 0; attempt < 120 && enemy->IsAlive(); ++attempt) {
-        const Vec3 screen = Camera::Main()->WorldToScreenPoint(ChestOf(enemy));
-        const Vec2 towards = screen.z > 0 ? Vec2(screen) - Sights() : Vec2(-Sights().x, 0);
-        if (glm::length(towards) < ON_TARGET && IsInSights(enemy) && !holdsOn) {
-            break;
-        }
-        finger.DragBy(towards * GAIN, 2);
-        Step(4);
+    // With rapid fire the shots go on while the sights stay on the enemy.
+    while (AimAt(finger, enemy) && holdsOn) {
+        Step();
     }
     finger.Release();
     return StepUntil([enemy] { return !enemy || !enemy->IsAlive(); }, 2);

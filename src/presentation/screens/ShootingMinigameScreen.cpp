@@ -96,6 +96,8 @@ void ShootingMinigameScreen::OnLastStageFinished()
 {
     m_showFtue = false;
     CancelReshow();
+    // Rapid fire ends with the last stop, so it is no longer offered.
+    m_rapidFireButton->SetActive(false);
 }
 
 void ShootingMinigameScreen::OnPlayerStartedMoving()

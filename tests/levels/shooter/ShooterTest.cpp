@@ -1,5 +1,6 @@
 #include "core/animation/AnimatorHelper.h"
 #include "core/facade/Vexmoor.h"
+#include "engine/base/Files.h"
 #include "engine/camera/VirtualCamera.h"
 #include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
@@ -178,7 +179,7 @@ TEST_F(Shooter, NothingIsFiredOnceTheLastStopIsCleared)
     finger.Press(Vec2(Engine::Get().GetScreenSize()) * 0.5f);
     finger.DragBy({ 40, 0 }, 3);
     finger.Release();
-    StepSeconds(0.5f);
+    StepSeconds(1.5f);
     EXPECT_EQ(m_shots, shots);
     EXPECT_EQ(Player()->CustomerAnimator()->GetComponent<AnimatorHelper>()->GetCurrentStateName(),
         "Celebration");
@@ -209,6 +210,8 @@ TEST_F(Shooter, AStopHoldsThePlayerUntilEachOfItsEnemiesIsDown)
     EXPECT_EQ(m_stops, 1);
     EXPECT_EQ(m_remarks.size(), 2U);
     EXPECT_TRUE(StepUntil([] { return Player()->StateMachine().IsState(States::MOVING); }, 2));
+    StepSeconds(1);
+    SaveScreenshot("shooter-gate-open");
 }
 
 TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)
@@ -222,6 +225,65 @@ TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)
     (*later)->Stun((*later)->GetObject()->GetPosition());
     EXPECT_TRUE((*later)->IsAlive());
     EXPECT_EQ(EnemyManager::Instance()->GetCount(), 8);
+}
+
+TEST_F(Shooter, WithNoZoomTimeTheSightsZoomAtOnce)
+{
+    const auto file = Assets::LocateFolder().value() / "Configs/ConfigParams.json";
+    Json params = Json::Parse(Files::Read(file).value());
+    Json tuning = params["shootingSettings"];
+    tuning.Set("zoomInTime", 0);
+    tuning.Set("zoomOutTime", 0);
+    params.Set("shootingSettings", tuning);
+    WriteAsset("Configs/ConfigParams.json", params.Dump());
+    Enter(0);
+    WalkToFirstStop();
+
+    const Ref camera = Scenes::FindObject("#RailCamera")->GetComponent<VirtualCamera>();
+    const float wide = camera->GetFieldOfView();
+    Finger finger;
+    finger.Press(Vec2(Engine::Get().GetScreenSize()) * 0.5f);
+    ASSERT_TRUE(Marksman::AimAt(finger, Marksman::FindTarget()));
+    Step();
+    EXPECT_FLOAT_EQ(camera->GetFieldOfView(), 52);
+    finger.DragBy({ 300, 300 }, 2);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(camera->GetFieldOfView(), wide);
+    finger.Release();
+}
+
+TEST_F(Shooter, AStageWithNoLooksForItsEnemiesIsStillWon)
+{
+    WriteAsset("Configs/Stages/Shooting/Sheriff.json", R"({
+        "type": "ShootingStageData",
+        "minigameScene": "WesternRevolver",
+        "customerData": "Configs/Customers/Shooting/Sheriff"
+    })");
+    Enter(0);
+    for (const Ref<Enemy> enemy : Scenes::FindComponents<Enemy>()) {
+        EXPECT_FALSE(enemy->Animator());
+        EXPECT_FALSE(enemy->CanShoot());
+    }
+    ASSERT_TRUE(Marksman::WinStage());
+    ExpectNormalTime();
+}
+
+TEST_F(Shooter, AnEnemyWithAllItsBulletsInTheAirFiresNoMore)
+{
+    Enter(0);
+    WalkToFirstStop();
+    const std::vector<Ref<Enemy>> enemies = Player()->TargetSplineSegment()->Enemies();
+    const auto shooter = std::ranges::find_if(enemies, &Enemy::CanShoot);
+    ASSERT_NE(shooter, enemies.end());
+    const std::vector<Ref<Bullet>> pool =
+        (*shooter)->GetComponentsInChildren<Bullet>(Inactive::INCLUDE);
+    ASSERT_EQ(pool.size(), 5U);
+    for (const Ref<Bullet> bullet : pool) {
+        bullet->GetObject()->SetActive(true);
+    }
+    StepSeconds(3);
+    EXPECT_EQ((*shooter)->GetComponentsInChildren<Bullet>(Inactive::INCLUDE).size(), 5U);
+    EXPECT_TRUE((*shooter)->IsAlive());
 }
 
 } // namespace
