@@ -4,13 +4,16 @@
 #include "engine/camera/VirtualCamera.h"
 #include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
+#include "levels/data/StageData.h"
 #include "levels/flow/GameManager.h"
 #include "levels/shooter/Enemy.h"
 #include "levels/shooter/EnemyManager.h"
+#include "levels/shooter/OnScreenIndicators.h"
 #include "levels/shooter/PlayerStateShooting.h"
 #include "levels/shooter/ShootingCharacterController.h"
 #include "levels/shooter/ShootingMinigame.h"
 #include "support/AdViewer.h"
+#include "support/EngineTest.h"
 #include "support/Marksman.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
@@ -69,6 +72,91 @@ protected:
 private:
     Tracked m_listener;
 };
+
+using ShooterParts = EngineTest;
+
+TEST_F(ShooterParts, EnemyLooksAreDealtOutBeforeAnyRepeats)
+{
+    LoadObjects("[]");
+    const auto enemy = [](std::string_view name) {
+        return Assets::Load<ShootingEnemyData>("Configs/Customers/Enemies/" + std::string(name));
+    };
+    const auto stage = std::make_shared<ShootingStageData>();
+    stage->enemies = { enemy("Gunner"), enemy("Brawler"), enemy("Gunner2"), enemy("Boss") };
+    const Ref<EnemyManager> manager = EnemyManager::Instance();
+    manager->RegisterStageData(stage);
+
+    std::set<std::string> dealt;
+    for (int i = 0; i < 3; ++i) {
+        dealt.insert(manager->GetEnemy(true).GetPath());
+    }
+    EXPECT_THAT(dealt,
+        testing::ElementsAre("Prefabs/Shooting/Enemies/Boss", "Prefabs/Shooting/Enemies/Gunner",
+            "Prefabs/Shooting/Enemies/Gunner2"));
+    EXPECT_EQ(manager->GetEnemy(false).GetPath(), "Prefabs/Shooting/Enemies/Brawler");
+    // A kind that the stage lacks, and a stage with no looks at all, deal none.
+    EXPECT_FALSE(manager->GetSpecialEnemy(true));
+    manager->ClearAvailableEnemies();
+    manager->RegisterStageData(std::make_shared<ShootingStageData>());
+    EXPECT_FALSE(manager->GetEnemy(true));
+    EXPECT_FALSE(manager->GetSpecialEnemy(false));
+}
+
+TEST_F(ShooterParts, AMarkerShowsWhereItsTargetIsAndCallsBackOnceEachWay)
+{
+    LoadObjects(R"([
+        { "name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": { "Camera": {} } },
+        {
+            "name": "Canvas",
+            "components": { "Canvas": {} },
+            "children": [
+                {
+                    "name": "Markers",
+                    "components": {
+                        "RectTransform": { "anchor": "STRETCH" },
+                        "OnScreenIndicators": {
+                            "indicatorModel": "Prefabs/Shooting/EnemyMarker",
+                            "scaleWithDistance": true
+                        }
+                    }
+                }
+            ]
+        },
+        { "name": "Target" }
+    ])");
+    const Ref indicators = Get<OnScreenIndicators>("Canvas/Markers");
+    const Ref<SceneObject> target = Scenes::FindObject("Target");
+    int entered = 0;
+    int left = 0;
+    indicators->AddTarget(target, true, 0, [&] { ++entered; }, [&] { ++left; });
+    Step();
+    const Ref<SceneObject> marker = indicators->Targets().front().indicator;
+    EXPECT_TRUE(marker->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(marker->GetLocalScale().x, 2);
+    EXPECT_EQ(entered, 1);
+
+    target->SetPosition({ 200, 0, 0 });
+    StepSeconds(2);
+    EXPECT_EQ(left, 1);
+    EXPECT_LT(marker->GetLocalScale().x, 2);
+    EXPECT_GE(marker->GetLocalScale().x, 1);
+    target->SetPosition({});
+    StepSeconds(0.5f);
+    target->SetPosition({ -200, 0, 0 });
+    StepSeconds(0.5f);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 1);
+
+    indicators->ToggleIndicator(-1, false);
+    indicators->ToggleIndicator(5, false);
+    Step();
+    EXPECT_TRUE(marker->IsActiveInHierarchy());
+    indicators->AddTarget(target);
+    EXPECT_EQ(indicators->Targets().size(), 2U);
+    EXPECT_TRUE(m_log.Saw("Trying to add a target that already exists, gameobject: Target"));
+    indicators->RemoveTarget(target);
+    EXPECT_EQ(indicators->Targets().size(), 1U);
+}
 
 struct Course {
     int level;
