@@ -4,6 +4,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
+#include "levels/data/LevelData.h"
 #include "levels/data/StageData.h"
 #include "levels/flow/GameManager.h"
 #include "levels/shooter/Enemy.h"
@@ -74,6 +75,27 @@ private:
 };
 
 using ShooterParts = EngineTest;
+
+TEST_F(ShooterParts, EveryLevelEndsInAShootingStageWithItsSellingCustomer)
+{
+    for (const std::string& file : Assets::ListFiles("Configs/Levels")) {
+        const std::string name = file.substr(0, file.rfind('.'));
+        if (name.ends_with("Order")) {
+            continue;
+        }
+        const auto level = Assets::Load<LevelData>(name);
+        const auto selling =
+            std::dynamic_pointer_cast<SellingStageData>(level->GetStageDataForIndex(2));
+        const auto shooting =
+            std::dynamic_pointer_cast<ShootingStageData>(level->GetStageDataForIndex(3));
+        ASSERT_TRUE(selling && shooting) << name;
+        EXPECT_TRUE(Scenes::Exists(shooting->minigameScene.GetName())) << name;
+        EXPECT_FALSE(shooting->enemies.empty()) << name;
+        EXPECT_EQ(shooting->customerData->characterModel.GetName(),
+            selling->customerData->characterModel.GetName())
+            << name;
+    }
+}
 
 TEST_F(ShooterParts, EnemyLooksAreDealtOutBeforeAnyRepeats)
 {
@@ -300,6 +322,8 @@ TEST_F(Shooter, AStopHoldsThePlayerUntilEachOfItsEnemiesIsDown)
     EXPECT_TRUE(StepUntil([] { return Player()->StateMachine().IsState(States::MOVING); }, 2));
     StepSeconds(1);
     SaveScreenshot("shooter-gate-open");
+    EXPECT_EQ(Get<AnimatorHelper>("#GateA")->GetCurrentStateName(), "SciFi-Door-Open");
+    EXPECT_NE(Get<AnimatorHelper>("#GateB")->GetCurrentStateName(), "Scifi_Door_Open02");
 }
 
 TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)
