@@ -4,6 +4,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
+#include "levels/data/ConfigParams.h"
 #include "levels/data/LevelData.h"
 #include "levels/data/StageData.h"
 #include "levels/flow/GameManager.h"
@@ -337,6 +338,29 @@ TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)
     (*later)->Stun((*later)->GetObject()->GetPosition());
     EXPECT_TRUE((*later)->IsAlive());
     EXPECT_EQ(EnemyManager::Instance()->GetCount(), 8);
+}
+
+TEST_F(Shooter, AReleaseFiresOncePerCooldownAndRapidFireWhileTheFingerIsDown)
+{
+    Enter(0);
+    WalkToFirstStop();
+    const Vec2 middle = Vec2(Engine::Get().GetScreenSize()) * 0.5f;
+    Finger finger;
+    finger.Tap(middle);
+    StepSeconds(0.1f);
+    finger.Tap(middle);
+    EXPECT_EQ(m_shots, 1);
+    StepSeconds(0.4f);
+    finger.Tap(middle);
+    EXPECT_EQ(m_shots, 2);
+
+    GameplayEvents::EnableRapidFire.Send();
+    const float delay = ConfigParams::Instance()->shootingSettings.rapidFireDelay;
+    finger.Press(middle);
+    StepSeconds(1.2f);
+    finger.Release();
+    StepSeconds(1);
+    EXPECT_EQ(m_shots, 2 + 1 + static_cast<int>(1.2f / delay));
 }
 
 TEST_F(Shooter, WithNoZoomTimeTheSightsZoomAtOnce)
