@@ -1,0 +1,425 @@
+#include "core/animation/AnimatorHelper.h"
+#include "core/facade/Vexmoor.h"
+#include "engine/base/Files.h"
+#include "engine/camera/VirtualCamera.h"
+#include "framework/screens/ScreenManager.h"
+#include "levels/cameras/TransitionManager.h"
+#include "levels/data/ConfigParams.h"
+#include "levels/data/LevelData.h"
+#include "levels/data/StageData.h"
+#include "levels/flow/GameManager.h"
+#include "levels/shooter/Enemy.h"
+#include "levels/shooter/EnemyManager.h"
+#include "levels/shooter/OnScreenIndicators.h"
+#include "levels/shooter/PlayerStateShooting.h"
+#include "levels/shooter/ShootingCharacterController.h"
+#include "levels/shooter/ShootingMinigame.h"
+#include "support/AdViewer.h"
+#include "support/EngineTest.h"
+#include "support/Marksman.h"
+#include "support/Screenshot.h"
+#include "support/StageTest.h"
+
+using States = ShootingCharacterController::PlayerStates;
+
+namespace {
+
+class Shooter : public StageTest {
+protected:
+    Shooter()
+    {
+        GameplayEvents::PlayerShot.Subscribe(&m_listener, [this] { ++m_shots; });
+        GameplayEvents::PlayerFinishedShootingStage.Subscribe(&m_listener, [this] { ++m_stops; });
+    }
+
+    static Ref<ShootingCharacterController> Player()
+    {
+        const Ref minigame = Minigame::Current().As<ShootingMinigame>();
+        return minigame ? minigame->Player() : nullptr;
+    }
+
+    /// Into the shooting stage of the level, past the offer of rapid fire.
+    void Enter(int level, bool takesRapidFire = false)
+    {
+        OpenStage(level, 3);
+        AnswerOffer(takesRapidFire);
+    }
+
+    static void AnswerOffer(bool takesRapidFire)
+    {
+        if (takesRapidFire) {
+            ASSERT_TRUE(WaitForAds());
+            TapWhenShown("#Accept");
+            ASSERT_TRUE(WatchVideo());
+        } else {
+            TapWhenShown("#NoThanks");
+        }
+    }
+
+    static void WalkToFirstStop()
+    {
+        ASSERT_TRUE(StepUntil(
+            [] { return Player() && Player()->StateMachine().IsState(States::SHOOTING); }));
+    }
+
+    static void ExpectNormalTime()
+    {
+        EXPECT_FLOAT_EQ(Time::Scale(), 1);
+        EXPECT_FLOAT_EQ(Time::FixedStep(), GameManager::FIXED_TIME_VALUE);
+    }
+
+    int m_shots = 0;
+    int m_stops = 0;
+
+private:
+    Tracked m_listener;
+};
+
+using ShooterParts = EngineTest;
+
+TEST_F(ShooterParts, EveryLevelEndsInAShootingStageWithItsSellingCustomer)
+{
+    for (const std::string& file : Assets::ListFiles("Configs/Levels")) {
+        const std::string name = file.substr(0, file.rfind('.'));
+        if (name.ends_with("Order")) {
+            continue;
+        }
+        const auto level = Assets::Load<LevelData>(name);
+        const auto selling =
+            std::dynamic_pointer_cast<SellingStageData>(level->GetStageDataForIndex(2));
+        const auto shooting =
+            std::dynamic_pointer_cast<ShootingStageData>(level->GetStageDataForIndex(3));
+        ASSERT_TRUE(selling && shooting) << name;
+        EXPECT_TRUE(Scenes::Exists(shooting->minigameScene.GetName())) << name;
+        EXPECT_FALSE(shooting->enemies.empty()) << name;
+        EXPECT_EQ(shooting->customerData->characterModel.GetName(),
+            selling->customerData->characterModel.GetName())
+            << name;
+    }
+}
+
+TEST_F(ShooterParts, EnemyLooksAreDealtOutBeforeAnyRepeats)
+{
+    LoadObjects("[]");
+    const auto enemy = [](std::string_view name) {
+        return Assets::Load<ShootingEnemyData>("Configs/Customers/Enemies/" + std::string(name));
+    };
+    const auto stage = std::make_shared<ShootingStageData>();
+    stage->enemies = { enemy("Gunner"), enemy("Brawler"), enemy("Gunner2"), enemy("Boss") };
+    const Ref<EnemyManager> manager = EnemyManager::Instance();
+    manager->RegisterStageData(stage);
+
+    std::set<std::string> dealt;
+    for (int i = 0; i < 3; ++i) {
+        dealt.insert(manager->GetEnemy(true).GetPath());
+    }
+    EXPECT_THAT(dealt,
+        testing::ElementsAre("Prefabs/Shooting/Enemies/Boss", "Prefabs/Shooting/Enemies/Gunner",
+            "Prefabs/Shooting/Enemies/Gunner2"));
+    EXPECT_EQ(manager->GetEnemy(false).GetPath(), "Prefabs/Shooting/Enemies/Brawler");
+    // A kind that the stage lacks, and a stage with no looks at all, deal none.
+    EXPECT_FALSE(manager->GetSpecialEnemy(true));
+    manager->ClearAvailableEnemies();
+    manager->RegisterStageData(std::make_shared<ShootingStageData>());
+    EXPECT_FALSE(manager->GetEnemy(true));
+    EXPECT_FALSE(manager->GetSpecialEnemy(false));
+}
+
+TEST_F(ShooterParts, AMarkerShowsWhereItsTargetIsAndCallsBackOnceEachWay)
+{
+    LoadObjects(R"([
+        { "name": "Eye", "tag": "MainCamera", "position": [0, 0, -10], "components": { "Camera": {} } },
+        {
+            "name": "Canvas",
+            "components": { "Canvas": {} },
+            "children": [
+                {
+                    "name": "Markers",
+                    "components": {
+                        "RectTransform": { "anchor": "STRETCH" },
+                        "OnScreenIndicators": {
+                            "indicatorModel": "Prefabs/Shooting/EnemyMarker",
+                            "scaleWithDistance": true
+                        }
+                    }
+                }
+            ]
+        },
+        { "name": "Target" }
+    ])");
+    const Ref indicators = Get<OnScreenIndicators>("Canvas/Markers");
+    const Ref<SceneObject> target = Scenes::FindObject("Target");
+    int entered = 0;
+    int left = 0;
+    indicators->AddTarget(target, true, 0, [&] { ++entered; }, [&] { ++left; });
+    Step();
+    const Ref<SceneObject> marker = indicators->Targets().front().indicator;
+    EXPECT_TRUE(marker->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(marker->GetLocalScale().x, 2);
+    EXPECT_EQ(entered, 1);
+
+    target->SetPosition({ 200, 0, 0 });
+    StepSeconds(2);
+    EXPECT_EQ(left, 1);
+    EXPECT_LT(marker->GetLocalScale().x, 2);
+    EXPECT_GE(marker->GetLocalScale().x, 1);
+    target->SetPosition({});
+    StepSeconds(0.5f);
+    target->SetPosition({ -200, 0, 0 });
+    StepSeconds(0.5f);
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(left, 1);
+
+    indicators->ToggleIndicator(-1, false);
+    indicators->ToggleIndicator(5, false);
+    Step();
+    EXPECT_TRUE(marker->IsActiveInHierarchy());
+    indicators->AddTarget(target);
+    EXPECT_EQ(indicators->Targets().size(), 2U);
+    EXPECT_TRUE(m_log.Saw("Trying to add a target that already exists, gameobject: Target"));
+    indicators->RemoveTarget(target);
+    EXPECT_EQ(indicators->Targets().size(), 1U);
+}
+
+struct Course {
+    int level;
+    const char* scene;
+    bool rapidFire;
+};
+
+void PrintTo(const Course& course, std::ostream* out)
+{
+    *out << course.scene << (course.rapidFire ? " with rapid fire" : "");
+}
+
+class EverySetting : public Shooter, public testing::WithParamInterface<Course> { };
+
+TEST_P(EverySetting, IsWonByAimingAndReleasing)
+{
+    const Course course = GetParam();
+    Enter(course.level, course.rapidFire);
+    ASSERT_TRUE(Scenes::Find(course.scene)) << course.scene;
+    const int enemies = EnemyManager::Instance()->GetCount();
+    EXPECT_EQ(enemies, 8);
+
+    WalkToFirstStop();
+    EXPECT_EQ(Player()->GetComponent<PlayerStateShooting>()->IsRapidFire(), course.rapidFire);
+    StepSeconds(0.5f);
+    SaveScreenshot(std::string("shooter-") + course.scene);
+    const float start = Time::Now();
+    ASSERT_TRUE(Marksman::WinStage(course.rapidFire)) << EnemyManager::Instance()->GetCount();
+    std::cout << course.scene << ": won in " << Time::Now() - start << " s with " << m_shots
+              << " shots\n";
+
+    EXPECT_EQ(m_stops, 3);
+    // Rapid fire fires while the finger is held, and so far more often than there are enemies.
+    EXPECT_EQ(m_shots >= 3 * enemies / 2, course.rapidFire) << m_shots;
+    ExpectNormalTime();
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }, 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shooter, EverySetting,
+    testing::Values(Course { 0, "WesternRevolver", false }, Course { 2, "WesternMusket", true },
+        Course { 1, "FairgroundPaintball", false }, Course { 3, "FairgroundRaygun", true },
+        Course { 7, "WarehouseShotgun", false }, Course { 4, "WarehouseTaser", true },
+        Course { 0, "WesternRevolver", true }, Course { 7, "WarehouseShotgun", true }),
+    [](const testing::TestParamInfo<Course>& info) {
+        return std::string(info.param.scene) + (info.param.rapidFire ? "WithRapidFire" : "");
+    });
+
+TEST_F(Shooter, IsWonTwiceInOneRun)
+{
+    Enter(0);
+    ASSERT_TRUE(Marksman::WinStage());
+    ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }, 15));
+    ExpectNormalTime();
+
+    // Back in the shop, and from there into a later level's shooting stage.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            if (CanTap("#Collect")) {
+                Finger().Tap("#Collect");
+            }
+            return CurrentScreen() == "ArcadeIdleScreen";
+        },
+        15));
+    auto& progress = VXCore::Zuvadiri::GameCore()->ProgressManager();
+    progress.OverrideLevel(3);
+    progress.OverrideStage(3);
+    TransitionManager::Instance()->StartFadeTransition(
+        CameraManager::CameraType::NONE, [] { GameManager::Instance()->LoadMinigame(); });
+    ASSERT_TRUE(StepUntil([] { return Scenes::Find("FairgroundRaygun") && Player(); }, 15));
+    EXPECT_FALSE(Scenes::Find("WesternRevolver"));
+    StepSeconds(3);
+    SaveScreenshot("shooter-again");
+    // The offer is made at the first stage of a run only.
+    EXPECT_FALSE(Scenes::FindObject("#NoThanks"));
+    m_stops = 0;
+    ASSERT_TRUE(Marksman::WinStage());
+    EXPECT_EQ(m_stops, 3);
+    ExpectNormalTime();
+}
+
+TEST_F(Shooter, TheStartButtonSetsOffOnlyFromTheStart)
+{
+    Enter(0);
+    TapWhenShown("#Start");
+    EXPECT_TRUE(StepUntil([] { return Player()->StateMachine().IsState(States::MOVING); }, 0.2f));
+    WalkToFirstStop();
+
+    // The timer of the flow runs out at the stop, and a press of the button arrives there too.
+    GameplayEvents::PlayerInputInShooting.Send();
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Player()->StateMachine().IsState(States::SHOOTING));
+    EXPECT_EQ(Player()->TargetSplineSegment()->GetObject()->GetName(), "Stop1");
+}
+
+TEST_F(Shooter, NothingIsFiredOnceTheLastStopIsCleared)
+{
+    Enter(0);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            if (const Ref enemy = Marksman::FindTarget()) {
+                Marksman::ShootDown(enemy);
+            }
+            return Player()->isFinished();
+        },
+        60));
+    const int shots = m_shots;
+    Finger finger;
+    finger.Press(Vec2(Engine::Get().GetScreenSize()) * 0.5f);
+    finger.DragBy({ 40, 0 }, 3);
+    finger.Release();
+    StepSeconds(1.5f);
+    EXPECT_EQ(m_shots, shots);
+    EXPECT_EQ(Player()->CustomerAnimator()->GetComponent<AnimatorHelper>()->GetCurrentStateName(),
+        "Celebration");
+    SaveScreenshot("shooter-celebration");
+}
+
+TEST_F(Shooter, AStopHoldsThePlayerUntilEachOfItsEnemiesIsDown)
+{
+    Enter(0);
+    WalkToFirstStop();
+    const Ref<SharpShooterSplineSegment> stop = Player()->TargetSplineSegment();
+    ASSERT_EQ(stop->Enemies().size(), 2U);
+    const Ref<Enemy> first = stop->Enemies().front();
+    const Ref<Enemy> second = stop->Enemies().back();
+
+    ASSERT_TRUE(StepUntil([&] { return first->IsActive() && second->IsActive(); }, 3));
+    ASSERT_TRUE(Marksman::ShootDown(first));
+    EXPECT_FALSE(stop->IsCompleted());
+    EXPECT_EQ(EnemyManager::Instance()->GetCount(), 7);
+    StepSeconds(1);
+    EXPECT_TRUE(Player()->StateMachine().IsState(States::SHOOTING));
+    SaveScreenshot("shooter-one-down");
+
+    first->Stun(first->GetObject()->GetPosition());
+    EXPECT_EQ(EnemyManager::Instance()->GetCount(), 7);
+    ASSERT_TRUE(Marksman::ShootDown(second));
+    EXPECT_TRUE(stop->IsCompleted());
+    EXPECT_EQ(m_stops, 1);
+    EXPECT_EQ(m_remarks.size(), 2U);
+    EXPECT_TRUE(StepUntil([] { return Player()->StateMachine().IsState(States::MOVING); }, 2));
+    StepSeconds(1);
+    SaveScreenshot("shooter-gate-open");
+    EXPECT_EQ(Get<AnimatorHelper>("#GateA")->GetCurrentStateName(), "SciFi-Door-Open");
+    EXPECT_NE(Get<AnimatorHelper>("#GateB")->GetCurrentStateName(), "Scifi_Door_Open02");
+}
+
+TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)
+{
+    Enter(0);
+    WalkToFirstStop();
+    const std::vector<Ref<Enemy>> enemies = Scenes::FindComponents<Enemy>();
+    const auto later = std::ranges::find_if(enemies,
+        [](Ref<Enemy> enemy) { return enemy->TargetSegment()->GetObject()->GetName() == "Stop3"; });
+    ASSERT_NE(later, enemies.end());
+    (*later)->Stun((*later)->GetObject()->GetPosition());
+    EXPECT_TRUE((*later)->IsAlive());
+    EXPECT_EQ(EnemyManager::Instance()->GetCount(), 8);
+}
+
+TEST_F(Shooter, AReleaseFiresOncePerCooldownAndRapidFireWhileTheFingerIsDown)
+{
+    Enter(0);
+    WalkToFirstStop();
+    const Vec2 middle = Vec2(Engine::Get().GetScreenSize()) * 0.5f;
+    Finger finger;
+    finger.Tap(middle);
+    StepSeconds(0.1f);
+    finger.Tap(middle);
+    EXPECT_EQ(m_shots, 1);
+    StepSeconds(0.4f);
+    finger.Tap(middle);
+    EXPECT_EQ(m_shots, 2);
+
+    GameplayEvents::EnableRapidFire.Send();
+    const float delay = ConfigParams::Instance()->shootingSettings.rapidFireDelay;
+    finger.Press(middle);
+    StepSeconds(1.2f);
+    finger.Release();
+    StepSeconds(1);
+    EXPECT_EQ(m_shots, 2 + 1 + static_cast<int>(1.2f / delay));
+}
+
+TEST_F(Shooter, WithNoZoomTimeTheSightsZoomAtOnce)
+{
+    const auto file = Assets::LocateFolder().value() / "Configs/ConfigParams.json";
+    Json params = Json::Parse(Files::Read(file).value());
+    Json tuning = params["shootingSettings"];
+    tuning.Set("zoomInTime", 0);
+    tuning.Set("zoomOutTime", 0);
+    params.Set("shootingSettings", tuning);
+    WriteAsset("Configs/ConfigParams.json", params.Dump());
+    Enter(0);
+    WalkToFirstStop();
+
+    const Ref camera = Scenes::FindObject("#RailCamera")->GetComponent<VirtualCamera>();
+    const float wide = camera->GetFieldOfView();
+    Finger finger;
+    finger.Press(Vec2(Engine::Get().GetScreenSize()) * 0.5f);
+    ASSERT_TRUE(Marksman::AimAt(finger, Marksman::FindTarget()));
+    Step();
+    EXPECT_FLOAT_EQ(camera->GetFieldOfView(), 52);
+    finger.DragBy({ 300, 300 }, 2);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(camera->GetFieldOfView(), wide);
+    finger.Release();
+}
+
+TEST_F(Shooter, AStageWithNoLooksForItsEnemiesIsStillWon)
+{
+    WriteAsset("Configs/Stages/Shooting/Sheriff.json", R"({
+        "type": "ShootingStageData",
+        "minigameScene": "WesternRevolver",
+        "customerData": "Configs/Customers/Shooting/Sheriff"
+    })");
+    Enter(0);
+    for (const Ref<Enemy> enemy : Scenes::FindComponents<Enemy>()) {
+        EXPECT_FALSE(enemy->Animator());
+        EXPECT_FALSE(enemy->CanShoot());
+    }
+    ASSERT_TRUE(Marksman::WinStage());
+    ExpectNormalTime();
+}
+
+TEST_F(Shooter, AnEnemyWithAllItsBulletsInTheAirFiresNoMore)
+{
+    Enter(0);
+    WalkToFirstStop();
+    const std::vector<Ref<Enemy>> enemies = Player()->TargetSplineSegment()->Enemies();
+    const auto shooter = std::ranges::find_if(enemies, &Enemy::CanShoot);
+    ASSERT_NE(shooter, enemies.end());
+    const std::vector<Ref<Bullet>> pool =
+        (*shooter)->GetComponentsInChildren<Bullet>(Inactive::INCLUDE);
+    ASSERT_EQ(pool.size(), 5U);
+    for (const Ref<Bullet> bullet : pool) {
+        bullet->GetObject()->SetActive(true);
+    }
+    StepSeconds(3);
+    EXPECT_EQ((*shooter)->GetComponentsInChildren<Bullet>(Inactive::INCLUDE).size(), 5U);
+    EXPECT_TRUE((*shooter)->IsAlive());
+}
+
+} // namespace
