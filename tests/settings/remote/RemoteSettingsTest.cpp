@@ -1,7 +1,9 @@
 #include "analytics/manager/DebugAnalyticsProvider.h"
 #include "core/facade/FirebaseAccess.h"
+#include "core/facade/GameCoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "engine/base/Files.h"
 #include "framework/loading/LoadingClock.h"
 #include "platform/local/LocalPlatform.h"
 #include "settings/adapters/GameSettings.h"
@@ -11,6 +13,9 @@
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
+#include "support/PlayTest.h"
+
+#include <fmt/core.h>
 
 using testing::ElementsAre;
 using VXCore::Zuvadiri;
@@ -242,6 +247,78 @@ TEST_F(RemoteSettings, OnlyAHigherMinVersionAsksForAnUpgradeAndOnlyOnce)
     serve("1.10");
     serve("2.0");
     EXPECT_EQ(m_upgrades, 1);
+}
+
+/// The shipped record with every number set to `number` and every list emptied.
+Json Hollowed(const Json& value, const Json& number)
+{
+    if (value.IsArray()) {
+        return Json::Array();
+    }
+    if (!value.IsObject()) {
+        return value.IsNumber() ? number : value;
+    }
+    Json hollow = Json::Object();
+    for (const auto& [name, member] : value.Members()) {
+        if (name != "type") {
+            hollow.Set(name, Hollowed(member, number));
+        }
+    }
+    return hollow;
+}
+
+Json ShippedRecord(std::string_view name)
+{
+    const auto file = Assets::LocateFolder().value() / fmt::format("FirebaseConfigs/{}.json", name);
+    return Json::Parse(Files::Read(file).value());
+}
+
+std::string HollowedConfig(const Json& number)
+{
+    Json config = Json::Object();
+    for (const std::string name : { "ZindleGameSettings", "CoreSettings" }) {
+        config.Set(name, Hollowed(ShippedRecord(name), number));
+    }
+    return config.Dump();
+}
+
+using ShippedGame = PlayTest;
+
+TEST_F(ShippedGame, OpensAndPlaysOnWhateverTheRemoteConfigSays)
+{
+    const int shippedCash = static_cast<int>(
+        ShippedRecord("ZindleGameSettings")["brassholtSettings"]["economySettings"]["startingCash"]
+            .AsLong());
+    const struct {
+        std::string_view name;
+        std::string served;
+        bool isOffline;
+        std::optional<int> cash;
+    } cases[] {
+        { "tuned", TUNED, false, 777 },
+        { "offline", TUNED, true, shippedCash },
+        { "garbage", "<html>garbage", false, shippedCash },
+        { "zeros", HollowedConfig(0), false, 0 },
+        { "negatives", HollowedConfig(-1), false, std::nullopt },
+        { "huge", HollowedConfig(int64_t { 1 } << 62), false, std::nullopt },
+    };
+    for (const auto& [name, served, isOffline, cash] : cases) {
+        SCOPED_TRACE(name);
+        RunOnce([&] {
+            LoopbackServer server;
+            server.On("/config", { .body = served });
+            WriteServices(Json::Object({ { "remoteConfig", server.Url("/config") } }).Dump());
+            m_options.dataFolder = m_data.Path() / name;
+            m_options.isOffline = isOffline;
+            OpenGame();
+            StepSeconds(30);
+            EXPECT_TRUE(Scenes::Find("MainScene"));
+            if (cash) {
+                EXPECT_EQ(Zuvadiri::GameCore()->Bank().BaseBank()->FetchCurrentMoney(), *cash);
+            }
+            m_log.TakeErrors(FETCH_FAILED);
+        });
+    }
 }
 
 } // namespace
