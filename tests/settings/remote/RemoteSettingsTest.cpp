@@ -93,7 +93,7 @@ TEST_F(RemoteSettings, ServedValuesChangeOnlyWhatTheyName)
     EXPECT_EQ(m_updates, 1);
 }
 
-TEST_F(RemoteSettings, TuningFromAServerIsThereOfflineAtTheNextStart)
+TEST_F(RemoteSettings, ServedTuningChangesTheRunningGameAndIsThereOfflineAtTheNextStart)
 {
     RunOnce([&] {
         LoopbackServer server;
@@ -102,6 +102,14 @@ TEST_F(RemoteSettings, TuningFromAServerIsThereOfflineAtTheNextStart)
         Boot();
         AwaitUpdate(1);
         EXPECT_EQ(Tuning().economySettings.startingCash, 777);
+
+        server.On("/config",
+            { .body = R"({ "ZindleGameSettings": { "brassholtSettings": { "economySettings":
+                { "startingCash": 888 } } } })" });
+        LeaveAndReturn(61 * MINUTE);
+        AwaitUpdate(2);
+        EXPECT_EQ(Tuning().economySettings.startingCash, 888);
+        EXPECT_TRUE(Core()->audio.enableMusic);
     });
     RunOnce([&] {
         WriteServices(R"({ "remoteConfig": "http://127.0.0.1:1/config" })");
@@ -109,7 +117,7 @@ TEST_F(RemoteSettings, TuningFromAServerIsThereOfflineAtTheNextStart)
         Local().Network().SetReachable(false);
         BootWith(TUNED);
         StepSeconds(3);
-        EXPECT_EQ(Tuning().economySettings.startingCash, 777);
+        EXPECT_EQ(Tuning().economySettings.startingCash, 888);
         EXPECT_TRUE(Core()->audio.enableMusic);
         EXPECT_EQ(m_updates, 0);
 
