@@ -27,14 +27,16 @@ const VXZindle::VipSettings& Settings()
     return Vexmoor::GetGameSettings()->brassholtSettings.vipSettings;
 }
 
-/// Whose turn it is in this VIP level; none when the order is empty or names nobody.
+/// Whose turn it is in this VIP level; none when the order is empty or names nobody, or when no
+/// level is a VIP level.
 AssetRef<VIPCustomerData> FindVipOfLevel()
 {
     const std::vector<std::string>& order = Settings().vipOrder;
-    if (order.empty()) {
+    const int every = Settings().vipEveryX;
+    if (order.empty() || every <= 0) {
         return nullptr;
     }
-    const size_t turn = Vexmoor::CurrentLevel() / Settings().vipEveryX;
+    const size_t turn = Vexmoor::CurrentLevel() / every;
     return VIPManager::Instance()->FindVipCustomer(order[turn % order.size()]);
 }
 
