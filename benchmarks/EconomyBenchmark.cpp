@@ -1,7 +1,11 @@
+#include "app/App.h"
+#include "core/facade/Vexmoor.h"
 #include "economy/ledger/MutationHistoryManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Engine.h"
 #include "platform/local/LocalPlatform.h"
+#include "settings/remote/GameSettingsEvents.h"
+#include "settings/tuning/ZindleGameSettings.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -10,12 +14,16 @@
 
 namespace {
 
+std::filesystem::path FolderOfRun(std::string_view name)
+{
+    return std::filesystem::temp_directory_path() / fmt::format("brassholt-{}-{}", name, getpid());
+}
+
 /// What a start costs a player who has spent money that many times: the ledger reads every record
 /// since the install, and each spend has one of its own.
 void LoadLedger(benchmark::State& state)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("brassholt-ledger-{}", getpid());
+    const std::filesystem::path folder = FolderOfRun("ledger");
     {
         // The engine keeps the platform, which saves into the folder when it goes.
         const Engine engine({ .assetFolders = { Assets::LocateFolder().value() } });
@@ -42,5 +50,38 @@ BENCHMARK(LoadLedger)
     ->Arg(1'000)
     ->Arg(20'000)
     ->Unit(benchmark::kMillisecond);
+
+/// What a reader of the game's tuning pays, as several do in every frame, while a remote value
+/// is laid over the shipped one. A process holds one game, so this runs once.
+void ReadTuning(benchmark::State& state)
+{
+    const std::filesystem::path folder = FolderOfRun("tuning");
+    {
+        App app({ .dataFolder = folder, .seed = 1, .isHeadless = true });
+        platform::LocalPlatform::Get().RemoteConfig().scriptedValues =
+            R"({ "ZindleGameSettings": { "brassholtSettings": { "economySettings": {
+                "startingCash": 777 } } } })";
+        Tracked listener;
+        bool isUpdated = false;
+        VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(
+            &listener, [&] { isUpdated = true; });
+        for (int frame = 0; frame < 600 && !isUpdated; ++frame) {
+            app.RunFrame();
+        }
+        if (!isUpdated
+            || Vexmoor::GetGameSettings()->brassholtSettings.economySettings.startingCash != 777) {
+            state.SkipWithError("the remote value never arrived");
+        }
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(Vexmoor::GetGameSettings());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(ReadTuning)
+    ->Name("settings/read_tuning")
+    ->Iterations(1'000'000)
+    ->Unit(benchmark::kNanosecond);
 
 } // namespace
