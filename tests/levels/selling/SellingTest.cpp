@@ -5,12 +5,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "levels/data/StageData.h"
+#include "levels/dialogue/DialogueSystemConfig.h"
 #include "levels/flow/PersistencyManager.h"
 #include "levels/selling/SellingItemController.h"
 #include "levels/selling/SellingMinigame.h"
 #include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
 #include "settings/adapters/GameSettings.h"
 #include "support/Dealer.h"
+#include "support/Haggler.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 #include "world/economy/EconomyManager.h"
@@ -245,11 +247,12 @@ TEST_F(Selling, ARestartAfterTheSaleHasTheCustomerWaitingAgain)
 
 class EveryLevel : public Selling, public testing::WithParamInterface<int> { };
 
-TEST_P(EveryLevel, CanBePricedAndSoldByTouch)
+TEST_P(EveryLevel, CanBeBoughtPricedAndSoldByTouch)
 {
     Tune("vipSettings", Json::Parse(R"({ "vipEveryX": 0 })"));
-    OpenStage(GetParam(), 1);
-    ASSERT_TRUE(StepUntil(Dealer::CanWrite));
+    OpenStage(GetParam(), 0);
+    ASSERT_TRUE(TalkUntil(DialogueActions::BUY_UNDERRATED));
+    ASSERT_TRUE(StepUntil(Dealer::CanWrite, 15));
     Dealer::WritePrice(
         ToText(PersistencyManager::Instance()->CurrentShopItemData()->estimatedValue));
     TapWhenShown("#Done");
