@@ -16,6 +16,7 @@
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 #include "world/economy/EconomyManager.h"
+#include "world/tips/TipJar.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -101,9 +102,12 @@ TEST_F(Selling, AWrongItemIsRuledOutAndTheRightOneSetsTheReward)
     SaveScreenshot("selling-arrival");
     ASSERT_TRUE(StepUntil([] { return CanTap("#LetsGo"); }));
     SaveScreenshot("selling-wish");
+    const Ref<TipJar> tipJar = Scenes::FindComponent<TipJar>();
+    ASSERT_TRUE(tipJar && tipJar->IsActiveAndEnabled());
     TurnToShelves();
     StepSeconds(0.5f);
     SaveScreenshot("selling-shelves");
+    EXPECT_FALSE(tipJar->IsActiveAndEnabled()) << "the jar would cover the shelves' arrows";
 
     const Ref<SellingItemController> wrong = Dealer::FindShelfItem(false);
     const int price = EconomyManager::Instance()->GetWeaponPriceForLevel();
