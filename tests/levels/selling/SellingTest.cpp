@@ -43,19 +43,6 @@ protected:
     {
         return StepUntil([stage] { return Vexmoor::CurrentStage() == stage; }, 15);
     }
-
-    /// The first in the skin shop that is locked and sold for money.
-    static Ref<ProjectObjectCustomisationUiItem> SkinForSale()
-    {
-        const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
-        for (const Ref button : Scenes::FindComponents<ProjectObjectCustomisationUiItem>()) {
-            const VXGameplay::CosmeticItem& skin = button->CustomisationItemData();
-            if (!skins->HasUnlocked(skin->clientID) && !skin->isRewardVideo) {
-                return button;
-            }
-        }
-        return nullptr;
-    }
 };
 
 TEST(SellingWish, NeedsTheTypeAndEveryStatInRange)
@@ -209,20 +196,20 @@ TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)
     StepSeconds(1);
 
     const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
-    const std::string bought = SkinForSale()->CustomisationItemData()->clientID;
-    Finger().Tap(SkinForSale()->GetObject());
+    const std::string bought = Dealer::FindSkinForSale()->CustomisationItemData()->clientID;
+    Finger().Tap(Dealer::FindSkinForSale()->GetObject());
     StepSeconds(2);
     SaveScreenshot("selling-skins");
     EXPECT_TRUE(skins->HasEquipped(bought));
     EXPECT_EQ(Bank()->FetchCurrentMoney(), 50);
 
-    const Ref<ProjectObjectCustomisationUiItem> tooDear = SkinForSale();
+    const Ref<ProjectObjectCustomisationUiItem> tooDear = Dealer::FindSkinForSale();
     EXPECT_EQ(tooDear->CalculatePrice(), 250);
     tooDear->OnButtonPressed();
     EXPECT_FALSE(skins->HasUnlocked(tooDear->CustomisationItemData()->clientID));
     Finger().Tap(Scenes::FindObject("#Tabs")->GetChild(0));
     Step();
-    EXPECT_EQ(SkinForSale()->CalculatePrice(), 375);
+    EXPECT_EQ(Dealer::FindSkinForSale()->CalculatePrice(), 375);
 
     StepSeconds(10);
     EXPECT_EQ(Vexmoor::CurrentStage(), 2);
