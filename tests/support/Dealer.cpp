@@ -2,10 +2,12 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/customisation/ObjectCustomisationManager.h"
 #include "levels/handwriting/HandWritingManager.h"
 #include "levels/handwriting/UIDrawingImage.h"
 #include "levels/selling/SellingItemController.h"
 #include "levels/selling/SellingMinigame.h"
+#include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"
 
@@ -80,4 +82,16 @@ void Dealer::SwipeTo(Ref<SellingItemController> item)
         Step(2);
         finger.Release();
     }
+}
+
+Ref<ProjectObjectCustomisationUiItem> Dealer::FindSkinForSale()
+{
+    const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
+    for (const Ref button : Scenes::FindComponents<ProjectObjectCustomisationUiItem>()) {
+        const VXGameplay::CosmeticItem& skin = button->CustomisationItemData();
+        if (!skins->HasUnlocked(skin->clientID) && !skin->isRewardVideo) {
+            return button;
+        }
+    }
+    return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+class ProjectObjectCustomisationUiItem;
 class SellingItemController;
 
 /// What a player does by touch in the pricing and selling stages. Each action runs its frames.
@@ -18,5 +19,8 @@ void WritePrice(std::string_view digits);
 Ref<SellingItemController> FindShelfItem(bool isCorrect);
 /// Drags the view along the shelves until the item is in the middle, and lets go at rest.
 void SwipeTo(Ref<SellingItemController> item);
+
+/// The first button in the skin shop for a skin that is locked and sold for money.
+Ref<ProjectObjectCustomisationUiItem> FindSkinForSale();
 
 } // namespace Dealer

@@ -84,6 +84,8 @@ void HandWritingManager::ClearTextures()
         box->UnloadTexture();
         TintBox(box, EMPTY_BOX_COLOUR);
     }
+    // The boxes are blank now, so the same digits written again are a new price to judge.
+    m_guessedNumber.assign(m_uiDrawingImages.size(), ' ');
 }
 
 void HandWritingManager::TintBox(Ref<UIDrawingImage> box, Colour colour)

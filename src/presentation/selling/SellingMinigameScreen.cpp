@@ -19,6 +19,7 @@
 #include "presentation/selling/SellingMinigameSpeechBubble.h"
 #include "presentation/selling/SellingStatsPanel.h"
 #include "world/events/GameplayEvents.h"
+#include "world/tips/TipsJarContainer.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr std::string_view ANIM_NEW_CUSTOMER = "NewCustomer-Intro";
 constexpr float SHORTEST_INTRO = 2;
 constexpr float CLOSE_UP_PANEL_SCALE = 0.75f;
 constexpr float REJECTION_TIME = 2;
+constexpr const char* SPECIAL_OFFER_LOCATION = "home";
 
 const VXCore::AudioSoundList& Sounds()
 {
@@ -45,6 +47,7 @@ void SellingMinigameScreen::Start()
 {
     m_introNewCustomer->Play(ANIM_NEW_CUSTOMER);
     Vexmoor::ShowRateUs();
+    Vexmoor::TryToShowSpecialOfferAtLocation(SPECIAL_OFFER_LOCATION);
     if (m_ambientAdButton) {
         m_ambientAdButton->SetActive(false);
     }
@@ -95,6 +98,10 @@ void SellingMinigameScreen::LetsGoButtonPressed()
     Vexmoor::PlayOneShotSFX(Sounds().letsGo);
     if (m_ambientAdButton) {
         m_ambientAdButton->SetActive(false);
+    }
+    // The jar would cover the arrows along the shelves.
+    if (const Ref<TipsJarContainer> tipsJar = TipsJarContainer::Current()) {
+        tipsJar->MoveOutOfScreen();
     }
     PortraitCamera::Current()->TakePortraitPhoto();
     m_speechBubble->ResetText(m_sellingStageData->customerData->shortIntro);

@@ -53,6 +53,16 @@ TEST_F(Handwriting, ReportsEachChangeAndOnlyWholeNumbersAsPrices)
     EXPECT_THAT(m_prices, ElementsAre(1, 125));
 }
 
+TEST_F(Handwriting, TheSameDigitWrittenAgainAfterAWipeIsReadAgain)
+{
+    Dealer::WritePrice("9");
+    m_reader->ClearTextures();
+    EXPECT_EQ(m_reader->GuessedNumber(), "    ");
+    Dealer::WritePrice("9");
+    EXPECT_THAT(m_texts, ElementsAre("9   ", "9   "));
+    EXPECT_THAT(m_prices, ElementsAre(9, 9));
+}
+
 TEST_F(Handwriting, ALockedTagTakesNoInk)
 {
     m_reader->SetAllowPainting(false);

@@ -5,15 +5,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "levels/data/StageData.h"
+#include "levels/dialogue/DialogueSystemConfig.h"
 #include "levels/flow/PersistencyManager.h"
 #include "levels/selling/SellingItemController.h"
 #include "levels/selling/SellingMinigame.h"
 #include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
 #include "settings/adapters/GameSettings.h"
 #include "support/Dealer.h"
+#include "support/Haggler.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 #include "world/economy/EconomyManager.h"
+#include "world/tips/TipJar.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -39,19 +42,6 @@ protected:
     static bool ReachesStage(int stage)
     {
         return StepUntil([stage] { return Vexmoor::CurrentStage() == stage; }, 15);
-    }
-
-    /// The first in the skin shop that is locked and sold for money.
-    static Ref<ProjectObjectCustomisationUiItem> SkinForSale()
-    {
-        const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
-        for (const Ref button : Scenes::FindComponents<ProjectObjectCustomisationUiItem>()) {
-            const VXGameplay::CosmeticItem& skin = button->CustomisationItemData();
-            if (!skins->HasUnlocked(skin->clientID) && !skin->isRewardVideo) {
-                return button;
-            }
-        }
-        return nullptr;
     }
 };
 
@@ -99,9 +89,12 @@ TEST_F(Selling, AWrongItemIsRuledOutAndTheRightOneSetsTheReward)
     SaveScreenshot("selling-arrival");
     ASSERT_TRUE(StepUntil([] { return CanTap("#LetsGo"); }));
     SaveScreenshot("selling-wish");
+    const Ref<TipJar> tipJar = Scenes::FindComponent<TipJar>();
+    ASSERT_TRUE(tipJar && tipJar->IsActiveAndEnabled());
     TurnToShelves();
     StepSeconds(0.5f);
     SaveScreenshot("selling-shelves");
+    EXPECT_FALSE(tipJar->IsActiveAndEnabled()) << "the jar would cover the shelves' arrows";
 
     const Ref<SellingItemController> wrong = Dealer::FindShelfItem(false);
     const int price = EconomyManager::Instance()->GetWeaponPriceForLevel();
@@ -203,20 +196,20 @@ TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)
     StepSeconds(1);
 
     const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
-    const std::string bought = SkinForSale()->CustomisationItemData()->clientID;
-    Finger().Tap(SkinForSale()->GetObject());
+    const std::string bought = Dealer::FindSkinForSale()->CustomisationItemData()->clientID;
+    Finger().Tap(Dealer::FindSkinForSale()->GetObject());
     StepSeconds(2);
     SaveScreenshot("selling-skins");
     EXPECT_TRUE(skins->HasEquipped(bought));
     EXPECT_EQ(Bank()->FetchCurrentMoney(), 50);
 
-    const Ref<ProjectObjectCustomisationUiItem> tooDear = SkinForSale();
+    const Ref<ProjectObjectCustomisationUiItem> tooDear = Dealer::FindSkinForSale();
     EXPECT_EQ(tooDear->CalculatePrice(), 250);
     tooDear->OnButtonPressed();
     EXPECT_FALSE(skins->HasUnlocked(tooDear->CustomisationItemData()->clientID));
     Finger().Tap(Scenes::FindObject("#Tabs")->GetChild(0));
     Step();
-    EXPECT_EQ(SkinForSale()->CalculatePrice(), 375);
+    EXPECT_EQ(Dealer::FindSkinForSale()->CalculatePrice(), 375);
 
     StepSeconds(10);
     EXPECT_EQ(Vexmoor::CurrentStage(), 2);
@@ -245,11 +238,12 @@ TEST_F(Selling, ARestartAfterTheSaleHasTheCustomerWaitingAgain)
 
 class EveryLevel : public Selling, public testing::WithParamInterface<int> { };
 
-TEST_P(EveryLevel, CanBePricedAndSoldByTouch)
+TEST_P(EveryLevel, CanBeBoughtPricedAndSoldByTouch)
 {
     Tune("vipSettings", Json::Parse(R"({ "vipEveryX": 0 })"));
-    OpenStage(GetParam(), 1);
-    ASSERT_TRUE(StepUntil(Dealer::CanWrite));
+    OpenStage(GetParam(), 0);
+    ASSERT_TRUE(TalkUntil(DialogueActions::BUY_UNDERRATED));
+    ASSERT_TRUE(StepUntil(Dealer::CanWrite, 15));
     Dealer::WritePrice(
         ToText(PersistencyManager::Instance()->CurrentShopItemData()->estimatedValue));
     TapWhenShown("#Done");
