@@ -19,6 +19,8 @@ void AnimatorHelper::Play(std::string_view animationName, Callback onFinished, f
     }
     const AnimationHelperState* state = GetAnimStateFromAnimationName(animationName);
     if (!state) {
+        // Said aloud, because nothing would ever call back.
+        ReportRefusal(animationName, ", but it is not listed");
         return;
     }
     if (!GetAnimator()->HasState(animationName, layer)) {

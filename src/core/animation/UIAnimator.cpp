@@ -16,6 +16,8 @@ void UIAnimator::PlayAnimation(std::string_view animationName, Callback onFinish
     }
     const UIAnimState* state = GetAnimStateFromAnimationName(animationName);
     if (!state) {
+        // Said aloud, because nothing would ever call back.
+        ReportRefusal(animationName, ", but it is not listed");
         return;
     }
     m_incomingUIAnimState = *state;

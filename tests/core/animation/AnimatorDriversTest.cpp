@@ -79,6 +79,7 @@ TEST_F(AnimatorDrivers, RefusedPlaysSayWhyAndNeverCallBack)
 {
     m_helper->Play("Unlisted", Note('x'));
     m_ui->PlayAnimation("Unlisted", Note('x'));
+    EXPECT_EQ(m_log.TakeErrors("Trying to play animation: Unlisted, but it is not listed"), 2);
     m_helper->Play("Blink", Note('x'));
     EXPECT_EQ(m_log.TakeErrors("Blink on GameObject Sign, but it doesn't exist."), 1);
     m_helper->Play("Slide");
