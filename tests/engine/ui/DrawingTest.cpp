@@ -87,6 +87,55 @@ TEST_F(InterfaceDrawing, WorldTextIsSeenByTheCameraAndFollowsItsWords)
     EXPECT_EQ(CountRed(Graphics::Capture()), 0);
 }
 
+TEST_F(InterfaceDrawing, TextIsPlacedByItsAlignmentOutlinedAndSharpAtAnySize)
+{
+    LoadOverBlack(R"({ "name": "Line", "components": { "RectTransform": { "size": [1000, 300] },
+        "Text": { "text": "Brass", "fontSize": 100, "colour": "#FF0000", "alignment": "LEFT" } } })");
+    const Ref<Text> text = Get<Text>("#Line");
+    const auto redMiddle = [] {
+        const Picture picture = Graphics::Capture();
+        Vec2 sum {};
+        int count = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                if (picture.At(x, y).r > 200 && picture.At(x, y).g < 50) {
+                    sum += Vec2(x, y);
+                    ++count;
+                }
+            }
+        }
+        return sum / static_cast<float>(std::max(count, 1));
+    };
+    // The rectangle spans 20 to 520 across and 405 to 555 up the half-size screen.
+    EXPECT_LT(redMiddle().x, 150);
+    text->SetAlignment(Anchors::At({ 1, 1 }));
+    EXPECT_GT(redMiddle().x, 390);
+    EXPECT_GT(redMiddle().y, 500);
+
+    const auto countGreen = [] {
+        return std::ranges::count_if(
+            Graphics::Capture().pixels, [](Pixel pixel) { return pixel.g > 200 && pixel.r < 50; });
+    };
+    EXPECT_EQ(countGreen(), 0);
+    text->SetOutline(0.1f, { 0, 1, 0, 1 });
+    EXPECT_GT(countGreen(), 500);
+
+    // A glyph drawn from distances keeps an edge of a pixel or two however large it is, so that
+    // its share of the glyph shrinks as the glyph grows; a picture of a glyph blown up would not.
+    text->SetOutline(0, {});
+    const auto edgeShare = [&](float size) {
+        text->SetFontSize(size);
+        const Picture picture = Graphics::Capture();
+        const auto solid = std::ranges::count_if(picture.pixels, [](Pixel p) { return p.r > 230; });
+        const auto edge =
+            std::ranges::count_if(picture.pixels, [](Pixel p) { return p.r > 25 && p.r <= 230; });
+        return static_cast<float>(edge) / static_cast<float>(solid);
+    };
+    const float small = edgeShare(40);
+    const float large = edgeShare(160);
+    EXPECT_LT(large, small / 3) << small;
+}
+
 TEST_F(InterfaceDrawing, TheKitFitsEveryScreenInAFewDrawCalls)
 {
     LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": {},
