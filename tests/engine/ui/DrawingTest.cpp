@@ -2,6 +2,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"
@@ -71,6 +72,24 @@ TEST_F(InterfaceDrawing, AKeptPictureFollowsMasksMovesGroupsAndOrder)
     EXPECT_EQ(CountRed(Graphics::Capture()), 0);
     Scenes::FindObject("#Window")->SetAsLastSibling();
     EXPECT_EQ(CountRed(Graphics::Capture()), 50 * 100);
+}
+
+TEST_F(InterfaceDrawing, ARawImageShowsWhatACameraDrawsIntoItsTexture)
+{
+    WriteAsset("Textures/Eye.json", R"({ "renderTexture": [64, 64] })");
+    LoadOverBlack(R"(
+        { "name": "Round", "components": { "RectTransform": { "size": 200, "position": [-200, 0] },
+            "RawImage": { "texture": "Textures/Eye", "isRound": true } } },
+        { "name": "Square", "components": { "RectTransform": { "size": 200, "position": [200, 0] },
+            "RawImage": { "texture": "Textures/Eye" } } },
+        { "name": "Eye", "components": { "Camera": {
+            "targetTexture": "Textures/Eye", "background": "#00FF00" } } })");
+    const Picture picture = Graphics::Capture();
+    for (const int middle : { 170, 370 }) {
+        EXPECT_THAT(picture.At(middle, 480), IsColour("#00FF00")) << middle;
+    }
+    EXPECT_THAT(picture.At(170 + 45, 480 + 45), IsColour("#000000"));
+    EXPECT_THAT(picture.At(370 + 45, 480 + 45), IsColour("#00FF00"));
 }
 
 TEST_F(InterfaceDrawing, WorldTextIsSeenByTheCameraAndFollowsItsWords)
