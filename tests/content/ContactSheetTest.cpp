@@ -72,7 +72,7 @@ protected:
 
     static bool IsSeen(Pixel pixel)
     {
-        const Pixel background = Pixel::From(Colour::FromHex(BACKGROUND).value());
+        const Pixel background = Pixel::From(Camera::Main()->GetBackground());
         return std::abs(pixel.r - background.r) + std::abs(pixel.g - background.g)
             + std::abs(pixel.b - background.b)
             > 12;
@@ -183,6 +183,8 @@ TEST_F(ContactSheets, EveryThingIsSeen)
 
 TEST_F(ContactSheets, EveryInterfacePictureIsSeen)
 {
+    // Most pictures of the interface are white, to be tinted.
+    Camera::Main()->SetBackground(Colour::FromHex("#66738F").value());
     const Ref<SceneObject> holder = SceneObject::Create("Picture");
     const auto renderer = holder->AddComponent<SpriteRenderer>();
     for (const std::string& path : FilesIn({ "Sprites" }, ".png")) {
