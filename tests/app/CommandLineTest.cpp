@@ -74,6 +74,18 @@ TEST(CommandLine, RefusesAWrongOptionInOneLine)
     }
 }
 
+TEST(CommandLine, SaysInOneLineThatItCannotDrawWithoutAGraphicsDriver)
+{
+    // The driver loader finds no driver at all, as on a machine without one.
+    setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent/driver.json", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ExpectRefusal(RunProgram(BuiltProgram(), "--headless --frames 1 --screenshot shot.png"),
+        "cannot draw with OpenGL ES 3: opening the driver failed");
+    ExpectRefusal(RunProgram(BuiltProgram(), "--frames 1"), "cannot open a window");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
+}
+
 TEST(CommandLine, NamesMissingAssetsAndThePlaceOfBadContent)
 {
     const TemporaryFolder elsewhere;

@@ -18,8 +18,15 @@ using Presentation = PlatformTest;
 
 TEST_F(Presentation, EveryKeyOfTheCatalogueHasAText)
 {
-    for (const char* key : LocalisationKeys::ALL) {
+    std::vector<std::string_view> keys(
+        std::begin(LocalisationKeys::ALL), std::end(LocalisationKeys::ALL));
+    EXPECT_EQ(keys.size(), 718);
+    // The upgrade rows' label, which the catalogue lacks.
+    keys.push_back("UpgradeButtons.Max");
+    for (const std::string_view key : keys) {
         EXPECT_TRUE(TextKey::Exists(key)) << key;
+        EXPECT_THAT(LocalisationUtils::GetLocalisedText(key), testing::Not(testing::IsEmpty()))
+            << key;
     }
 }
 

@@ -2,11 +2,16 @@
 
 Picture SaveScreenshot(std::string_view name)
 {
+    Picture picture = Graphics::Capture();
+    SavePicture(picture, name);
+    return picture;
+}
+
+void SavePicture(const Picture& picture, std::string_view name)
+{
     const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path()
         / "screenshots" / (std::string(name) + ".png");
-    Picture picture = Graphics::Capture();
     EXPECT_TRUE(picture.SavePng(file)) << file;
-    return picture;
 }
 
 testing::Matcher<Pixel> IsColour(std::string_view hex, int tolerance)

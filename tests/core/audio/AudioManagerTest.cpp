@@ -43,6 +43,15 @@ TEST_F(AudioService, EverySlotOfTheSoundListDecodesToSound)
             ASSERT_FALSE(samples.empty());
             EXPECT_EQ(reader.Read(samples), samples.size());
             EXPECT_GT(std::ranges::max(samples), 500);
+            EXPECT_LT(std::ranges::max(samples, {}, [](int16_t v) { return std::abs(v); }), 32'000)
+                << "clips";
+            // Either it starts and ends in silence, or, as a loop, runs from its end into its
+            // start.
+            const int first = samples.front();
+            const int last = samples[samples.size() - reader.GetChannelCount()];
+            const int seam = std::abs(last - first);
+            EXPECT_LT(std::min(std::abs(first), seam), 300) << "clicks as it starts";
+            EXPECT_LT(std::min(std::abs(last), seam), 300) << "clicks as it ends";
         }
     }
 }

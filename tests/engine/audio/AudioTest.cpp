@@ -2,6 +2,8 @@
 #include "support/Ear.h"
 #include "support/EngineTest.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 class Audio : public EngineTest {
@@ -65,6 +67,36 @@ TEST_F(Audio, OneShotsOverlapAndEndWithTheirSource)
     m_source->GetObject()->SetActive(false);
     ear.Listen(0.1f);
     EXPECT_LT(ear.Listen(0.2f), Ear::SILENCE);
+}
+
+TEST_F(Audio, ADelayIsCountedInSamplesAndGroupsSetTheLoudnessOfTheMix)
+{
+    WriteAsset("Configs/Mixer.json", R"({ "type": "AudioMixer",
+        "groups": [{ "name": "Master" }, { "name": "Effects", "parent": "Master" }] })");
+    for (const auto& [name, volumes] : { std::pair("Quiet", R"({ "Effects": 0.5 })"),
+             { "Silent", R"({ "Master": 0, "Effects": 1 })" } }) {
+        WriteAsset(fmt::format("Configs/{}.json", name),
+            fmt::format(
+                R"({{ "type": "AudioMixerSnapshot", "mixer": "Configs/Mixer", "volumes": {} }})",
+                volumes));
+    }
+    const AssetRef<AudioMixer> mixer = Assets::Load<AudioMixer>("Configs/Mixer");
+    m_source->SetGroup({ mixer, mixer->FindGroup("Effects").value() });
+    m_source->SetClip(m_short);
+    m_source->SetLooping(true);
+
+    Ear ear;
+    m_source->Play(AudioSource::DELAY_SAMPLE_RATE);
+    EXPECT_LT(ear.Listen(0.9f), Ear::SILENCE);
+    ear.Listen(0.2f);
+    // Over whole rounds of the loop, so that only the volume tells them apart.
+    const float full = ear.Listen(m_short->GetLength());
+    EXPECT_GT(full, Ear::SILENCE);
+    Assets::Load<AudioMixerSnapshot>("Configs/Quiet")->Apply();
+    EXPECT_NEAR(ear.Listen(m_short->GetLength()) / full, 0.5f, 0.05f);
+    Assets::Load<AudioMixerSnapshot>("Configs/Silent")->Apply();
+    ear.Listen(0.1f);
+    EXPECT_LT(ear.Listen(0.5f), Ear::SILENCE);
 }
 
 TEST_F(Audio, ADamagedFileIsLoggedOnceAndEndsAtOnce)

@@ -111,6 +111,20 @@ TEST_F(PhysicsYard, AWalkerSlidesAlongAWallAndOverItsSeamsAndThenStandsStill)
     const Vec3 stand = m_player->GetPosition();
     StepSeconds(3);
     EXPECT_THAT(m_player->GetPosition(), IsNear(stand, 0.005f));
+
+    // By the layers' table another character, however heavy, passes a walker without a shove.
+    Get<VelocityDriver>("Player")->SetEnabled(true);
+    Get<VelocityDriver>("Player")->velocity = {};
+    LoadObjects(fmt::format(R"([{{ "name": "Giant", "layer": "Character", "position": [{}, 0.9, {}],
+        "components": {{ "SphereCollider": {{ "radius": 0.5 }},
+            "Rigidbody": {{ "mass": 50, "useGravity": false }} }} }}])",
+        stand.x - 3, stand.z));
+    const Ref<SceneObject> giant = Scenes::FindObject("Giant");
+    const Ref<Rigidbody> body = giant->GetComponent<Rigidbody>();
+    body->SetVelocity({ 6, 0, 0 });
+    StepSeconds(1);
+    EXPECT_GT(giant->GetPosition().x, stand.x + 1);
+    EXPECT_THAT(m_player->GetPosition(), IsNear(stand, 0.005f));
 }
 
 TEST_F(PhysicsYard, ABodyIsShownMovingEvenlyWhateverTheFixedStep)

@@ -58,6 +58,22 @@ TEST_F(Pictures, CameraConversionsAgreeWithEachOtherAndWithThePixels)
     EXPECT_THAT(
         camera->ScreenPointToRay(screen).direction, IsNear(glm::normalize(Vec3(3, 2, 10)), 0.001f));
     EXPECT_THAT(At({ 3, 2, 0 }), IsColour("#F2665C"));
+    EXPECT_THAT(
+        camera->WorldToViewportPoint({ 3, 2, 0 }), IsNear(screen / Vec3(200, 200, 1), 1e-4f));
+    EXPECT_THAT(
+        camera->ViewportToWorldPoint(screen / Vec3(200, 200, 1)), IsNear(Vec3(3, 2, 0), 0.001f));
+}
+
+TEST_F(Pictures, EdgesAreSmoothedUnlessSamplingIsTurnedDown)
+{
+    Show(Cube("Box", RED, R"("rotation": [0, 0, 30], "scale": 5,)"));
+    const auto countBlends = [] {
+        return std::ranges::count_if(
+            Graphics::Capture().pixels, [](Pixel pixel) { return pixel.r > 30 && pixel.r < 225; });
+    };
+    EXPECT_GT(countBlends(), 100);
+    Graphics::Settings().samples = 1;
+    EXPECT_EQ(countBlends(), 0);
 }
 
 TEST_F(Pictures, LikeMeshesAreOneDrawCallUntilOneTakesItsOwnMaterial)

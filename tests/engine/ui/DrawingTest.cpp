@@ -2,6 +2,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"
@@ -73,6 +74,24 @@ TEST_F(InterfaceDrawing, AKeptPictureFollowsMasksMovesGroupsAndOrder)
     EXPECT_EQ(CountRed(Graphics::Capture()), 50 * 100);
 }
 
+TEST_F(InterfaceDrawing, ARawImageShowsWhatACameraDrawsIntoItsTexture)
+{
+    WriteAsset("Textures/Eye.json", R"({ "renderTexture": [64, 64] })");
+    LoadOverBlack(R"(
+        { "name": "Round", "components": { "RectTransform": { "size": 200, "position": [-200, 0] },
+            "RawImage": { "texture": "Textures/Eye", "isRound": true } } },
+        { "name": "Square", "components": { "RectTransform": { "size": 200, "position": [200, 0] },
+            "RawImage": { "texture": "Textures/Eye" } } },
+        { "name": "Eye", "components": { "Camera": {
+            "targetTexture": "Textures/Eye", "background": "#00FF00" } } })");
+    const Picture picture = Graphics::Capture();
+    for (const int middle : { 170, 370 }) {
+        EXPECT_THAT(picture.At(middle, 480), IsColour("#00FF00")) << middle;
+    }
+    EXPECT_THAT(picture.At(170 + 45, 480 + 45), IsColour("#000000"));
+    EXPECT_THAT(picture.At(370 + 45, 480 + 45), IsColour("#00FF00"));
+}
+
 TEST_F(InterfaceDrawing, WorldTextIsSeenByTheCameraAndFollowsItsWords)
 {
     LoadObjects(R"([
@@ -85,6 +104,55 @@ TEST_F(InterfaceDrawing, WorldTextIsSeenByTheCameraAndFollowsItsWords)
     EXPECT_NEAR(CountRed(Graphics::Capture()), 2 * one, 200);
     Scenes::FindObject("Price")->SetPosition({ 0, 0, -5 });
     EXPECT_EQ(CountRed(Graphics::Capture()), 0);
+}
+
+TEST_F(InterfaceDrawing, TextIsPlacedByItsAlignmentOutlinedAndSharpAtAnySize)
+{
+    LoadOverBlack(R"({ "name": "Line", "components": { "RectTransform": { "size": [1000, 300] },
+        "Text": { "text": "Brass", "fontSize": 100, "colour": "#FF0000", "alignment": "LEFT" } } })");
+    const Ref<Text> text = Get<Text>("#Line");
+    const auto redMiddle = [] {
+        const Picture picture = Graphics::Capture();
+        Vec2 sum {};
+        int count = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                if (picture.At(x, y).r > 200 && picture.At(x, y).g < 50) {
+                    sum += Vec2(x, y);
+                    ++count;
+                }
+            }
+        }
+        return sum / static_cast<float>(std::max(count, 1));
+    };
+    // The rectangle spans 20 to 520 across and 405 to 555 up the half-size screen.
+    EXPECT_LT(redMiddle().x, 150);
+    text->SetAlignment(Anchors::At({ 1, 1 }));
+    EXPECT_GT(redMiddle().x, 390);
+    EXPECT_GT(redMiddle().y, 500);
+
+    const auto countGreen = [] {
+        return std::ranges::count_if(
+            Graphics::Capture().pixels, [](Pixel pixel) { return pixel.g > 200 && pixel.r < 50; });
+    };
+    EXPECT_EQ(countGreen(), 0);
+    text->SetOutline(0.1f, { 0, 1, 0, 1 });
+    EXPECT_GT(countGreen(), 500);
+
+    // A glyph drawn from distances keeps an edge of a pixel or two however large it is, so that
+    // its share of the glyph shrinks as the glyph grows; a picture of a glyph blown up would not.
+    text->SetOutline(0, {});
+    const auto edgeShare = [&](float size) {
+        text->SetFontSize(size);
+        const Picture picture = Graphics::Capture();
+        const auto solid = std::ranges::count_if(picture.pixels, [](Pixel p) { return p.r > 230; });
+        const auto edge =
+            std::ranges::count_if(picture.pixels, [](Pixel p) { return p.r > 25 && p.r <= 230; });
+        return static_cast<float>(edge) / static_cast<float>(solid);
+    };
+    const float small = edgeShare(40);
+    const float large = edgeShare(160);
+    EXPECT_LT(large, small / 3) << small;
 }
 
 TEST_F(InterfaceDrawing, TheKitFitsEveryScreenInAFewDrawCalls)

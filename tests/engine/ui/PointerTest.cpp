@@ -1,3 +1,4 @@
+#include "engine/render/Graphics.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -20,6 +21,7 @@ public:
     void OnBeginDrag(const PointerEvent& pointer) override { Note("begin", pointer); }
     void OnDrag(const PointerEvent& pointer) override { Note("drag", pointer); }
     void OnEndDrag(const PointerEvent& pointer) override { Note("end", pointer); }
+    void Ring() { entries += "ring "; }
 
 private:
     void Note(const std::string& what, const PointerEvent& pointer)
@@ -28,6 +30,7 @@ private:
     }
 
     COMPONENT(PointerDiary, Component);
+    METHODS(Ring);
 };
 
 class Pointers : public EngineTest, public Tracked {
@@ -84,6 +87,30 @@ TEST_F(Pointers, AButtonIsSelectedAndSquashedOnThePressAndClicksOnTheRelease)
 
     m_finger.Tap(Vec2(10, 10));
     EXPECT_FALSE(EventSystem::Get().GetSelected());
+}
+
+TEST_F(Pointers, AButtonShowsItsStateInItsColoursAndCallsTheMethodThatItsFileNames)
+{
+    LoadObjects(R"([{ "name": "Desk", "components": { "Canvas": {}, "PointerDiary": {} },
+        "children": [{ "name": "Bell", "components": { "RectTransform": { "size": 300 },
+            "Image": {}, "Button": {
+                "colours": { "pressed": "#FF0000", "disabled": "#0000FF", "fadeDuration": 0 },
+                "onClick": [{ "target": "..", "call": "Ring" }] } } }] }])");
+    const Ref<SceneObject> bell = Scenes::FindObject("Desk/Bell");
+    const auto middle = [] {
+        const Picture picture = Graphics::Capture();
+        return picture.At(picture.size.x / 2, picture.size.y / 2);
+    };
+    EXPECT_EQ(middle(), (Pixel { 255, 255, 255, 255 }));
+    m_finger.Press(bell);
+    EXPECT_EQ(middle(), (Pixel { 255, 0, 0, 255 }));
+    m_finger.Release();
+    Step();
+    EXPECT_EQ(middle(), (Pixel { 255, 255, 255, 255 }));
+    EXPECT_EQ(Get<PointerDiary>("Desk")->entries, "ring ");
+    bell->GetComponent<Button>()->SetInteractable(false);
+    Step();
+    EXPECT_EQ(middle(), (Pixel { 0, 0, 255, 255 }));
 }
 
 TEST_F(Pointers, LocksAndCoversStopAClick)
