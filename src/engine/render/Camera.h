@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
@@ -36,6 +37,13 @@ public:
     const AssetRef<RenderTexture>& GetTargetTexture() const { return m_targetTexture; }
     void SetTargetTexture(AssetRef<RenderTexture> texture) { m_targetTexture = std::move(texture); }
 
+    /// Draws every mesh in this material in place of its own; none for their own.
+    const AssetRef<Material>& GetReplacementMaterial() const { return m_replacementMaterial; }
+    void SetReplacementMaterial(AssetRef<Material> material)
+    {
+        m_replacementMaterial = std::move(material);
+    }
+
     /// Draws into the target texture now, even when the camera is disabled.
     void Render();
 
@@ -65,7 +73,9 @@ private:
     bool m_isOverlay = false;
     bool m_postProcessing = false;
     AssetRef<RenderTexture> m_targetTexture;
+    AssetRef<Material> m_replacementMaterial;
 
     COMPONENT(Camera, Component, m_fieldOfView, m_nearPlane, m_farPlane, m_cullingMask,
-        m_background, m_order, m_isOverlay, m_postProcessing, m_targetTexture);
+        m_background, m_order, m_isOverlay, m_postProcessing, m_targetTexture,
+        m_replacementMaterial);
 };

@@ -66,8 +66,14 @@ void CameraPass::Cull(const Camera& camera, const View& view, const RenderQueue&
     const Frustum inSight(view.toClip);
     const Frustum inSun(view.shadows ? view.shadows->toClip : Mat4(), Frustum::NearPlane::OPEN);
     m_draws.clear();
+    const Material* replacement = camera.GetReplacementMaterial().get();
     for (MeshDraw draw : queue.meshes) {
-        if (camera.GetCullingMask().Contains(draw.layer)) {
+        if (replacement) {
+            draw.material = replacement;
+            draw.overrides = nullptr;
+        }
+        if (camera.GetCullingMask().Contains(draw.layer)
+            && (!draw.camera || draw.camera == &camera)) {
             draw.isSeen = inSight.Touches(draw.bounds);
             draw.castsShadows = draw.castsShadows && view.shadows && inSun.Touches(draw.bounds)
                 && (draw.isSeen || inSight.Touches(view.shadows->ShadowOf(draw.bounds)));

@@ -5,8 +5,10 @@
 #include "engine/render/Picture.h"
 #include "engine/scene/Layer.h"
 
+#include <optional>
 #include <stdexcept>
 
+class Camera;
 class Material;
 class Mesh;
 class TriangleBatch;
@@ -25,6 +27,8 @@ struct GraphicsSettings {
     int shadowResolution = 1024;
     /// Samples to a pixel, for smooth edges; 1 for none.
     int samples = 4;
+    std::optional<Vec2i> resolution;
+    Vec2 dynamicScale { 1 };
 };
 
 /// What the last picture cost, shadows included.
@@ -47,10 +51,23 @@ Event<TriangleBatch&>& DrawingScreen();
 /// a frame that is not drawn.
 Event<>& BeforeDrawing();
 
-/// Has every camera draw a sub-mesh in this frame, with no shadow. `overrides` must stay as it is
-/// until the frame ends.
+/// Has every camera, or only `camera` when one is given, draw a sub-mesh in this frame, with no
+/// shadow. `overrides` must stay as it is until the frame ends.
 void DrawMesh(AssetRef<Mesh> mesh, const Mat4& placement, AssetRef<Material> material, Layer layer,
-    int subMesh = 0, std::shared_ptr<const MaterialProperties> overrides = {});
+    int subMesh = 0, std::shared_ptr<const MaterialProperties> overrides = {},
+    Ref<Camera> camera = {});
+
+/// Sent as each camera is about to draw, after `BeforeDrawing`: what changes then shows in that
+/// camera's view, and in the views of the cameras after it.
+Event<const Camera&>& BeforeCamera();
+
+/// The size of the picture that the screen's cameras draw, which is then stretched over the screen;
+/// none for the screen's own size.
+std::optional<Vec2i> GetResolution();
+void SetResolution(std::optional<Vec2i> pixels);
+/// The fraction of their size at which dynamically scaled render textures are drawn, on each axis.
+Vec2 GetDynamicScale();
+void ResizeScalableBuffers(float widthScale, float heightScale);
 
 /// Draws the screen into the back buffer of the window whose context is current.
 void DrawToWindow();

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Component.h"
 
+/// How fog thickens with the distance ahead of the camera. The numbers are those of the settings.
+enum class FogMode { LINEAR = 1, EXPONENTIAL, EXPONENTIAL_SQUARED };
+
 /// The sun, the ambient light and the fog. The defaults are a warm late morning.
 struct LightSettings {
     /// Euler degrees of the direction in which the light travels.
@@ -17,6 +20,10 @@ struct LightSettings {
     Vec2 shadowHeights { -0.25f, 5 };
     bool fog = false;
     Colour fogColour { 0.62f, 0.84f, 0.98f };
+    FogMode fogMode = FogMode::LINEAR;
+    /// For the exponential modes.
+    float fogDensity = 0.01f;
+    /// For the linear mode.
     float fogStart = 30;
     float fogEnd = 90;
 };
@@ -31,5 +38,5 @@ public:
     void OnDisable() override;
 
     COMPONENT(Lighting, Component, sunAngles, sunColour, sunIntensity, skyColour, groundColour,
-        ambientIntensity, shadowStrength, shadowHeights, fog, fogColour, fogStart, fogEnd);
+        ambientIntensity, shadowStrength, shadowHeights, fog, fogColour, fogMode, fogDensity, fogStart, fogEnd);
 };

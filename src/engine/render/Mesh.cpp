@@ -50,6 +50,45 @@ AssetRef<Mesh> Mesh::Create(MeshData data)
     return mesh;
 }
 
+void Mesh::Combine(std::span<const CombineInstance> parts)
+{
+    MeshData whole;
+    const auto anyHas = [&](auto member) {
+        return std::ranges::any_of(parts, [&](const CombineInstance& part) {
+            return part.mesh && !((part.mesh->GetData()).*member).empty();
+        });
+    };
+    const bool hasNormals = anyHas(&MeshData::normals);
+    const bool hasColours = anyHas(&MeshData::colours);
+    const bool hasUvs = anyHas(&MeshData::uvs);
+    for (const CombineInstance& part : parts) {
+        if (!part.mesh) {
+            continue;
+        }
+        const MeshData& data = part.mesh->GetData();
+        const auto first = static_cast<uint32_t>(whole.positions.size());
+        const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(part.transform)));
+        for (size_t i = 0; i < data.positions.size(); ++i) {
+            whole.positions.emplace_back(part.transform * Vec4(data.positions[i], 1));
+            if (hasNormals) {
+                whole.normals.push_back(
+                    i < data.normals.size() ? Maths::Normalised(turn * data.normals[i]) : Maths::UP);
+            }
+            if (hasColours) {
+                whole.colours.push_back(i < data.colours.size() ? data.colours[i] : Vec3(1));
+            }
+            if (hasUvs) {
+                whole.uvs.push_back(i < data.uvs.size() ? data.uvs[i] : Vec2());
+            }
+        }
+        for (const uint32_t index : data.indices) {
+            whole.indices.push_back(first + index);
+        }
+    }
+    m_data = std::move(whole);
+    NoteChange();
+}
+
 void Mesh::NoteChange()
 {
     if (m_data.subMeshes.size() <= 1) {

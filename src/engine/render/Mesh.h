@@ -5,6 +5,7 @@
 #include "engine/render/GpuCopy.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 /// A range of indices that one material slot draws.
@@ -40,6 +41,15 @@ struct MeshData {
     void RecalculateNormals();
 };
 
+class Mesh;
+
+/// One part of a combined mesh.
+struct CombineInstance {
+    AssetRef<Mesh> mesh;
+    /// From the part's space to that of the whole.
+    Mat4 transform { 1 };
+};
+
 /// A shape to draw, collide with or walk on. Its path is that of a model ("Models/Goods/Notes", the
 /// first mesh in it), of a node in one ("Models/Stations/CallBell#Bell"), or "Shapes/Cube",
 /// "Shapes/Sphere" or "Shapes/Quad", which are one unit across.
@@ -59,6 +69,14 @@ public:
         change(m_data);
         NoteChange();
     }
+
+    /// Becomes all the parts in one sub-mesh, rigid: what follows bones is left behind. A vertex value
+    /// that only some parts have is given a neutral one in the others. Parts without a mesh count
+    /// for nothing.
+    void Combine(std::span<const CombineInstance> parts);
+
+    /// What a mesh that code made is called in logs and tools.
+    std::string label;
 
 private:
     friend class GlMeshes;

@@ -33,12 +33,18 @@ const RenderTexture& Painter::DrawScreen()
     m_device->statistics = {};
     system.Gather(m_queue);
     for (const Ref<Camera>& camera : system.cameras) {
-        if (const AssetRef<RenderTexture>& target = camera->GetTargetTexture()) {
-            DrawCamera(*camera, *target, true);
-            m_device->EndScene(*target);
+        if (camera->GetTargetTexture()) {
+            DrawIntoTexture(*camera);
         }
     }
-    DrawScreenCameras();
+    if (const std::optional<Vec2i> resolution = Graphics::GetResolution();
+        resolution && *resolution != size) {
+        const AssetRef<RenderTexture>& smaller = StandIn(*m_screen, *resolution);
+        DrawScreenCameras(*smaller);
+        Stretch(smaller, *m_screen);
+    } else {
+        DrawScreenCameras(*m_screen);
+    }
 
     m_overlay.Clear();
     Log::Guard("drawing the screen", [&] { system.drawingScreen.Send(m_overlay); });
@@ -49,11 +55,45 @@ const RenderTexture& Painter::DrawScreen()
 void Painter::DrawTexture(const Camera& camera)
 {
     RenderSystem::Get().Gather(m_queue);
-    DrawCamera(camera, *camera.GetTargetTexture(), true);
-    m_device->EndScene(*camera.GetTargetTexture());
+    DrawIntoTexture(camera);
 }
 
-void Painter::DrawScreenCameras()
+void Painter::DrawIntoTexture(const Camera& camera)
+{
+    const RenderTexture& target = *camera.GetTargetTexture();
+    const Vec2 scale = Graphics::GetDynamicScale();
+    if (!target.IsDynamicallyScaled() || scale == Vec2(1)) {
+        DrawCamera(camera, target, true);
+        m_device->EndScene(target);
+        return;
+    }
+    const Vec2i size = glm::max(Vec2i(Vec2(target.GetSize()) * scale), 1);
+    const AssetRef<RenderTexture>& smaller = StandIn(target, size);
+    DrawCamera(camera, *smaller, true);
+    m_device->EndScene(*smaller);
+    Stretch(smaller, target);
+}
+
+const AssetRef<RenderTexture>& Painter::StandIn(const RenderTexture& full, Vec2i size)
+{
+    AssetRef<RenderTexture>& standIn = m_standIns[&full];
+    if (!standIn || standIn->GetSize() != size) {
+        standIn = RenderTexture::Create(size);
+    }
+    return standIn;
+}
+
+void Painter::Stretch(const AssetRef<RenderTexture>& from, const RenderTexture& onto)
+{
+    m_stretch.Clear();
+    m_stretch.ResetState();
+    m_stretch.SetStyle({ .texture = from });
+    m_stretch.AddRect({ { 0, 0 }, Vec2(onto.GetSize()) }, { 1, 1, 1, 1 });
+    m_device->Clear(onto, { 0, 0, 0, 0 });
+    m_device->DrawInPixels(onto, m_stretch);
+}
+
+void Painter::DrawScreenCameras(const RenderTexture& target)
 {
     // A camera that is no overlay hides all before it, so drawing starts at the last of those.
     const std::vector<Ref<Camera>>& cameras = RenderSystem::Get().cameras;
@@ -66,13 +106,13 @@ void Painter::DrawScreenCameras()
     bool isBlank = true;
     for (const Ref<Camera>& camera : std::span(cameras).subspan(first)) {
         if (!camera->GetTargetTexture()) {
-            DrawCamera(*camera, *m_screen, std::exchange(isBlank, false));
+            DrawCamera(*camera, target, std::exchange(isBlank, false));
         }
     }
     if (isBlank) {
-        m_device->Clear(*m_screen, BLANK);
+        m_device->Clear(target, BLANK);
     } else {
-        m_device->EndScene(*m_screen);
+        m_device->EndScene(target);
     }
 }
 
@@ -95,5 +135,6 @@ void Painter::DrawCamera(const Camera& camera, const RenderTexture& target, bool
     if (!camera.IsOverlay() && !SeesNothing(camera)) {
         view.shadows = ShadowView::Fit(camera, *view.light, settings);
     }
+    Log::Guard("preparing a camera", [&] { RenderSystem::Get().beforeCamera.Send(camera); });
     m_pass.Draw(camera, view, m_queue, target);
 }

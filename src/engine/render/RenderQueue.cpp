@@ -27,6 +27,7 @@ void RenderQueue::AddSlots(
     for (int slot = 0; slot < slotCount; ++slot) {
         draw.subMesh = slot < subMeshCount ? slot : MeshDraw::WHOLE;
         draw.material = renderer.GetSharedMaterial(slot).get();
+        draw.overrides = renderer.GetPropertyBlock(slot).get();
         draw.castsShadows =
             renderer.CastsShadows() && slot < subMeshCount && !draw.material->IsBlended();
         meshes.push_back(draw);

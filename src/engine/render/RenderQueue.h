@@ -6,6 +6,7 @@
 #include <vector>
 
 class BatchRenderer;
+class Camera;
 class Material;
 class Renderer;
 class SkinnedMeshRenderer;
@@ -23,6 +24,8 @@ struct MeshDraw {
     const Mat4* placement = nullptr;
     /// Who poses the mesh, if it follows bones.
     const SkinnedMeshRenderer* skin = nullptr;
+    /// The one camera that draws it; null for all.
+    const Camera* camera = nullptr;
     Bounds bounds;
     Layer layer;
     int sortingOrder = 0;

@@ -43,12 +43,16 @@ void RenderSystem::Gather(RenderQueue& queue)
         renderer->Guard("Submit", [&] { renderer->Submit(queue); });
     }
     for (const LooseMesh& loose : looseMeshes) {
+        if (loose.isForOneCamera && !loose.camera) {
+            continue;
+        }
         queue.meshes.push_back({
             .mesh = loose.mesh.get(),
             .subMesh = loose.subMesh,
             .material = loose.material.get(),
             .overrides = loose.overrides.get(),
             .placement = &loose.placement,
+            .camera = loose.camera.Get(),
             .bounds = loose.mesh->GetBounds().Transformed(loose.placement),
             .layer = loose.layer,
         });

@@ -23,6 +23,8 @@ public:
         Layer layer;
         int subMesh = 0;
         std::shared_ptr<const MaterialProperties> overrides;
+        Ref<Camera> camera;
+        bool isForOneCamera = false;
         bool isForOnePicture = false;
     };
 
@@ -41,6 +43,7 @@ public:
     std::vector<LooseMesh> looseMeshes;
     GraphicsSettings settings;
     Event<> beforeDrawing;
+    Event<const Camera&> beforeCamera;
     Event<TriangleBatch&> drawingScreen;
 
 private:

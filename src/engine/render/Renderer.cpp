@@ -49,6 +49,23 @@ AssetRef<Material> Renderer::GetMaterial(int slot)
     return own;
 }
 
+std::shared_ptr<MaterialProperties> Renderer::GetPropertyBlock(int slot) const
+{
+    return std::cmp_less(slot, m_propertyBlocks.size()) && slot >= 0 ? m_propertyBlocks[slot]
+                                                                     : nullptr;
+}
+
+void Renderer::SetPropertyBlock(std::shared_ptr<MaterialProperties> block, int slot)
+{
+    if (slot < 0) {
+        return;
+    }
+    if (std::cmp_greater_equal(slot, m_propertyBlocks.size())) {
+        m_propertyBlocks.resize(slot + 1);
+    }
+    m_propertyBlocks[slot] = std::move(block);
+}
+
 void BatchRenderer::Submit(RenderQueue& queue)
 {
     queue.batches.push_back({ this, GetBounds(), GetObject()->GetLayer() });

@@ -29,6 +29,11 @@ public:
     /// This renderer's own copy, made on first use: changing it changes no other renderer.
     AssetRef<Material> GetMaterial(int slot = 0);
 
+    /// Values that override those of one slot's material for this renderer alone, keeping the
+    /// material shared. Null for none.
+    std::shared_ptr<MaterialProperties> GetPropertyBlock(int slot) const;
+    void SetPropertyBlock(std::shared_ptr<MaterialProperties> block, int slot);
+
     bool CastsShadows() const { return m_castsShadows; }
     void SetCastsShadows(bool casts) { m_castsShadows = casts; }
     /// Among blended things, higher orders are drawn later, whatever their distance.
@@ -43,6 +48,7 @@ private:
 
     std::vector<AssetRef<Material>> m_materials;
     std::vector<AssetRef<Material>> m_ownMaterials;
+    std::vector<std::shared_ptr<MaterialProperties>> m_propertyBlocks;
     bool m_castsShadows = true;
     int m_sortingOrder = 0;
     size_t m_listIndex = 0;

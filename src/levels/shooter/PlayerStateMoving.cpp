@@ -4,7 +4,7 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplineController.h"
 #include "levels/data/ConfigParams.h"
 
 namespace {

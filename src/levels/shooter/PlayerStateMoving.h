@@ -3,7 +3,7 @@
 #include "core/behaviour/BaseBehaviour.h"
 #include "framework/states/StateMachine.h"
 
-class SplineFollower;
+class SplineController;
 class VirtualCamera;
 struct ShootingSettingsBlock;
 
@@ -37,7 +37,7 @@ public:
 
 private:
     Ref<VirtualCamera> m_shootingCamera;
-    Ref<SplineFollower> m_splineController;
+    Ref<SplineController> m_splineController;
     Ref<CharacterRotator> m_characterRotator;
     float m_maxFOV = 0;
 

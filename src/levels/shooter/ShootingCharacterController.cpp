@@ -3,7 +3,7 @@
 #include "ads/game/AdLocations.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplineController.h"
 #include "framework/timing/CoroutineUtils.h"
 #include "levels/data/ConfigParams.h"
 #include "levels/shooter/Enemy.h"

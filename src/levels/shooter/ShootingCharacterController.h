@@ -6,7 +6,7 @@
 class CharacterRotator;
 class Enemy;
 class ShootingCustomerAnimator;
-class SplineFollower;
+class SplineController;
 class SplinePoint;
 class VirtualCamera;
 
@@ -59,7 +59,7 @@ public:
     Ref<SceneObject> Model() const { return m_model; }
     Ref<SharpShooterSplineSegment> TargetSplineSegment() const { return m_targetSplineSegment; }
     bool isFinished() const { return m_isFinished; }
-    Ref<SplineFollower> SplineController() const { return m_splineController; }
+    Ref<::SplineController> SplineController() const { return m_splineController; }
     Ref<::CharacterRotator> CharacterRotator() const { return m_characterRotator; }
     Ref<ShootingCustomerAnimator> CustomerAnimator() const { return m_shootingCustomerAnimator; }
     bool IsWaiting() const { return m_stateMachine.IsState(PlayerStates::WAITING); }
@@ -78,7 +78,7 @@ private:
 
     Ref<SceneObject> m_model;
     Ref<SceneObject> m_cameraHolder;
-    Ref<SplineFollower> m_splineController;
+    Ref<::SplineController> m_splineController;
     Ref<::CharacterRotator> m_characterRotator;
     Ref<VirtualCamera> m_celebrationCamera;
 

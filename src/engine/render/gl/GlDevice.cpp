@@ -239,6 +239,7 @@ private:
         program.Set("u_fogColour", light.fogColour);
         program.Set(
             "u_fogRange", Vec2(light.fogStart, Maths::Divide(1, light.fogEnd - light.fogStart)));
+        program.Set("u_fogDensity", Vec2(static_cast<float>(light.fogMode), light.fogDensity));
         if (isLit) {
             SetLight(program, light);
         }

@@ -30,6 +30,8 @@ uniform mat4 u_toClip, u_toShadowMap;
 uniform vec3 u_eye, u_towardsSun, u_sunLight, u_skyLight, u_groundLight, u_tint, u_emission;
 uniform float u_saturation, u_shadowStrength, u_shadowOffset;
 uniform vec2 u_fogRange;
+// The mode's number, and the density.
+uniform vec2 u_fogDensity;
 out vec3 v_sunny;
 out float v_fog;
 out vec3 v_shaded;
@@ -55,7 +57,10 @@ void main()
     gl_Position = u_toClip * vec4(world, 1.0);
     vec3 colour = mix(vec3(dot(a_colour, vec3(0.3, 0.59, 0.11))), a_colour, u_saturation) * u_tint;
     v_uv = a_uv;
-    v_fog = (gl_Position.w - u_fogRange.x) * u_fogRange.y;
+    float depth = gl_Position.w;
+    float thickness = u_fogDensity.y * depth;
+    v_fog = u_fogDensity.x < 1.5 ? (depth - u_fogRange.x) * u_fogRange.y
+        : 1.0 - exp(u_fogDensity.x < 2.5 ? -thickness : -thickness * thickness);
 #if LIT
     mat3 axes = mat3(a_placement);
     vec3 stretch = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));

@@ -1,10 +1,10 @@
-#include "engine/spline/SplineFollower.h"
+#include "engine/spline/SplineController.h"
 
 #include "support/EngineTest.h"
 
 namespace {
 
-class SplineFollowerTest : public EngineTest {
+class SplineControllerTest : public EngineTest {
 protected:
     void SetUp() override
     {
@@ -14,15 +14,15 @@ protected:
                 { "name": "B", "position": [0, 0, 1], "components": { "SplinePoint": {} } },
                 { "name": "C", "position": [0, 0, 8], "components": { "SplinePoint": {} } },
                 { "name": "D", "position": [5, 0, 8], "components": { "SplinePoint": {} } } ] },
-            { "name": "Cart", "components": { "SplineFollower": { "path": "/Rail" } } }
+            { "name": "Cart", "components": { "SplineController": { "path": "/Rail" } } }
         ])");
-        m_cart = Get<SplineFollower>("Cart");
+        m_cart = Get<SplineController>("Cart");
     }
 
-    Ref<SplineFollower> m_cart;
+    Ref<SplineController> m_cart;
 };
 
-TEST_F(SplineFollowerTest, ReportsEveryPointHoweverFastAndCanBeStoppedOnOne)
+TEST_F(SplineControllerTest, ReportsEveryPointHoweverFastAndCanBeStoppedOnOne)
 {
     std::string passed;
     m_cart->PointReached.Subscribe(m_cart.Get(), [&](Ref<SplinePoint> point) {
@@ -39,7 +39,7 @@ TEST_F(SplineFollowerTest, ReportsEveryPointHoweverFastAndCanBeStoppedOnOne)
     EXPECT_EQ(m_cart->GetPosition(), Vec3(5, 0, 8));
 }
 
-TEST_F(SplineFollowerTest, KeepsAnEvenSpeedAndLooksWhereItGoes)
+TEST_F(SplineControllerTest, KeepsAnEvenSpeedAndLooksWhereItGoes)
 {
     m_cart->SetSpeed(6);
     while (m_cart->GetDistance() < m_cart->GetPath()->GetLength() - 0.1f) {
