@@ -3,8 +3,6 @@
 #include "engine/scene/ActionList.h"
 #include "engine/scene/Component.h"
 
-
-
 /// Calls that a `TimelinePlayer` above it makes at a time.
 class TimelineCue : public Component {
 public:

@@ -38,5 +38,6 @@ public:
     void OnDisable() override;
 
     COMPONENT(Lighting, Component, sunAngles, sunColour, sunIntensity, skyColour, groundColour,
-        ambientIntensity, shadowStrength, shadowHeights, fog, fogColour, fogMode, fogDensity, fogStart, fogEnd);
+        ambientIntensity, shadowStrength, shadowHeights, fog, fogColour, fogMode, fogDensity,
+        fogStart, fogEnd);
 };

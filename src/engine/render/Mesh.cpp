@@ -71,8 +71,9 @@ void Mesh::Combine(std::span<const CombineInstance> parts)
         for (size_t i = 0; i < data.positions.size(); ++i) {
             whole.positions.emplace_back(part.transform * Vec4(data.positions[i], 1));
             if (hasNormals) {
-                whole.normals.push_back(
-                    i < data.normals.size() ? Maths::Normalised(turn * data.normals[i]) : Maths::UP);
+                whole.normals.push_back(i < data.normals.size()
+                        ? Maths::Normalised(turn * data.normals[i])
+                        : Maths::UP);
             }
             if (hasColours) {
                 whole.colours.push_back(i < data.colours.size() ? data.colours[i] : Vec3(1));

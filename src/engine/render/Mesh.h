@@ -70,9 +70,9 @@ public:
         NoteChange();
     }
 
-    /// Becomes all the parts in one sub-mesh, rigid: what follows bones is left behind. A vertex value
-    /// that only some parts have is given a neutral one in the others. Parts without a mesh count
-    /// for nothing.
+    /// Becomes all the parts in one sub-mesh, rigid: what follows bones is left behind. A vertex
+    /// value that only some parts have is given a neutral one in the others. Parts without a mesh
+    /// count for nothing.
     void Combine(std::span<const CombineInstance> parts);
 
     /// What a mesh that code made is called in logs and tools.

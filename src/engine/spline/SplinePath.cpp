@@ -59,7 +59,8 @@ float SplinePath::GetNearestPercent(Vec3 world) const
     size_t best = 0;
     float bestDistance = std::numeric_limits<float>::max();
     for (size_t i = 0; i < m_distances.size(); ++i) {
-        const float away = Maths::LengthSquared(Evaluate(static_cast<float>(i) / STEPS_BETWEEN_KNOTS) - world);
+        const float away =
+            Maths::LengthSquared(Evaluate(static_cast<float>(i) / STEPS_BETWEEN_KNOTS) - world);
         if (away < bestDistance) {
             bestDistance = away;
             best = i;

@@ -65,8 +65,8 @@ void ImmediateOverlay::Draw(TriangleBatch& batch) const
             if (glyph.region.texture) {
                 const Vec2 pen = area.min + indent + placed.pen;
                 batch.SetStyle({ .texture = glyph.region.texture, .isDistanceField = true });
-                batch.AddRect({ pen + glyph.box.min * block.fontSize,
-                                  pen + glyph.box.max * block.fontSize },
+                batch.AddRect(
+                    { pen + glyph.box.min * block.fontSize, pen + glyph.box.max * block.fontSize },
                     placed.colour * item.style.textColour, glyph.region.uv);
             }
         }
