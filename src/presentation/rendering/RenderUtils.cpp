@@ -53,8 +53,8 @@ template <class Measure>
 Bounds AtPose(
     SceneObject& object, Vec3 position, Quat rotation, std::optional<Vec3> scale, Measure measure)
 {
-    const Vec3 oldPosition = object.GetPosition();
-    const Quat oldRotation = object.GetRotation();
+    const Vec3 oldPosition = object.GetLocalPosition();
+    const Quat oldRotation = object.GetLocalRotation();
     const Vec3 oldScale = object.GetLocalScale();
     object.SetPosition(position);
     object.SetRotation(rotation);
@@ -62,8 +62,8 @@ Bounds AtPose(
         object.SetLocalScale(*scale);
     }
     const Bounds bounds = measure();
-    object.SetPosition(oldPosition);
-    object.SetRotation(oldRotation);
+    object.SetLocalPosition(oldPosition);
+    object.SetLocalRotation(oldRotation);
     object.SetLocalScale(oldScale);
     return bounds;
 }
