@@ -93,7 +93,9 @@ void SceneLoader::Activate(Request& request)
         Time::MarkSceneLoad();
     }
     request.load->m_progress = 1;
-    request.blueprint->WakeScene(*m_open.emplace_back(std::move(request.built)));
+    Scene& scene = *m_open.emplace_back(std::move(request.built));
+    request.blueprint->WakeScene(scene);
+    loaded.Send(&scene);
 }
 
 void SceneLoader::Unload(Ref<Scene> scene)

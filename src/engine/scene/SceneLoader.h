@@ -16,6 +16,9 @@ public:
     SceneLoader();
     static SceneLoader& Get();
 
+    /// Sent once a scene has been opened and has woken.
+    Event<Ref<Scene>> loaded;
+
     /// Asset paths by scene name.
     static std::map<std::string, std::string, std::less<>> ListFiles();
     /// The survivors first, then the others in the order of loading.

@@ -29,6 +29,11 @@ void Scenes::Unload(std::string_view name)
     SceneLoader::Get().RequestUnload(name);
 }
 
+Event<Ref<Scene>>& Scenes::Loaded()
+{
+    return SceneLoader::Get().loaded;
+}
+
 bool Scenes::Exists(std::string_view name)
 {
     return SceneLoader::ListFiles().contains(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/SceneObject.h"
 
 #include <memory>
@@ -64,6 +65,9 @@ public:
         std::string_view name, LoadMode mode = LoadMode::SINGLE);
     /// Does nothing when, by then, no such scene is open.
     static void Unload(std::string_view name);
+
+    /// Sent once a scene has been opened and has woken, before it starts.
+    static Event<Ref<Scene>>& Loaded();
 
     static bool Exists(std::string_view name);
     /// Of every scene that can be loaded, sorted.

@@ -7,6 +7,31 @@ namespace {
 constexpr std::string_view OPENING = "<color=";
 constexpr std::string_view CLOSING = "</color>";
 
+/// The names that a tag may give in place of "#RRGGBB".
+constexpr std::pair<std::string_view, std::string_view> NAMED_COLOURS[] {
+    { "black", "#000000" },
+    { "blue", "#0000FF" },
+    { "cyan", "#00FFFF" },
+    { "green", "#008000" },
+    { "grey", "#808080" },
+    { "lime", "#00FF00" },
+    { "magenta", "#FF00FF" },
+    { "orange", "#FFA500" },
+    { "red", "#FF0000" },
+    { "white", "#FFFFFF" },
+    { "yellow", "#FFFF00" },
+};
+
+std::optional<Colour> ReadColour(std::string_view value)
+{
+    for (const auto& [name, hex] : NAMED_COLOURS) {
+        if (value == name) {
+            return Colour::FromHex(hex);
+        }
+    }
+    return Colour::FromHex(value);
+}
+
 char32_t TakeCharacter(std::string_view& text)
 {
     const auto lead = static_cast<uint8_t>(text.front());
@@ -35,7 +60,7 @@ std::optional<Colour> TakeOpeningTag(std::string_view& text)
     if (end == std::string_view::npos) {
         return {};
     }
-    const auto colour = Colour::FromHex(text.substr(OPENING.size(), end - OPENING.size()));
+    const auto colour = ReadColour(text.substr(OPENING.size(), end - OPENING.size()));
     if (colour) {
         text.remove_prefix(end + 1);
     }

@@ -10,6 +10,7 @@ struct ColouredCharacter {
     Colour colour;
 };
 
-/// The characters of a UTF-8 text, with its `<color=#RRGGBB>` and `</color>` tags applied. Anything
+/// The characters of a UTF-8 text, with its `<color=#RRGGBB>` and `</color>` tags applied; a few
+/// colours may be named, as in `<color=cyan>`. Anything
 /// else in angle brackets is text, and a damaged sequence becomes a question mark.
 std::vector<ColouredCharacter> ReadRichText(std::string_view text);

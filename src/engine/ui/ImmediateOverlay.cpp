@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float TEXT_INDENT = 8;
+constexpr float OUTLINE_WIDTH = 0.2f;
+constexpr Colour INK { 0.17f, 0.2f, 0.31f, 1 };
 
 } // namespace
 
@@ -64,7 +66,11 @@ void ImmediateOverlay::Draw(TriangleBatch& batch) const
             const GlyphAtlas::Glyph& glyph = GlyphAtlas::Find(m_font, placed.character);
             if (glyph.region.texture) {
                 const Vec2 pen = area.min + indent + placed.pen;
-                batch.SetStyle({ .texture = glyph.region.texture, .isDistanceField = true });
+                // A dark outline keeps the text legible over any scene.
+                batch.SetStyle({ .texture = glyph.region.texture,
+                    .isDistanceField = true,
+                    .outlineWidth = OUTLINE_WIDTH,
+                    .outlineColour = INK });
                 batch.AddRect(
                     { pen + glyph.box.min * block.fontSize, pen + glyph.box.max * block.fontSize },
                     placed.colour * item.style.textColour, glyph.region.uv);
