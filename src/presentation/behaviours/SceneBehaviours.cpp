@@ -1,7 +1,9 @@
 #include "presentation/behaviours/SceneBehaviours.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Decal.h"
 #include "engine/render/Graphics.h"
 
 void ToggleBehaviourByTrigger::OnTriggerEnter(Ref<Collider> /*other*/)
@@ -46,6 +48,13 @@ void ResetPosition::Update()
 {
     if (glm::distance(GetObject()->GetPosition(), m_startPosition) >= distanceToReset) {
         GetObject()->SetPosition(m_startPosition);
+    }
+}
+
+void DecalPreProcessor::Awake()
+{
+    if (const Ref<Decal> decal = GetComponent<Decal>()) {
+        decal->SetSurfaceOffset(Random::Range(LEAST_OFFSET, MOST_OFFSET));
     }
 }
 

@@ -75,6 +75,18 @@ private:
     COMPONENT(ResetPosition, BaseBehaviour, distanceToReset);
 };
 
+/// Lifts the decal beside it off its surface by a random hair, so that decals that overlap do not
+/// flicker against each other.
+class DecalPreProcessor : public BaseBehaviour {
+public:
+    static constexpr float LEAST_OFFSET = 0.0001f;
+    static constexpr float MOST_OFFSET = 0.001f;
+
+    void Awake() override;
+
+    COMPONENT(DecalPreProcessor, BaseBehaviour);
+};
+
 /// Sets how far shadows reach whenever it is switched on. The setting outlasts it.
 class ShadowDistanceHandler : public BaseBehaviour {
 public:
