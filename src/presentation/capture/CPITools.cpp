@@ -40,16 +40,20 @@ void CPIAnimationPlayer::OnInput(TouchArea::PressType type)
     }
 }
 
-void CPIAnimationPlayer::Play(float time)
+void CPIAnimationPlayer::RampSpeeds(float init, float end, float time)
 {
-    const auto setSpeeds = [animators = m_animators](float speed) {
+    Ramp(m_speedRamp, init, end, time, [animators = m_animators](float speed) {
         for (const Ref<Animator>& animator : animators) {
             if (animator) {
                 animator->SetSpeed(speed);
             }
         }
-    };
-    Ramp(m_speedRamp, 0, 1, time, setSpeeds);
+    });
+}
+
+void CPIAnimationPlayer::Play(float time)
+{
+    RampSpeeds(0, 1, time);
     if (!m_playing) {
         for (const Ref<TimelinePlayer>& director : m_directors) {
             if (director) {
@@ -69,13 +73,7 @@ void CPIAnimationPlayer::Play(float time)
 
 void CPIAnimationPlayer::Stop(float time)
 {
-    Ramp(m_speedRamp, 1, 0, time, [animators = m_animators](float speed) {
-        for (const Ref<Animator>& animator : animators) {
-            if (animator) {
-                animator->SetSpeed(speed);
-            }
-        }
-    });
+    RampSpeeds(1, 0, time);
     if (m_playing && !m_directors.empty()) {
         Ramp(m_timeScaleRamp, 1, 0, time, &Time::SetScale);
     }

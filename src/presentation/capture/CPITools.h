@@ -42,6 +42,7 @@ private:
     /// the one in `running`.
     void Ramp(RoutineHandle& running, float init, float end, float time,
         std::function<void(float)> apply);
+    void RampSpeeds(float init, float end, float time);
     Routine Ramping(float init, float end, float time, std::function<void(float)> apply);
 
     std::vector<Ref<SceneObject>> m_sceneRoots;

@@ -116,6 +116,16 @@ TEST_F(DebugTools, TimeStandsStillWhileTheStopperLives)
     EXPECT_FALSE(desktop);
 }
 
+TEST_F(DebugTools, TheOverriderWaitsAcrossScenesForTheLevelOrder)
+{
+    WriteAsset("Scenes/Elsewhere.json", R"({ "objects": [{ "name": "Thing" }] })");
+    const auto overrider = SceneObject::Create("Overrider")->AddComponent<LevelStageOverrider>();
+    Scenes::Load("Elsewhere");
+    Step(2);
+    ASSERT_TRUE(Scenes::FindObject("Thing"));
+    EXPECT_TRUE(overrider) << "no level order has come yet";
+}
+
 TEST_F(DebugTools, APaletteKeepsTheFirstOfEachTemplate)
 {
     TemplatePaletteConfig palette;
