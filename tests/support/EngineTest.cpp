@@ -62,3 +62,10 @@ Ref<Scene> EngineTest::LoadObjects(std::string_view objects)
 {
     return LoadTestScene(m_assets, objects);
 }
+
+void EngineTest::OpenScene(std::string_view name, Vec2i screenSize)
+{
+    m_engine.SetScreenSize(screenSize);
+    Scenes::Load(name);
+    Step();
+}

@@ -33,6 +33,8 @@ protected:
     }
     /// Opens a scene whose "objects" are the given JSON list, and runs its first frame.
     Ref<Scene> LoadObjects(std::string_view objects);
+    /// Opens the scene of that name on a phone-shaped screen, and runs its first frame.
+    void OpenScene(std::string_view name, Vec2i screenSize = { 540, 960 });
 
     template <class T>
     static Ref<T> Get(std::string_view objectPath)

@@ -93,7 +93,7 @@ void UITextFogEffect::OnEnable()
     FogFade::OnEnable();
 }
 
-void UITextFogEffect::Apply(float fogValue)
+void TextFogFade::Apply(float fogValue)
 {
     if (m_text) {
         m_text->SetColour(WithAlpha(m_text->GetColour(), fogValue));
@@ -104,11 +104,4 @@ void UIRichTextFogEffect::OnEnable()
 {
     m_text = GetComponent<WorldText>();
     FogFade::OnEnable();
-}
-
-void UIRichTextFogEffect::Apply(float fogValue)
-{
-    if (m_text) {
-        m_text->SetColour(WithAlpha(m_text->GetColour(), fogValue));
-    }
 }

@@ -7,7 +7,6 @@
 class Camera;
 class CanvasGroup;
 class Text;
-class WorldText;
 
 /// The share of a thing's own colour that the fog leaves it: 1 for none, 0 for all fog. It is not
 /// clamped, so a linear fog gives more than 1 short of its start and less than 0 past its end.
@@ -64,28 +63,29 @@ private:
     COMPONENT(UICanvasFogFade, FogFade);
 };
 
-/// Fades the text beside it.
-class UITextFogEffect : public FogFade {
-public:
-    void OnEnable() override;
+/// Fades the colour of a text, which the subclass finds.
+class TextFogFade : public FogFade {
+protected:
+    Ref<Text> m_text;
 
 private:
     void Apply(float fogValue) override;
 
-    Ref<Text> m_text;
+    COMPONENT(TextFogFade, FogFade);
+};
 
-    COMPONENT(UITextFogEffect, FogFade);
+/// Fades the text beside it.
+class UITextFogEffect : public TextFogFade {
+public:
+    void OnEnable() override;
+
+    COMPONENT(UITextFogEffect, TextFogFade);
 };
 
 /// Fades the text in the world beside it.
-class UIRichTextFogEffect : public FogFade {
+class UIRichTextFogEffect : public TextFogFade {
 public:
     void OnEnable() override;
 
-private:
-    void Apply(float fogValue) override;
-
-    Ref<WorldText> m_text;
-
-    COMPONENT(UIRichTextFogEffect, FogFade);
+    COMPONENT(UIRichTextFogEffect, TextFogFade);
 };

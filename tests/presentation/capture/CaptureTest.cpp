@@ -15,9 +15,7 @@ class Capture : public EngineTest {
 protected:
     void SetUp() override
     {
-        m_engine.SetScreenSize({ 540, 960 });
-        Scenes::Load("ToolCapture");
-        Step();
+        OpenScene("ToolCapture");
         m_player = Get<CPIAnimationPlayer>("Capture");
     }
 

@@ -12,12 +12,7 @@ namespace {
 
 class DebugStand : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        m_engine.SetScreenSize({ 540, 960 });
-        Scenes::Load("ToolDebug");
-        Step();
-    }
+    void SetUp() override { OpenScene("ToolDebug"); }
 };
 
 TEST_F(DebugStand, TheFrameCounterAveragesTheLastFrames)

@@ -32,12 +32,7 @@ TEST(FogValue, FollowsTheModeAndIsNotClamped)
 
 class Fog : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        m_engine.SetScreenSize({ 540, 960 });
-        Scenes::Load("ToolFog");
-        Step();
-    }
+    void SetUp() override { OpenScene("ToolFog"); }
 
     static float AlphaAt(std::string_view stall)
     {

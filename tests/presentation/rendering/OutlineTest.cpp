@@ -8,12 +8,7 @@ namespace {
 
 class Outline : public EngineTest {
 protected:
-    void Open()
-    {
-        m_engine.SetScreenSize({ 540, 960 });
-        Scenes::Load("ToolOutline");
-        Step();
-    }
+    void SetUp() override { OpenScene("ToolOutline"); }
 
     static Colour OverrideOf(std::string_view object, int slot = 0)
     {
@@ -24,7 +19,6 @@ protected:
 
 TEST_F(Outline, TheSilhouetteFollowsThePoseOfEverySkinnedPart)
 {
-    Open();
     const Ref<ModelOutline> outline = Get<ModelOutline>("Figure");
     size_t vertices = 0;
     for (const auto& part : outline->GetComponentsInChildren<SkinnedMeshRenderer>()) {
@@ -44,7 +38,6 @@ TEST_F(Outline, TheSilhouetteFollowsThePoseOfEverySkinnedPart)
 
 TEST_F(Outline, CopiesThatShareAMaterialWearTheirOwnColours)
 {
-    Open();
     Graphics::Capture();
     EXPECT_EQ(OverrideOf("Guns/Coral"), Colour::FromHex("#F2665C"));
     EXPECT_EQ(OverrideOf("Guns/Plum"), Colour::FromHex("#9B6BDF"));

@@ -97,3 +97,25 @@ TEST_F(RenderTools, ABakedMeshJoinsThePartsOnceAndIsReused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RenderTools, ABillboardFacesTheCameraOrItsPlane)
+{
+    const auto eye = Scenes::FindObject("Eye");
+    eye->SetPosition({});
+    const auto sign = SceneObject::Create("Sign");
+    sign->SetPosition({ 3, 0, 5 });
+    const Ref<Billboard> billboard = sign->AddComponent<Billboard>();
+    Step();
+    EXPECT_THAT(sign->GetForward(), IsNear(glm::normalize(Vec3(-3, 0, -5)), 1e-4f));
+
+    billboard->GetFields().Find("faceToCameraPlane")->As<bool>()[0] = true;
+    Step();
+    EXPECT_THAT(sign->GetForward(), IsNear(Vec3(0, 0, -1), 1e-4f));
+    billboard->GetFields().Find("flipForward")->As<bool>()[0] = true;
+    Step();
+    EXPECT_THAT(sign->GetForward(), IsNear(Vec3(0, 0, 1), 1e-4f));
+}
+
+} // namespace

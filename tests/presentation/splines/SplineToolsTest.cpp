@@ -163,9 +163,7 @@ using SplineStand = EngineTest;
 
 TEST_F(SplineStand, ThePathIsLinedTheBandBreathesAndTheCartJoinsIt)
 {
-    m_engine.SetScreenSize({ 540, 960 });
-    Scenes::Load("ToolSplines");
-    Step();
+    OpenScene("ToolSplines");
     Get<SplinePopulator>("Lane")->UpdatePopulation(true);
     const Ref<SplineShapeMixer> band = Get<SplineShapeMixer>("Lane/Band");
     const float firstMix = band->GetMixCurve().GetKeys()[1].value;
