@@ -93,6 +93,15 @@ TEST_F(SplineTools, NoSpacingListsOrPathCostAnythingButTheEnds)
         m_lane->UpdatePopulation(true);
         EXPECT_EQ(m_lane->GetInstances().size(), 2U) << spacing;
     }
+    // A path of no length still places its ends, where it is.
+    Probe().m_spacing = 1;
+    Scenes::FindObject("Lane/Path/B")->SetLocalPosition({});
+    Scenes::FindObject("Lane/Path")->GetComponent<SplinePath>()->Refresh();
+    m_lane->UpdatePopulation(true);
+    ASSERT_EQ(m_lane->GetInstances().size(), 2U);
+    for (const Vec3& place : Places()) {
+        EXPECT_THAT(place, IsNear(Vec3(0, 0, 0), 1e-4f));
+    }
     const auto bare = SceneObject::Create("Bare")->AddComponent<SplinePopulatorBase>();
     bare->UpdatePopulation(true);
     EXPECT_TRUE(bare->GetInstances().empty());
