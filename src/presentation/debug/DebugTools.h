@@ -98,7 +98,7 @@ private:
     COMPONENT(TimeStopper, BaseBehaviour);
 };
 
-/// A desktop helper that this build takes out as soon as it runs.
+/// A desktop companion that this build takes out as soon as it runs.
 class DesktopApp : public BaseBehaviour {
 public:
     void Start() override { Remove(); }
