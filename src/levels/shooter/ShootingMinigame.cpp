@@ -25,12 +25,6 @@ namespace {
 
 using Outcome = StageCompleteAnalytics::Outcome;
 
-int RapidFirePopUpEveryX()
-{
-    const auto* settings = Vexmoor::GetGameSettings();
-    return settings ? settings->brassholtSettings.shootingSettings.rapidFirePopUpEveryX : 0;
-}
-
 } // namespace
 
 void ShootingCustomerAnimator::Awake()
@@ -134,9 +128,12 @@ void ShootingMinigame::OnDestroy()
 
 void ShootingMinigame::Start()
 {
+    if (const auto* settings = Vexmoor::GetGameSettings()) {
+        m_shootingSettings = settings->brassholtSettings.shootingSettings;
+    }
     const Ref<GameManager> game = GameManager::Instance();
     if (game->firstShootingOnBoot()) {
-        m_popUpCounter = RapidFirePopUpEveryX();
+        m_popUpCounter = m_shootingSettings.rapidFirePopUpEveryX;
         game->SetFirstShootingOnBoot(false);
         Vexmoor::SetInt(POPUP_COUNTER_KEY, 0);
     } else {
@@ -148,7 +145,7 @@ void ShootingMinigame::Start()
 void ShootingMinigame::StartMinigame()
 {
     Minigame::StartMinigame();
-    if (m_popUpCounter == RapidFirePopUpEveryX()) {
+    if (m_popUpCounter == m_shootingSettings.rapidFirePopUpEveryX) {
         VXCore::PopUpBase::ShowPopup<PopUpRapidFire>(PopUpRapidFire::PATH);
         m_popUpCounter = 1;
     } else {

@@ -4,6 +4,7 @@
 #include "levels/characters/ModelSwapper.h"
 #include "levels/data/CustomerData.h"
 #include "levels/flow/Minigame.h"
+#include "settings/tuning/BrassholtSettings.h"
 
 class Animator;
 class AnimatorHelper;
@@ -87,6 +88,7 @@ private:
     Ref<VirtualCamera> m_startShootingCamera;
     std::vector<TextKey> m_shootingFlavourTexts;
     int m_popUpCounter = 0;
+    VXZindle::ShootingSettings m_shootingSettings;
 
     COMPONENT(ShootingMinigame, Minigame, m_shootingPlayerController, m_shootingItemController,
         m_startShootingCamera, m_shootingFlavourTexts);

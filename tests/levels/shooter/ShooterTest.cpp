@@ -230,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Shooter, EverySetting,
 TEST_F(Shooter, IsWonTwiceInOneRun)
 {
     Enter(0);
+    // The offer was made, so the count of stages since starts again.
+    EXPECT_EQ(Vexmoor::GetInt(ShootingMinigame::POPUP_COUNTER_KEY, 0), 1);
     ASSERT_TRUE(Marksman::WinStage());
     ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }, 15));
     ExpectNormalTime();
@@ -254,6 +256,7 @@ TEST_F(Shooter, IsWonTwiceInOneRun)
     SaveScreenshot("shooter-again");
     // The offer is made at the first stage of a run only.
     EXPECT_FALSE(Scenes::FindObject("#NoThanks"));
+    EXPECT_EQ(Vexmoor::GetInt(ShootingMinigame::POPUP_COUNTER_KEY, 0), 2);
     m_stops = 0;
     ASSERT_TRUE(Marksman::WinStage());
     EXPECT_EQ(m_stops, 3);
