@@ -205,7 +205,7 @@ TEST_P(EverySetting, IsWonByAimingAndReleasing)
     WalkToFirstStop();
     EXPECT_EQ(Player()->GetComponent<PlayerStateShooting>()->IsRapidFire(), course.rapidFire);
     StepSeconds(0.5f);
-    SaveScreenshot(std::string("shooter-") + course.scene);
+    SaveScreenshot(std::string("shooter-") + course.scene + (course.rapidFire ? "-rapid" : ""));
     const float start = Time::Now();
     ASSERT_TRUE(Marksman::WinStage(course.rapidFire)) << EnemyManager::Instance()->GetCount();
     std::cout << course.scene << ": won in " << Time::Now() - start << " s with " << m_shots
