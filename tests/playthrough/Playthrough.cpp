@@ -88,8 +88,12 @@ void Playthrough::Open()
         throw Stall("the game never opened");
     }
     m_openedAt = Time::Now();
-    m_lastProgress = m_openedAt;
+    m_lastProgress = Time::Real();
     m_timeline.AddSight("the game is open");
+    if (ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS)) {
+        m_tutorialEnd = m_openedAt;
+    }
+    Watch();
 }
 
 void Playthrough::Watch()
@@ -104,6 +108,7 @@ void Playthrough::Watch()
         m_timeline.Add(fmt::format("tutorial stage {} is over", EnumName(stage)));
         if (stage == FtueStage::INITIAL_CUSTOMERS) {
             m_tuning.tutorial = Time::Now() - m_openedAt;
+            m_tutorialEnd = Time::Now();
         }
     });
     for (const auto spot :
@@ -115,8 +120,8 @@ void Playthrough::Watch()
             }
             // The puff and the new station show a few frames later.
             m_timeline.Add("bought " + name);
-            if (!m_tuning.firstRackBought && name.starts_with("Rack") && m_tuning.tutorial) {
-                m_tuning.firstRackBought = Time::Now() - m_openedAt - *m_tuning.tutorial;
+            if (!m_tuning.firstRackBought && name.starts_with("Rack") && m_tutorialEnd) {
+                m_tuning.firstRackBought = Time::Now() - *m_tutorialEnd;
             }
         });
     }
@@ -164,11 +169,11 @@ void Playthrough::OnFrame()
         m_screen = screen;
         m_timeline.AddSight("the screen is " + (screen.empty() ? "gone" : screen));
     }
-    if (!m_tuning.tutorial || !Scenes::FindObject("Shop")->IsActiveInHierarchy()) {
+    if (!m_tutorialEnd || !Scenes::FindObject("Shop")->IsActiveInHierarchy()) {
         return;
     }
     const float now = Time::Now();
-    const float sinceTutorial = now - m_openedAt - *m_tuning.tutorial;
+    const float sinceTutorial = now - *m_tutorialEnd;
     if (!m_tuning.firstRackAffordable && Shopkeeper::CanAffordRack()) {
         m_tuning.firstRackAffordable = sinceTutorial;
         m_timeline.Add("a rack is within the cash");
@@ -224,8 +229,9 @@ void Playthrough::PlayStage()
 
 void Playthrough::Play()
 {
-    Open();
-    Watch();
+    if (!m_audit) {
+        Open();
+    }
     const float end = m_settings.minutes ? Time::Now() + *m_settings.minutes * 60 : INFINITY;
     int64_t cash = Cash();
     size_t entries = m_timeline.Entries().size();
@@ -239,8 +245,9 @@ void Playthrough::Play()
         if (Cash() != cash || m_timeline.Entries().size() != entries) {
             cash = Cash();
             entries = m_timeline.Entries().size();
-            m_lastProgress = Time::Now();
-        } else if (Time::Now() - m_lastProgress > LONGEST_QUIET_SECONDS) {
+            m_lastProgress = Time::Real();
+        } else if (Time::Real() - m_lastProgress > LONGEST_QUIET_SECONDS) {
+            m_timeline.AddSight("the game stalls");
             throw Stall(fmt::format("nothing has happened for {} s; the player was to {}",
                 LONGEST_QUIET_SECONDS, m_shopkeeper->LastJob()));
         }

@@ -53,7 +53,9 @@ public:
     Playthrough(Settings settings, std::FILE* out, const std::filesystem::path& extraAssets = {});
     ~Playthrough() override;
 
-    /// Opens the game, and plays until the goal or the time is reached. Throws `Stall`.
+    /// Runs on until the shop is open, as its save left it, and nothing has been done yet.
+    void Open();
+    /// Opens the game if need be, and plays until the goal or the time is reached. Throws `Stall`.
     void Play();
     /// Whether the goal was reached.
     bool IsDone() const;
@@ -65,7 +67,6 @@ public:
     StockAudit& GetAudit() const { return *m_audit; }
 
 private:
-    void Open();
     void Watch();
     void OnFrame();
     void PlayStage();
@@ -80,6 +81,8 @@ private:
     std::vector<std::string> m_faults;
     std::string m_screen;
     float m_openedAt = 0;
+    /// Or when the game opened on a save whose tutorial was over.
+    std::optional<float> m_tutorialEnd;
     float m_lastProgress = 0;
     std::optional<float> m_waitingSince;
     bool m_isTutorialStarted = false;

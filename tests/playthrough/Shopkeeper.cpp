@@ -7,6 +7,7 @@
 #include "framework/upgrades/UpgradeManager.h"
 #include "playthrough/StockAudit.h"
 #include "playthrough/Timeline.h"
+#include "support/AdViewer.h"
 #include "support/EngineTest.h"
 #include "world/areas/PurchaseHandlers.h"
 #include "world/counter/ArcadeIdleMinigamePopUp.h"
@@ -220,6 +221,13 @@ bool Shopkeeper::TakeTurn()
 
 bool Shopkeeper::AnswerPopUp()
 {
+    if (IsAdOnScreen(platform::AdKind::INTERSTITIAL)) {
+        m_timeline.Add("an interstitial shows");
+        if (!CloseInterstitial()) {
+            throw std::runtime_error("the interstitial does not close");
+        }
+        return true;
+    }
     const std::vector<Ref<VXCore::PopUpBase>> popUps = Scenes::FindComponents<VXCore::PopUpBase>();
     if (popUps.empty()) {
         return false;
@@ -279,7 +287,7 @@ void Shopkeeper::BuyUpgrades(Ref<SceneObject> shop)
 
 std::optional<Shopkeeper::Job> Shopkeeper::ChooseJob()
 {
-    std::erase_if(m_refused, [](const auto& refusal) { return refusal.second < Time::Now(); });
+    std::erase_if(m_refused, [](const auto& refusal) { return refusal.second < Time::Real(); });
     const auto isRefused = [&](Ref<SceneObject> pad) {
         return std::ranges::any_of(
             m_refused, [&](const auto& refusal) { return refusal.first == pad; });
@@ -415,7 +423,7 @@ bool Shopkeeper::Do(const Job& job)
         m_lastJob = job.what;
     }
     if (job.pad && !m_joystick->WalkTo(job.pad->GetPosition(), 25)) {
-        m_refused.emplace_back(job.pad, Time::Now() + REFUSAL_SECONDS);
+        m_refused.emplace_back(job.pad, Time::Real() + REFUSAL_SECONDS);
         return false;
     }
     const int64_t cash = Cash();
@@ -427,7 +435,7 @@ bool Shopkeeper::Do(const Job& job)
     // A price spot that takes nothing, and a desk that sells nothing, are left be for a while.
     if (job.pad && Cash() == cash && (job.what.starts_with("buy") || job.what.starts_with("open"))
         && Scenes::FindComponents<VXCore::PopUpBase>().empty()) {
-        m_refused.emplace_back(job.pad, Time::Now() + REFUSAL_SECONDS);
+        m_refused.emplace_back(job.pad, Time::Real() + REFUSAL_SECONDS);
     }
     return true;
 }

@@ -1,6 +1,5 @@
 #include "support/Joystick.h"
 
-#include "engine/base/Time.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "support/EngineTest.h"
 
@@ -38,9 +37,10 @@ bool Joystick::WalkTo(Vec3 place, float seconds)
     const Vec2 thumb = screen * Vec2(0.5f, 0.25f);
     const auto way = [&] { return Flat(place - m_player->GetPosition()); };
 
+    // Counted in frames, as a pop-up may stop the game's clock.
     m_finger.Press(thumb);
-    for (const float limit = Time::Now() + seconds;
-        glm::length(way()) > NEAR_ENOUGH && Time::Now() < limit;) {
+    for (int left = Maths::RoundToInt(seconds / Engine::STEADY_STEP);
+        glm::length(way()) > NEAR_ENOUGH && left > 0; --left) {
         const Quat toView = Maths::Euler(0, -m_camera->GetEulerAngles().y, 0);
         const Vec3 heading =
             toView * Maths::Normalised(Flat(NextCorner(place) - m_player->GetPosition()));
