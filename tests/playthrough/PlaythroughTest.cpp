@@ -84,4 +84,21 @@ TEST_F(Playthroughs, FromAFreshSaveTheShopGrowsAndComesBackAsItWasSaved)
     });
 }
 
+TEST_F(Playthroughs, TheSameSeedPlaysTheSameTutorial)
+{
+    const auto play = [&](const std::filesystem::path& file) {
+        RunInOwnProcess([&] {
+            std::filesystem::remove_all(m_data.Path() / "data");
+            std::FILE* out = std::fopen(file.c_str(), "w");
+            Playthrough(Settings(Goal::TUTORIAL), out).Play();
+            std::fclose(out);
+        });
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string first = play(m_data.Path() / "first.txt");
+    EXPECT_THAT(first, HasSubstr("INITIAL_CUSTOMERS is over"));
+    EXPECT_EQ(play(m_data.Path() / "second.txt"), first);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/popups/PopUpBase.h"
 #include "engine/base/Time.h"
 #include "framework/bank/BaseBank.h"
+#include "framework/scenes/SceneRoot.h"
 #include "framework/upgrades/UpgradeManager.h"
 #include "playthrough/StockAudit.h"
 #include "playthrough/Timeline.h"
@@ -32,7 +33,6 @@
 #include "world/upgrades/ArcadeIdleShopPopUp.h"
 #include "world/upgrades/ArcadeIdleShopTap.h"
 #include "world/upgrades/ShopItemButtons.h"
-#include "world/upgrades/VendingMachineUpgradeStation.h"
 
 #include <fmt/core.h>
 
@@ -133,10 +133,12 @@ bool IsTill(const Pad& pad)
     return static_cast<bool>(pad.station->GetObject()->GetComponent<TiltProductionStation>());
 }
 
+/// The desk with every tab; the machines' desk has only one.
 bool IsUpgradeDesk(const Pad& pad)
 {
-    return pad.station.As<VendingMachineUpgradeStation>()
-        || pad.station->GetObject()->GetPath() == "Shop/UpgradeShop";
+    const Ref<SceneObject> desk = pad.station->GetObject();
+    return desk->GetName() == "UpgradeShop" && desk->GetParent()
+        && desk->GetParent()->GetComponent<VXGameplay::SceneRoot>();
 }
 
 bool HasCashier()
@@ -261,26 +263,41 @@ bool Shopkeeper::AnswerPopUp()
 
 void Shopkeeper::BuyUpgrades(Ref<SceneObject> shop)
 {
+    constexpr int MOST_SCROLLS = 6;
     StepSeconds(1);
     const std::vector<Ref<ArcadeIdleShopTap>> tabs =
         shop->GetComponentsInChildren<ArcadeIdleShopTap>();
-    for (const Ref<ArcadeIdleShopTap> tab : tabs) {
-        if (!tab || !Finger::CanReach(tab->GetObject())) {
+    for (size_t index = 0; index < tabs.size(); ++index) {
+        if (!tabs[index] || !Finger::CanReach(tabs[index]->GetObject())) {
             continue;
         }
-        m_finger.Tap(tab->GetObject());
+        m_finger.Tap(tabs[index]->GetObject());
         StepSeconds(0.5f);
-        for (bool hasBought = true; hasBought;) {
-            hasBought = false;
-            for (const auto button : shop->GetComponentsInChildren<ShopItemButtonNormal>()) {
-                if (button->CanPurchase() && Finger::CanReach(button->GetObject())) {
-                    m_audit.ExpectSpending(button->GetCost(false));
-                    m_finger.Tap(button->GetObject());
-                    StepSeconds(0.5f);
-                    hasBought = true;
-                    break;
-                }
+        if (m_seenTabs.insert(index).second) {
+            m_timeline.AddSight(fmt::format("the upgrade shop's tab {}", index + 1));
+        }
+        // The list scrolls: what is below comes up under a drag.
+        for (int scrolls = 0; scrolls <= MOST_SCROLLS;) {
+            const auto buttons = shop->GetComponentsInChildren<ShopItemButtonNormal>();
+            const auto buyable = std::ranges::find_if(buttons, [](const auto& button) {
+                return button->CanPurchase() && Finger::CanReach(button->GetObject());
+            });
+            if (buyable != buttons.end()) {
+                m_audit.ExpectSpending((*buyable)->GetCost(false));
+                m_finger.Tap((*buyable)->GetObject());
+                StepSeconds(0.5f);
+                continue;
             }
+            if (std::ranges::none_of(
+                    buttons, [](const auto& button) { return button->CanPurchase(); })) {
+                break;
+            }
+            const Vec2 middle = Finger::PositionOf(shop->Find("#List"));
+            m_finger.Press(middle - Vec2(0, 150));
+            m_finger.DragTo(middle + Vec2(0, 150), 12);
+            m_finger.Release();
+            StepSeconds(0.5f);
+            ++scrolls;
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 class StockAudit;
@@ -51,4 +52,6 @@ private:
     /// Pads that did nothing when stood on, with the game time until which to leave them be.
     std::vector<std::pair<Ref<SceneObject>, float>> m_refused;
     std::string m_lastJob;
+    /// The upgrade shop's tabs that have been seen.
+    std::set<size_t> m_seenTabs;
 };

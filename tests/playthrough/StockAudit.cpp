@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/bank/BaseBank.h"
 #include "world/goods/TiltProductionStation.h"
+#include "world/staff/Assistant.h"
 #include "world/stations/PurchasableStation.h"
 
 #include <fmt/core.h>
@@ -92,8 +93,11 @@ std::vector<std::string> StockAudit::Check()
     for (const auto& [bank, last] : m_last) {
         const auto found = now.find(bank);
         const bool isGone = found == now.end();
+        // Assistants make goods in their own arms.
+        const bool isMaker = !isGone && bank->GetComponentInParent<Assistant>();
         for (size_t i = 0; i < last.size(); ++i) {
-            change[i] += (isGone ? 0 : found->second[i]) - last[i];
+            const int64_t difference = (isGone ? 0 : found->second[i]) - last[i];
+            change[i] += isMaker ? std::min<int64_t>(difference, 0) : difference;
         }
     }
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 /// Watches every stack of the shop from frame to frame, and reports goods or money that come from
-/// nowhere or go nowhere. Goods appear only where something was made or bought, and leave only
-/// through the till; money leaves only as the price of what the player buys.
+/// nowhere or go nowhere. Goods appear only where something was made or bought, or in an
+/// assistant's arms, and leave only through the till; money leaves only as the price of what the
+/// player buys. Money that comes in is not judged, as so many things pay it.
 class StockAudit : public Tracked {
 public:
     StockAudit();
