@@ -30,6 +30,7 @@ constexpr float LONGEST_QUIET_SECONDS = 300;
 constexpr float LONGEST_START_SECONDS = 60;
 /// How often the pace is judged.
 constexpr int FRAMES_BETWEEN_LOOKS = 30;
+constexpr float SIGHT_DELAY = 1.5f;
 
 /// Calls the play-through at the end of each frame's updates.
 class FrameWatch : public Component {
@@ -118,8 +119,9 @@ void Playthrough::Watch()
             if (!isFirst) {
                 return;
             }
-            // The puff and the new station show a few frames later.
             m_timeline.Add("bought " + name);
+            // The puff and the new station show a little later.
+            m_sightsDue.emplace_back(Time::Real() + SIGHT_DELAY, "the shop with its new " + name);
             if (!m_tuning.firstRackBought && name.starts_with("Rack") && m_tutorialEnd) {
                 m_tuning.firstRackBought = Time::Now() - *m_tutorialEnd;
             }
@@ -161,6 +163,10 @@ void Playthrough::OnFrame()
         const std::scoped_lock guard(s_errorLock);
         m_faults.push_back("stock: " + std::move(fault));
     }
+    if (!m_sightsDue.empty() && m_sightsDue.front().first <= Time::Real()) {
+        m_timeline.AddSight(m_sightsDue.front().second);
+        m_sightsDue.erase(m_sightsDue.begin());
+    }
     if (Time::FrameCount() % FRAMES_BETWEEN_LOOKS != 0) {
         return;
     }
@@ -182,9 +188,9 @@ void Playthrough::OnFrame()
         m_waitingSince.reset();
     } else if (!m_waitingSince) {
         m_waitingSince = now;
-    } else {
-        m_tuning.longestWaitWithNothingToBuy =
-            std::max(m_tuning.longestWaitWithNothingToBuy, now - *m_waitingSince);
+    } else if (now - *m_waitingSince > m_tuning.longestWaitWithNothingToBuy) {
+        m_tuning.longestWaitWithNothingToBuy = now - *m_waitingSince;
+        m_tuning.longestWaitSince = *m_waitingSince - m_openedAt;
     }
     if (!m_tuning.everythingBought && Shopkeeper::HasBoughtEverything()) {
         m_tuning.everythingBought = now - m_openedAt;
@@ -253,7 +259,17 @@ void Playthrough::Play()
         }
     }
     ThrowOnErrors();
+    if (!m_tuning.everythingBought && Shopkeeper::HasBoughtEverything()) {
+        m_tuning.everythingBought = Time::Now() - m_openedAt;
+    }
+    m_tuning.videos = static_cast<int>(std::ranges::count_if(m_timeline.Entries(),
+        [](const Timeline::Entry& entry) { return entry.what.starts_with("watched a video"); }));
     m_timeline.AddSight(IsDone() ? "the goal is reached" : "the time is up");
+    if (m_settings.goal == Goal::SHOP) {
+        for (const std::string& left : Shopkeeper::ListUnbought()) {
+            m_timeline.Add("not bought: " + left);
+        }
+    }
 }
 
 void Playthrough::Quit()

@@ -35,7 +35,10 @@ struct Tuning {
     std::optional<float> firstRackBought;
     /// After the tutorial, with cash short of every price spot and upgrade.
     float longestWaitWithNothingToBuy = 0;
+    float longestWaitSince = 0;
     std::optional<float> everythingBought;
+    /// Watched to take a free offer, where nothing else would do.
+    int videos = 0;
 };
 
 /// The real game, headless, played from its save by a finger until a goal is reached.
@@ -80,6 +83,8 @@ private:
     Tuning m_tuning;
     std::vector<std::string> m_faults;
     std::string m_screen;
+    /// Of the real clock, as a pop-up may stop the game's.
+    std::vector<std::pair<float, std::string>> m_sightsDue;
     float m_openedAt = 0;
     /// Or when the game opened on a save whose tutorial was over.
     std::optional<float> m_tutorialEnd;

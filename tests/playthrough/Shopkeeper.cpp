@@ -23,6 +23,7 @@
 #include "world/goods/GunRackStations.h"
 #include "world/goods/PreFilledCollectionStation.h"
 #include "world/goods/TiltProductionStation.h"
+#include "world/offers/MoneyDrop.h"
 #include "world/player/Player.h"
 #include "world/stacks/WeaponStackableBank.h"
 #include "world/stations/PurchasableStation.h"
@@ -141,6 +142,13 @@ bool IsUpgradeDesk(const Pad& pad)
         && desk->GetParent()->GetComponent<VXGameplay::SceneRoot>();
 }
 
+/// Of any tab, unlike the desk's badge, which heeds only the staff and the player.
+bool CanAffordUpgrade()
+{
+    return std::ranges::any_of(
+        UPGRADES, [](const char* id) { return ArcadeIdleManager::Instance()->CanUpgrade(id); });
+}
+
 bool HasCashier()
 {
     return VXGameplay::UpgradeManager::Instance()->GetLevel(
@@ -184,7 +192,7 @@ bool Shopkeeper::CanAffordAnything()
             return true;
         }
     }
-    return ArcadeIdleManager::Instance()->CanUpgradeAny();
+    return CanAffordUpgrade();
 }
 
 bool Shopkeeper::CanAffordRack()
@@ -198,14 +206,26 @@ bool Shopkeeper::CanAffordRack()
     });
 }
 
+std::vector<std::string> Shopkeeper::ListUnbought()
+{
+    std::vector<std::string> left;
+    const auto upgrades = VXGameplay::UpgradeManager::Instance();
+    for (const char* id : UPGRADES) {
+        if (upgrades->IsRegistered(id) && !upgrades->IsAtLevelCap(id)) {
+            left.push_back(fmt::format("{} at level {}", id, upgrades->GetLevel(id)));
+        }
+    }
+    for (const auto spot : Scenes::FindComponents<PurchasableStation>(Inactive::INCLUDE)) {
+        if (!spot->IsPurchaseCompleted()) {
+            left.push_back(spot->GetObject()->GetPath());
+        }
+    }
+    return left;
+}
+
 bool Shopkeeper::HasBoughtEverything()
 {
-    const auto upgrades = VXGameplay::UpgradeManager::Instance();
-    const bool hasAllUpgrades = std::ranges::all_of(UPGRADES,
-        [&](const char* id) { return !upgrades->IsRegistered(id) || upgrades->IsAtLevelCap(id); });
-    return hasAllUpgrades
-        && std::ranges::all_of(Scenes::FindComponents<PurchasableStation>(Inactive::INCLUDE),
-            [](const Ref<PurchasableStation> spot) { return spot->IsPurchaseCompleted(); });
+    return ListUnbought().empty();
 }
 
 bool Shopkeeper::TakeTurn()
@@ -214,11 +234,18 @@ bool Shopkeeper::TakeTurn()
         const auto player = ArcadeIdleManager::Instance()->ArcadeIdlePlayer();
         m_joystick.emplace(player->GetObject(), Scenes::FindObject("Shop/PlayerCamera"));
     }
-    if (AnswerPopUp()) {
-        return true;
+    // What the turn looked at may go while it runs, as a pooled drop or a customer does; then the
+    // next turn looks again.
+    try {
+        if (AnswerPopUp()) {
+            return true;
+        }
+        const std::optional<Job> job = ChooseJob();
+        return job && Do(*job);
+    } catch (const DeadReference&) {
+        m_finger.Release();
+        return false;
     }
-    const std::optional<Job> job = ChooseJob();
-    return job && Do(*job);
 }
 
 bool Shopkeeper::AnswerPopUp()
@@ -247,7 +274,10 @@ bool Shopkeeper::AnswerPopUp()
 
     if (popUp.As<ArcadeIdleShopPopUp>()) {
         BuyUpgrades(object);
-    } else if (popUp.As<ArcadeIdleMinigamePopUp>() && m_playsLevels && tapWhenShown("Play")) {
+    } else if (popUp.As<ArcadeIdleMinigamePopUp>()
+        && (m_playsLevels || !object->Find("#NoThanks")->IsActiveInHierarchy())
+        && tapWhenShown("Play")) {
+        // The first offer cannot be turned down.
         StepSeconds(1);
         return true;
     }
@@ -264,6 +294,7 @@ bool Shopkeeper::AnswerPopUp()
 void Shopkeeper::BuyUpgrades(Ref<SceneObject> shop)
 {
     constexpr int MOST_SCROLLS = 6;
+    constexpr int MOST_TAPS = 100;
     StepSeconds(1);
     const std::vector<Ref<ArcadeIdleShopTap>> tabs =
         shop->GetComponentsInChildren<ArcadeIdleShopTap>();
@@ -277,7 +308,7 @@ void Shopkeeper::BuyUpgrades(Ref<SceneObject> shop)
             m_timeline.AddSight(fmt::format("the upgrade shop's tab {}", index + 1));
         }
         // The list scrolls: what is below comes up under a drag.
-        for (int scrolls = 0; scrolls <= MOST_SCROLLS;) {
+        for (int scrolls = 0, taps = 0; scrolls <= MOST_SCROLLS && taps < MOST_TAPS; ++taps) {
             const auto buttons = shop->GetComponentsInChildren<ShopItemButtonNormal>();
             const auto buyable = std::ranges::find_if(buttons, [](const auto& button) {
                 return button->CanPurchase() && Finger::CanReach(button->GetObject());
@@ -288,8 +319,22 @@ void Shopkeeper::BuyUpgrades(Ref<SceneObject> shop)
                 StepSeconds(0.5f);
                 continue;
             }
-            if (std::ranges::none_of(
-                    buttons, [](const auto& button) { return button->CanPurchase(); })) {
+            // A standing free offer hides the price, and only a video takes it.
+            const auto frees = shop->GetComponentsInChildren<ShopItemButtonFree>();
+            const auto free = std::ranges::find_if(frees, [](const auto& button) {
+                return button->CanPurchase() && Finger::CanReach(button->GetObject());
+            });
+            if (free != frees.end()) {
+                m_finger.Tap((*free)->GetObject());
+                if (!WatchVideo()) {
+                    throw std::runtime_error("the video for a free upgrade never came");
+                }
+                m_timeline.Add("watched a video for a free upgrade");
+                StepSeconds(0.5f);
+                continue;
+            }
+            const auto isOnOffer = [](const auto& button) { return button->CanPurchase(); };
+            if (std::ranges::none_of(buttons, isOnOffer) && frees.empty()) {
                 break;
             }
             const Vec2 middle = Finger::PositionOf(shop->Find("#List"));
@@ -325,6 +370,24 @@ std::optional<Shopkeeper::Job> Shopkeeper::ChooseJob()
     if (const auto money = nearest([](const Pad& pad) { return MoneyAt(pad) > 0; })) {
         return Job { "collect the money", money->object,
             [pad = *money] { return MoneyAt(pad) > 0; }, 10 };
+    }
+
+    // What VIPs drop lies on the floor until somebody walks over it.
+    std::optional<Ref<SceneObject>> drop;
+    const auto counter = Scenes::FindComponent<MinigameStation>();
+    const auto isByCounter = [&](Ref<SceneObject> object) {
+        constexpr float BESIDE = 3.5f;
+        return !m_playsLevels && counter
+            && glm::distance(object->GetPosition(), counter->GetObject()->GetPosition()) < BESIDE;
+    };
+    for (const Ref<MoneyDrop> note : Scenes::FindComponents<MoneyDrop>()) {
+        if (!isRefused(note->GetObject()) && !isByCounter(note->GetObject())
+            && (!drop || DistanceTo(note->GetObject()) < DistanceTo(*drop))) {
+            drop = note->GetObject();
+        }
+    }
+    if (drop) {
+        return Job { "pick up dropped money", *drop, [] { return false; }, 0 };
     }
 
     const auto tutorial = ArcadeIdleFTUEManager::Instance();
@@ -379,7 +442,7 @@ std::optional<Shopkeeper::Job> Shopkeeper::ChooseJob()
             [station] { return station && !station->IsPurchaseCompleted() && Cash() > 0; }, 30 };
     }
 
-    if (ArcadeIdleManager::Instance()->CanUpgradeAny()) {
+    if (CanAffordUpgrade()) {
         if (const auto desk = nearest(IsUpgradeDesk)) {
             return Job { "open the upgrade shop", desk->object,
                 [] { return Scenes::FindComponents<VXCore::PopUpBase>().empty(); }, 3 };
@@ -388,11 +451,8 @@ std::optional<Shopkeeper::Job> Shopkeeper::ChooseJob()
 
     if (m_playsLevels) {
         const auto visitor = CustomerGenerator::Instance()->MinigameCustomer();
-        const auto counter = nearest([](const Pad& pad) {
-            return static_cast<bool>(pad.station->GetObject()->GetComponent<MinigameStation>());
-        });
         if (visitor && visitor->ReadyForMinigame() && counter) {
-            return Job { "meet the visitor", counter->object,
+            return Job { "meet the visitor", counter->GetObject(),
                 [] { return Scenes::FindComponents<VXCore::PopUpBase>().empty(); }, 5 };
         }
     }
@@ -436,11 +496,20 @@ std::optional<Shopkeeper::Job> Shopkeeper::ChooseJob()
 
 bool Shopkeeper::Do(const Job& job)
 {
+    // Only a play-through that plays levels steps on the counter, whose first offer cannot be
+    // turned down.
+    if (!m_playsLevels) {
+        const auto counter = Scenes::FindComponent<MinigameStation>();
+        m_joystick->Avoid(
+            counter ? std::optional(counter->GetObject()->GetPosition()) : std::nullopt);
+    }
     if (job.what != m_lastJob) {
         m_lastJob = job.what;
     }
     if (job.pad && !m_joystick->WalkTo(job.pad->GetPosition(), 25)) {
-        m_refused.emplace_back(job.pad, Time::Real() + REFUSAL_SECONDS);
+        // What VIPs drop in the street lies beyond the player's reach for good.
+        const bool isForGood = static_cast<bool>(job.pad->GetComponent<MoneyDrop>());
+        m_refused.emplace_back(job.pad, isForGood ? INFINITY : Time::Real() + REFUSAL_SECONDS);
         return false;
     }
     const int64_t cash = Cash();

@@ -26,6 +26,8 @@ public:
     static bool CanAffordRack();
     /// Every price spot is paid and every upgrade is at its top level.
     static bool HasBoughtEverything();
+    /// The upgrades below their top level, and the price spots that are not paid.
+    static std::vector<std::string> ListUnbought();
 
     /// What the last turn set out to do.
     const std::string& LastJob() const { return m_lastJob; }

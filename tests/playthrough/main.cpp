@@ -81,9 +81,10 @@ void PrintTuning(const Tuning& tuning)
         time(tuning.firstRackAffordable));
     fmt::print(
         "{:<48}{:>9}\n", "the first rack bought, after the tutorial", time(tuning.firstRackBought));
-    fmt::print("{:<48}{:>9}\n", "longest wait with nothing to buy",
-        time(tuning.longestWaitWithNothingToBuy));
+    fmt::print("{:<48}{:>9}  from {}\n", "longest wait with nothing to buy",
+        time(tuning.longestWaitWithNothingToBuy), time(tuning.longestWaitSince));
     fmt::print("{:<48}{:>9}\n", "everything bought", time(tuning.everythingBought));
+    fmt::print("{:<48}{:>9}\n", "videos watched for free upgrades", tuning.videos);
 }
 
 } // namespace
