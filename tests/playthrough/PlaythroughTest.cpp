@@ -79,7 +79,9 @@ TEST_F(Playthroughs, FromAFreshSaveTheShopGrowsAndComesBackAsItWasSaved)
     RunInOwnProcess([&] {
         Playthrough play(Settings(Goal::SHOP), stdout);
         play.Open();
-        EXPECT_EQ(StockAudit::SavedStacks(), ReadStacks(StacksFile()));
+        const auto stacks = StockAudit::SavedStacks();
+        EXPECT_GT(stacks.size(), 20U);
+        EXPECT_EQ(stacks, ReadStacks(StacksFile()));
         play.Quit();
     });
 }
