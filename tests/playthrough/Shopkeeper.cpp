@@ -439,13 +439,14 @@ std::optional<Shopkeeper::Job> Shopkeeper::ChooseJob()
         const auto station = spot->station.As<PurchasableStation>();
         return Job { "buy " + spot->station->GetObject()->GetParent()->GetParent()->GetName(),
             spot->object,
-            [station] { return station && !station->IsPurchaseCompleted() && Cash() > 0; }, 30 };
+            [station] { return station && !station->IsPurchaseCompleted() && Cash() > 0; }, 30,
+            true };
     }
 
     if (CanAffordUpgrade()) {
         if (const auto desk = nearest(IsUpgradeDesk)) {
             return Job { "open the upgrade shop", desk->object,
-                [] { return Scenes::FindComponents<VXCore::PopUpBase>().empty(); }, 3 };
+                [] { return Scenes::FindComponents<VXCore::PopUpBase>().empty(); }, 3, true };
         }
     }
 
@@ -503,9 +504,7 @@ bool Shopkeeper::Do(const Job& job)
         m_joystick->Avoid(
             counter ? std::optional(counter->GetObject()->GetPosition()) : std::nullopt);
     }
-    if (job.what != m_lastJob) {
-        m_lastJob = job.what;
-    }
+    m_lastJob = job.what;
     if (job.pad && !m_joystick->WalkTo(job.pad->GetPosition(), 25)) {
         // What VIPs drop in the street lies beyond the player's reach for good.
         const bool isForGood = static_cast<bool>(job.pad->GetComponent<MoneyDrop>());
@@ -518,9 +517,8 @@ bool Shopkeeper::Do(const Job& job)
             return !job.isWorthStaying() || !Scenes::FindComponents<VXCore::PopUpBase>().empty();
         },
         job.longest));
-    // A price spot that takes nothing, and a desk that sells nothing, are left be for a while.
-    if (job.pad && Cash() == cash && (job.what.starts_with("buy") || job.what.starts_with("open"))
-        && Scenes::FindComponents<VXCore::PopUpBase>().empty()) {
+    // A price spot that takes nothing, and a desk that opens nothing, are left be for a while.
+    if (job.spends && Cash() == cash && Scenes::FindComponents<VXCore::PopUpBase>().empty()) {
         m_refused.emplace_back(job.pad, Time::Real() + REFUSAL_SECONDS);
     }
     return true;

@@ -39,6 +39,8 @@ private:
         Ref<SceneObject> pad;
         std::function<bool()> isWorthStaying;
         float longest = 30;
+        /// It is for spending cash, so a stay that spends none was in vain.
+        bool spends = false;
     };
 
     bool AnswerPopUp();
