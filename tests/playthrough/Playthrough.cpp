@@ -50,6 +50,13 @@ int64_t Cash()
 
 std::mutex s_errorLock;
 
+/// The shop is switched off while a level is played, and is not loaded when a save opens in one.
+bool IsInShop()
+{
+    const Ref<SceneObject> shop = Scenes::FindObject("Shop");
+    return shop && shop->IsActiveInHierarchy();
+}
+
 } // namespace
 
 Playthrough::Playthrough(
@@ -175,7 +182,7 @@ void Playthrough::OnFrame()
         m_screen = screen;
         m_timeline.AddSight("the screen is " + (screen.empty() ? "gone" : screen));
     }
-    if (!m_tutorialEnd || !Scenes::FindObject("Shop")->IsActiveInHierarchy()) {
+    if (!m_tutorialEnd || !IsInShop()) {
         return;
     }
     const float now = Time::Now();
@@ -229,8 +236,9 @@ bool Playthrough::IsDone() const
 
 void Playthrough::PlayStage()
 {
-    throw Stall(
-        fmt::format("the play-through cannot play the stage on the screen \"{}\"", m_screen));
+    static_cast<void>(StepUntil([] { return !CurrentScreenName().empty(); }));
+    throw Stall(fmt::format(
+        "the play-through cannot play the stage on the screen \"{}\"", CurrentScreenName()));
 }
 
 void Playthrough::Play()
@@ -243,7 +251,7 @@ void Playthrough::Play()
     size_t entries = m_timeline.Entries().size();
     while (!IsDone() && Time::Now() < end) {
         ThrowOnErrors();
-        if (!Scenes::FindObject("Shop")->IsActiveInHierarchy()) {
+        if (!IsInShop()) {
             PlayStage();
         } else if (!m_shopkeeper->TakeTurn()) {
             StepSeconds(1);
