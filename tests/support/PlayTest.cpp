@@ -51,7 +51,7 @@ void PlayTest::OpenStage(int level, int stage)
     OpenGame();
 }
 
-std::string PlayTest::CurrentScreen()
+std::string CurrentScreenName()
 {
     const auto screen = VXUserInterface::ScreenManager::Instance()->GetCurrentScreen();
     return screen ? Strings::Replace(screen->GetObject()->GetName(), "(Clone)", "") : "";

@@ -2,6 +2,9 @@
 
 #include "support/GameTest.h"
 
+/// The template's name of the screen on top, as in "ArcadeIdleScreen"; empty with none.
+std::string CurrentScreenName();
+
 /// The whole game: unlike `GameTest`, whose main scene is bare, it runs the shipped one. To prepare
 /// the save, call `Boot`, set values through `Vexmoor`, and then open the game.
 class PlayTest : public GameTest {
@@ -18,8 +21,7 @@ protected:
     /// Sets the progress without entering the level. Call it before `OpenGame`.
     void PrepareProgress(int level, int stage);
 
-    /// The template's name of the screen on top, as in "ArcadeIdleScreen"; empty with none.
-    static std::string CurrentScreen();
+    static std::string CurrentScreen() { return CurrentScreenName(); }
     /// Runs until no fade or camera transition is under way.
     static void FinishTransition();
 };

@@ -2,8 +2,8 @@
 
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
-#include "engine/base/Time.h"
 #include "framework/bank/BaseBank.h"
+#include "support/Joystick.h"
 
 #include <fstream>
 #include <regex>
@@ -60,23 +60,7 @@ int64_t ShopTest::Cash()
 
 bool ShopTest::WalkTo(Vec3 place)
 {
-    constexpr float NEAR_ENOUGH = 0.25f;
-    const Vec2 screen(Engine::Get().GetScreenSize());
-    const Vec2 thumb = screen * Vec2(0.5f, 0.25f);
-    const Quat toView = Maths::Euler(0, -Find("PlayerCamera")->GetEulerAngles().y, 0);
-    const auto way = [&] {
-        return Maths::ProjectOnPlane(place - Find("Player")->GetPosition(), Maths::UP);
-    };
-
-    m_finger.Press(thumb);
-    for (const float limit = Time::Now() + 10;
-        glm::length(way()) > NEAR_ENOUGH && Time::Now() < limit;) {
-        const Vec3 heading = toView * Maths::Normalised(way());
-        m_finger.DragTo(thumb + Vec2(heading.x, heading.z) * screen.x * 0.1f);
-    }
-    const bool hasArrived = glm::length(way()) <= NEAR_ENOUGH;
-    m_finger.Release();
-    return hasArrived;
+    return Joystick(Find("Player"), Find("PlayerCamera")).WalkTo(place, 10);
 }
 
 void ShopTest::StandOn(std::string_view path, float seconds)

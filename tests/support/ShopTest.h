@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/Finger.h"
 #include "support/PlayTest.h"
 #include "world/stacks/StackableBank.h"
 
@@ -24,7 +23,4 @@ protected:
     [[nodiscard]] bool WalkTo(Vec3 place);
     /// Puts the player there and waits.
     static void StandOn(std::string_view path, float seconds);
-
-private:
-    Finger m_finger;
 };

@@ -75,6 +75,8 @@ public:
     Vec3 GetOffset() const { return CalculateLocalOffset(); }
 
     const std::string& ClientId() const { return m_clientId; }
+    /// Whether its amounts outlast the run.
+    bool IsSaved() const { return !m_forceNewClientIdOnCreate; }
     void OverrideID(std::string newId) { m_clientId = std::move(newId); }
     std::string GetBankKey(const Currency& currency) const;
 

@@ -12,6 +12,8 @@ public:
     void OnTriggerStay(Ref<Collider> other) override;
     void OnTriggerExit(Ref<Collider> other) override;
 
+    const std::vector<Ref<Station>>& GetStations() const { return m_stations; }
+
 private:
     std::vector<Ref<Station>> m_stations;
     /// Of the last try; negative when there has been none.

@@ -1,0 +1,290 @@
+#include "playthrough/Playthrough.h"
+
+#include "core/facade/GameCoreAccess.h"
+#include "core/facade/Vexmoor.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Registration.h"
+#include "framework/bank/BaseBank.h"
+#include "framework/events/GameCoreEvents.h"
+#include "framework/upgrades/UpgradeManager.h"
+#include "playthrough/Shopkeeper.h"
+#include "playthrough/StockAudit.h"
+#include "support/EngineTest.h"
+#include "support/PlayTest.h"
+#include "world/events/GameplayEvents.h"
+#include "world/stations/PurchasableStation.h"
+#include "world/tutorial/ArcadeIdleFTUEManager.h"
+#include "world/tutorial/ArcadeIdleInitialCustomersFtue.h"
+
+#include <fmt/core.h>
+
+#include <mutex>
+
+using FtueStage = ArcadeIdleGameEnums::FtueStage;
+
+namespace {
+
+/// So long without cash changing hands or anything else happening is a stall.
+constexpr float LONGEST_QUIET_SECONDS = 300;
+constexpr float LONGEST_START_SECONDS = 60;
+/// How often the pace is judged.
+constexpr int FRAMES_BETWEEN_LOOKS = 30;
+constexpr float SIGHT_DELAY = 1.5f;
+
+/// Calls the play-through at the end of each frame's updates.
+class FrameWatch : public Component {
+public:
+    void LateUpdate() override { onFrame(); }
+
+    Callback onFrame;
+
+private:
+    COMPONENT(FrameWatch, Component);
+};
+
+int64_t Cash()
+{
+    return VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->FetchCurrentMoney();
+}
+
+std::mutex s_errorLock;
+
+/// The shop is switched off while a level is played, and is not loaded when a save opens in one.
+bool IsInShop()
+{
+    const Ref<SceneObject> shop = Scenes::FindObject("Shop");
+    return shop && shop->IsActiveInHierarchy();
+}
+
+} // namespace
+
+Playthrough::Playthrough(
+    Settings settings, std::FILE* out, const std::filesystem::path& extraAssets)
+    : m_settings(std::move(settings))
+    , m_timeline(out, m_settings.shots)
+{
+    Log::SetSink([this](LogLevel level, std::string_view line) {
+        if (level != LogLevel::INFO) {
+            fmt::print(stderr, "{}\n", line);
+        }
+        if (level == LogLevel::ERROR) {
+            const std::scoped_lock guard(s_errorLock);
+            m_faults.push_back(fmt::format("the game logged an error: {}", line));
+        }
+    });
+    if (!m_settings.shots.empty()) {
+        std::filesystem::create_directories(m_settings.shots);
+    }
+    m_app.emplace(m_settings.game, extraAssets);
+}
+
+Playthrough::~Playthrough()
+{
+    Log::SetSink({});
+}
+
+void Playthrough::Open()
+{
+    bool hasStarted = false;
+    const Tracked listener;
+    VXGameCore::GameCoreEvents::GameStarted.Subscribe(&listener, [&] { hasStarted = true; });
+    const bool isOpen =
+        StepUntil([&] { return hasStarted && !Scenes::FindObject("#LoadingScreen(Clone)"); },
+            LONGEST_START_SECONDS);
+    if (!isOpen) {
+        throw Stall("the game never opened");
+    }
+    m_openedAt = Time::Now();
+    m_lastProgress = Time::Real();
+    m_timeline.AddSight("the game is open");
+    if (ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS)) {
+        m_tutorialEnd = m_openedAt;
+    }
+    Watch();
+}
+
+void Playthrough::Watch()
+{
+    GameplayEvents::ShowFTUETextEvent.Subscribe(this, [this](const std::string& key) {
+        const std::string text = Vexmoor::GetLocalisedText(key);
+        if (!text.empty()) {
+            m_timeline.AddSight(fmt::format("tutorial says \"{}\"", text));
+        }
+    });
+    ArcadeIdleFTUEManager::FTUEComplete.Subscribe(this, [this](FtueStage stage) {
+        m_timeline.Add(fmt::format("tutorial stage {} is over", EnumName(stage)));
+        if (stage == FtueStage::INITIAL_CUSTOMERS) {
+            m_tuning.tutorial = Time::Now() - m_openedAt;
+            m_tutorialEnd = Time::Now();
+        }
+    });
+    for (const auto spot :
+        Scenes::FindComponents<VXArcadeIdle::PurchasableStation>(Inactive::INCLUDE)) {
+        const std::string name = spot->GetObject()->GetParent()->GetParent()->GetName();
+        spot->Purchased.Subscribe(this, [this, name](bool isFirst) {
+            if (!isFirst) {
+                return;
+            }
+            m_timeline.Add("bought " + name);
+            // The puff and the new station show a little later.
+            m_sightsDue.emplace_back(Time::Real() + SIGHT_DELAY, "the shop with its new " + name);
+            if (!m_tuning.firstRackBought && name.starts_with("Rack") && m_tutorialEnd) {
+                m_tuning.firstRackBought = Time::Now() - *m_tutorialEnd;
+            }
+        });
+    }
+    VXGameplay::UpgradeManager::UpgradeUpgraded.Subscribe(this, [this](const std::string& id) {
+        m_timeline.Add(fmt::format(
+            "upgraded {} to level {}", id, VXGameplay::UpgradeManager::Instance()->GetLevel(id)));
+    });
+    GameplayEvents::NewMinigameCustomerEntered.Subscribe(
+        this, [this] { m_timeline.Add("a visitor comes to the counter"); });
+    VXGameCore::GameCoreEvents::LevelCompleted.Subscribe(this, [this] {
+        m_timeline.Add("the level is won");
+        m_levelCompleted = true;
+    });
+    GameplayEvents::ArcadeIdleActivated.Subscribe(this, [this] {
+        m_timeline.Add("back in the shop");
+        m_isBackFromLevel = m_levelCompleted;
+    });
+
+    m_audit = std::make_unique<StockAudit>();
+    m_shopkeeper =
+        std::make_unique<Shopkeeper>(m_timeline, *m_audit, m_settings.goal == Goal::LEVEL);
+    const Ref<SceneObject> watch = SceneObject::Create("PlaythroughWatch");
+    watch->SurviveSceneLoads();
+    watch->AddComponent<FrameWatch>()->onFrame = Bind(this, &Playthrough::OnFrame);
+}
+
+void Playthrough::OnFrame()
+{
+    // Its start puts goods on the first rack; the audit takes them as it finds them then.
+    const auto tutorial = Scenes::FindComponent<ArcadeIdleInitialCustomersFtue>(Inactive::INCLUDE);
+    const bool wasStarted = m_isTutorialStarted;
+    m_isTutorialStarted = !tutorial || !tutorial->CanStartFTUE();
+    if (!wasStarted) {
+        m_audit->Reset();
+    }
+    for (std::string& fault : wasStarted ? m_audit->Check() : std::vector<std::string>()) {
+        const std::scoped_lock guard(s_errorLock);
+        m_faults.push_back("stock: " + std::move(fault));
+    }
+    if (!m_sightsDue.empty() && m_sightsDue.front().first <= Time::Real()) {
+        m_timeline.AddSight(m_sightsDue.front().second);
+        m_sightsDue.erase(m_sightsDue.begin());
+    }
+    if (Time::FrameCount() % FRAMES_BETWEEN_LOOKS != 0) {
+        return;
+    }
+    const std::string screen = CurrentScreenName();
+    if (screen != m_screen) {
+        m_screen = screen;
+        m_timeline.AddSight("the screen is " + (screen.empty() ? "gone" : screen));
+    }
+    if (!m_tutorialEnd || !IsInShop()) {
+        return;
+    }
+    const float now = Time::Now();
+    const float sinceTutorial = now - *m_tutorialEnd;
+    if (!m_tuning.firstRackAffordable && Shopkeeper::CanAffordRack()) {
+        m_tuning.firstRackAffordable = sinceTutorial;
+        m_timeline.Add("a rack is within the cash");
+    }
+    if (Shopkeeper::CanAffordAnything() || Shopkeeper::HasBoughtEverything()) {
+        m_waitingSince.reset();
+    } else if (!m_waitingSince) {
+        m_waitingSince = now;
+    } else if (now - *m_waitingSince > m_tuning.longestWaitWithNothingToBuy) {
+        m_tuning.longestWaitWithNothingToBuy = now - *m_waitingSince;
+        m_tuning.longestWaitSince = *m_waitingSince - m_openedAt;
+    }
+    if (!m_tuning.everythingBought && Shopkeeper::HasBoughtEverything()) {
+        m_tuning.everythingBought = now - m_openedAt;
+        m_timeline.AddSight("everything is bought");
+    }
+}
+
+void Playthrough::ThrowOnErrors()
+{
+    const std::scoped_lock guard(s_errorLock);
+    if (!m_faults.empty()) {
+        std::string all = m_faults.front();
+        if (m_faults.size() > 1) {
+            all += fmt::format(" (and {} more)", m_faults.size() - 1);
+        }
+        for (const std::string& fault : m_faults) {
+            fmt::print(stderr, "{}\n", fault);
+        }
+        m_faults.clear();
+        throw Stall(all);
+    }
+}
+
+bool Playthrough::IsDone() const
+{
+    switch (m_settings.goal) {
+    case Goal::TUTORIAL:
+        return ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS);
+    case Goal::LEVEL:
+        return m_isBackFromLevel;
+    case Goal::SHOP:
+        return Shopkeeper::HasBoughtEverything();
+    }
+    return false;
+}
+
+void Playthrough::PlayStage()
+{
+    static_cast<void>(StepUntil([] { return !CurrentScreenName().empty(); }));
+    throw Stall(fmt::format(
+        "the play-through cannot play the stage on the screen \"{}\"", CurrentScreenName()));
+}
+
+void Playthrough::Play()
+{
+    if (!m_audit) {
+        Open();
+    }
+    const float end = m_settings.minutes ? Time::Now() + *m_settings.minutes * 60 : INFINITY;
+    int64_t cash = Cash();
+    size_t entries = m_timeline.Entries().size();
+    while (!IsDone() && Time::Now() < end) {
+        ThrowOnErrors();
+        if (!IsInShop()) {
+            PlayStage();
+        } else if (!m_shopkeeper->TakeTurn()) {
+            StepSeconds(1);
+        }
+        if (Cash() != cash || m_timeline.Entries().size() != entries) {
+            cash = Cash();
+            entries = m_timeline.Entries().size();
+            m_lastProgress = Time::Real();
+        } else if (Time::Real() - m_lastProgress > LONGEST_QUIET_SECONDS) {
+            m_timeline.AddSight("the game stalls");
+            throw Stall(fmt::format("nothing has happened for {} s; the player was to {}",
+                LONGEST_QUIET_SECONDS, m_shopkeeper->LastJob()));
+        }
+    }
+    ThrowOnErrors();
+    if (!m_tuning.everythingBought && Shopkeeper::HasBoughtEverything()) {
+        m_tuning.everythingBought = Time::Now() - m_openedAt;
+    }
+    m_tuning.videos = static_cast<int>(std::ranges::count_if(m_timeline.Entries(),
+        [](const Timeline::Entry& entry) { return entry.what.starts_with("watched a video"); }));
+    m_timeline.AddSight(IsDone() ? "the goal is reached" : "the time is up");
+    if (m_settings.goal == Goal::SHOP) {
+        for (const std::string& left : Shopkeeper::ListUnbought()) {
+            m_timeline.Add("not bought: " + left);
+        }
+    }
+}
+
+void Playthrough::Quit()
+{
+    if (m_app) {
+        m_app->Quit();
+        m_app.reset();
+    }
+    ThrowOnErrors();
+}

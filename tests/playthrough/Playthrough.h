@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/App.h"
+#include "playthrough/Timeline.h"
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class Shopkeeper;
+class StockAudit;
+
+/// Where a play-through stops.
+enum class Goal {
+    /// The shop's first lesson is over.
+    TUTORIAL,
+    /// A whole level has been played, and the shop is back.
+    LEVEL,
+    /// Everything in the shop is bought.
+    SHOP,
+};
+
+/// The game can no longer be played on: nothing happens, something cannot be reached or left, or
+/// the game has logged an error. The message says which, in one line.
+class Stall : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The figures by which the shop's pace is judged, in game seconds; none for what has not happened.
+struct Tuning {
+    std::optional<float> tutorial;
+    /// After the tutorial.
+    std::optional<float> firstRackAffordable;
+    std::optional<float> firstRackBought;
+    /// After the tutorial, with cash short of every price spot and upgrade.
+    float longestWaitWithNothingToBuy = 0;
+    float longestWaitSince = 0;
+    std::optional<float> everythingBought;
+    /// Watched to take a free offer, where nothing else would do.
+    int videos = 0;
+};
+
+/// The real game, headless, played from its save by a finger until a goal is reached.
+class Playthrough : public Tracked {
+public:
+    struct Settings {
+        Options game;
+        Goal goal = Goal::TUTORIAL;
+        /// Stops sooner after that much game time.
+        std::optional<float> minutes;
+        /// Screenshots go there; none without.
+        std::filesystem::path shots;
+    };
+
+    Playthrough(Settings settings, std::FILE* out, const std::filesystem::path& extraAssets = {});
+    ~Playthrough() override;
+
+    /// Runs on until the shop is open, as its save left it, and nothing has been done yet.
+    void Open();
+    /// Opens the game if need be, and plays until the goal or the time is reached. Throws `Stall`.
+    void Play();
+    /// Whether the goal was reached.
+    bool IsDone() const;
+    /// In the ordinary way, which saves.
+    void Quit();
+
+    const Timeline& GetTimeline() const { return m_timeline; }
+    const Tuning& GetTuning() const { return m_tuning; }
+    StockAudit& GetAudit() const { return *m_audit; }
+
+private:
+    void Watch();
+    void OnFrame();
+    void PlayStage();
+    void ThrowOnErrors();
+
+    Settings m_settings;
+    Timeline m_timeline;
+    std::optional<App> m_app;
+    std::unique_ptr<StockAudit> m_audit;
+    std::unique_ptr<Shopkeeper> m_shopkeeper;
+    Tuning m_tuning;
+    std::vector<std::string> m_faults;
+    std::string m_screen;
+    /// Of the real clock, as a pop-up may stop the game's.
+    std::vector<std::pair<float, std::string>> m_sightsDue;
+    float m_openedAt = 0;
+    /// Or when the game opened on a save whose tutorial was over.
+    std::optional<float> m_tutorialEnd;
+    float m_lastProgress = 0;
+    std::optional<float> m_waitingSince;
+    bool m_isTutorialStarted = false;
+    bool m_levelCompleted = false;
+    bool m_isBackFromLevel = false;
+};
