@@ -22,7 +22,8 @@ void GameCamera::Awake()
 
 void GameCamera::OnDestroy()
 {
-    if (CameraManager::Exist()) {
+    // A camera that was turned away for a taken id leaves the one registered under it alone.
+    if (CameraManager::Exist() && CameraManager::Instance()->TryGetCamera(m_cameraId) == this) {
         CameraManager::Instance()->UnregisterCamera(m_cameraId);
     }
 }

@@ -81,6 +81,12 @@ void GhostManager::SaveGhostData(const std::string& id, float recordingTime)
     const GhostData ghost { NextFileName(id), recordingTime, m_frameRate,
         std::move(m_ghostDataList) };
     const std::filesystem::path file = SavedFileOf(ghost.m_fileName);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+        Log::Error("{}\n Cannot create file.", error.message());
+        return;
+    }
     Log::Info("{}", file.string());
     if (!Files::Write(file, ghost.Serialise())) {
         Log::Error("{}\n Cannot write to file.", file.string());
@@ -119,6 +125,11 @@ int GhostManager::FileCount(const std::string& id)
 
 GhostManager::Recording GhostManager::LoadGhostData(const std::string& fileName)
 {
+    return RetrieveGhostData(fileName);
+}
+
+GhostManager::Recording GhostManager::RetrieveGhostData(const std::string& fileName)
+{
     std::optional<GhostData> ghost =
         GhostData::Parse(Assets::ReadFile(ResourceOf(fileName)).value_or(""));
     if (!ghost) {
@@ -138,7 +149,7 @@ void GhostManager::SortFiles(const std::string& levelID, CompareType compareType
 {
     m_loadedGhostFiles.clear();
     for (int number = 0, count = FileCount(levelID); number < count; ++number) {
-        if (Recording ghost = LoadGhostData(GhostFileName(levelID, number))) {
+        if (Recording ghost = RetrieveGhostData(GhostFileName(levelID, number))) {
             m_loadedGhostFiles.push_back(std::move(ghost));
         }
     }

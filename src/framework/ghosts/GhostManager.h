@@ -41,6 +41,7 @@ public:
     static int FileCount(const std::string& id);
     /// Logs a file that is missing or damaged, and answers none.
     static Recording LoadGhostData(const std::string& fileName);
+    static Recording RetrieveGhostData(const std::string& fileName);
 
     /// Loads the level's recordings in that order, and answers how many there are.
     int BuildFileNamesForLevel(

@@ -14,7 +14,8 @@ protected:
             { "name": "Eye", "components": { "Camera": {}, "CameraBrain": {} } },
             { "components": { "VXGameplay::CameraManager": { "brain": "/Eye" } } },
             { "name": "Near", "components": { "VirtualCamera": {}, "GameCamera": { "cameraId": "near", "startCamera": true } } },
-            { "name": "Far", "position": [0, 0, -9], "components": { "VirtualCamera": {}, "GameCamera": { "cameraId": "far" } } } ])");
+            { "name": "Far", "position": [0, 0, -9], "components": { "VirtualCamera": {}, "GameCamera": { "cameraId": "far" } } },
+            { "name": "Twin", "components": { "VirtualCamera": {}, "GameCamera": { "cameraId": "near" } } } ])");
     }
 };
 
@@ -29,6 +30,9 @@ TEST_F(CameraTools, TheCallbackComesWhenTheBlendHasArrived)
 
     Scenes::FindObject("Far")->DestroyImmediately();
     EXPECT_FALSE(manager->ContainsCamera("far"));
+    // The twin was turned away, so its going leaves the first camera of that id in place.
+    Scenes::FindObject("Twin")->DestroyImmediately();
+    EXPECT_EQ(manager->TryGetCamera("near"), Get<VXGameplay::GameCamera>("Near"));
 }
 
 TEST_F(CameraTools, FramingBacksOffUntilTheWiderSideFits)

@@ -83,6 +83,10 @@ TEST_F(Ghosts, BadIdsAndDamagedFilesAreRefused)
 {
     RecordRun("../1", 2);
     EXPECT_EQ(m_log.TakeErrors("cannot be part of a file's name"), 1);
+    // A file where the recordings' folder should be.
+    ASSERT_TRUE(Files::Write(platform::Get().Device().Describe().dataFolder / "Resources", "x"));
+    RecordRun("1", 2);
+    EXPECT_EQ(m_log.TakeErrors("Cannot create file."), 1);
 
     WriteAsset("GhostData/Track_l1_g0.bytes", R"({ "m_frameRate": 0, "m_frames": [{}] })");
     WriteAsset("GhostData/Track_l1_g1.bytes", R"({ "m_frameRate": 30, "m_frames": [{}] })");
