@@ -18,6 +18,20 @@ namespace {
 constexpr float LARGEST_PHONE_INCHES = 6.75f;
 constexpr size_t LONGEST_QUOTED_VALUE = 256;
 
+/// The first `count` characters of a UTF-8 text, never ending within one.
+std::string FirstCharacters(std::string text, size_t count)
+{
+    const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
+    size_t end = 0;
+    for (size_t characters = 0; end < text.size() && characters < count; ++characters) {
+        do {
+            ++end;
+        } while (end < text.size() && isContinuation(text[end]));
+    }
+    text.resize(end);
+    return text;
+}
+
 } // namespace
 
 AppInstallSchema::AppInstallSchema() : OpenSchema("app_install")
@@ -71,7 +85,8 @@ EventInfoErrorSchema::EventInfoErrorSchema(const Refusal& refusal)
     SetDictValue<Key::VeryLongString>(refusal.rawJson);
     SetDictValue<Key::AppActionContext>(refusal.key);
     SetDictValue<Key::AppActionType>(refusal.expectedType);
-    SetDictValue<Key::AppActionBody>(refusal.value.ToString().substr(0, LONGEST_QUOTED_VALUE));
+    SetDictValue<Key::AppActionBody>(
+        FirstCharacters(refusal.value.ToString(), LONGEST_QUOTED_VALUE));
     SetDictValue<Key::EventJointID>(refusal.eventJoinID);
     SetDictValue<Key::AppActionID>(refusal.eventName);
 }

@@ -106,6 +106,21 @@ TEST_F(Validating, LeavesOutAValueThatDoesNotFitAndReportsIt)
         error.Get("very_long_string").ToString(), HasSubstr(R"("app_action_context":"too long")"));
 }
 
+TEST_F(Validating, QuotesTheFirstCharactersOfALongRefusedValueWhole)
+{
+    StartGame();
+    Serve(R"({ "field": "app_action_context", "dataType": "varchar", "length": 400 })");
+    std::string accented;
+    for (int letter = 0; letter < 300; ++letter) {
+        accented += "\xc3\xa9";
+    }
+    Zuvadiri::Analytics()->AddEvent(MarkSchema(accented, 3));
+
+    const auto errors = m_sent.Named("event_info_error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Get("app_action_body"), accented.substr(0, 256 * 2));
+}
+
 TEST_F(Validating, KeepsItsColumnsThroughAnswersThatHoldNone)
 {
     StartGame();
