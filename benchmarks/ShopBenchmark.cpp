@@ -26,6 +26,7 @@ constexpr float LONGEST_PURCHASE_SECONDS = 30;
 /// Time for the customers to fill the shop.
 constexpr float CROWDING_SECONDS = 90;
 constexpr int SHOOTER_FRAMES = 60;
+constexpr int SHOP_FRAMES_SEEN = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -62,11 +63,17 @@ public:
 
     int Unbought() const { return static_cast<int>(PriceSpotsLeft().size()); }
 
-    /// Runs frames, each drawn or not, from the counter until the shooting stage has begun, and
-    /// answers the longest in seconds.
-    double EnterLevel(bool drawn)
+    /// The longest of the frames from the counter until the shooting stage has begun, in seconds,
+    /// as a whole and in its two halves.
+    struct Slowest {
+        double frame = 0;
+        double step = 0;
+        double drawing = 0;
+    };
+
+    Slowest EnterLevel()
     {
-        double slowest = 0;
+        Slowest slowest;
         bool hasEntered = false;
         TransitionManager::Instance()->StartFadeTransition(TransitionManager::CameraType::NONE,
             [&] { GameManager::Instance()->LoadMinigame([&] { hasEntered = true; }); });
@@ -78,10 +85,11 @@ public:
         while (!settled()) {
             const Clock::time_point start = Clock::now();
             Engine::Get().RunFrame();
-            if (drawn) {
-                Graphics::DrawAndWait();
-            }
-            slowest = std::max(slowest, SecondsSince(start));
+            const double step = SecondsSince(start);
+            Graphics::DrawAndWait();
+            const double frame = SecondsSince(start);
+            slowest = { std::max(slowest.frame, frame), std::max(slowest.step, step),
+                std::max(slowest.drawing, frame - step) };
         }
         return slowest;
     }
@@ -201,8 +209,16 @@ void SaveShop(benchmark::State& state)
 void EnterLevel(benchmark::State& state)
 {
     BusyShop& shop = BusyShop::Get();
+    // The shop has been seen before the player leaves it.
+    for (int i = 0; i < SHOP_FRAMES_SEEN; ++i) {
+        Engine::Get().RunFrame();
+        Graphics::DrawAndWait();
+    }
     for ([[maybe_unused]] auto _ : state) {
-        state.SetIterationTime(shop.EnterLevel(true));
+        const BusyShop::Slowest slowest = shop.EnterLevel();
+        state.SetIterationTime(slowest.frame);
+        state.counters["slowest_step_ms"] = slowest.step * 1000;
+        state.counters["slowest_drawing_ms"] = slowest.drawing * 1000;
     }
 }
 
