@@ -144,10 +144,10 @@ public:
     void TransferBucketKeyAndSubkeys(std::string_view oldKey, std::string_view newKey);
     void SaveBucketData();
     bool BucketKeyExists(std::string_view key) const;
-
-private:
+    /// The store itself, for what must see every bucket at once.
     Ref<SaveDataManager> Saves() const { return m_services.saveDataManager; }
 
+private:
     CoreServices m_services;
 };
 

@@ -40,6 +40,8 @@ public:
 
     /// Null, having logged it, for a key that is not declared.
     BucketBase* GetBucketForKey(std::string_view paramKey) const;
+    /// Every bucket, in the order in which they were added.
+    const BucketList& GetBuckets() const { return m_buckets; }
     /// Whether the key is declared, not whether a value is stored.
     bool KeyExists(std::string_view key) const { return m_keyBucketDict.contains(key); }
 

@@ -231,6 +231,25 @@ TEST_F(Pictures, ARenderTextureKeepsStrokesAndReadsBackStraightAlpha)
     EXPECT_THAT(canvas->ReadPixels().At(9, 4), IsColour("#00000000"));
 }
 
+TEST_F(Pictures, ATextureDrawnSmallShowsTheMeanOfItsPixels)
+{
+    // Columns of red and blue, on sides that halve evenly and unevenly.
+    for (const Vec2i& side : { Vec2i(64, 64), Vec2i(63, 37) }) {
+        Picture stripes = Picture::Filled(side);
+        for (int y = 0; y < side.y; ++y) {
+            for (int x = 0; x < side.x; ++x) {
+                stripes.At(x, y) = x % 2 == 0 ? Pixel { 255, 0, 0, 255 } : Pixel { 0, 0, 255, 255 };
+            }
+        }
+        const AssetRef<RenderTexture> canvas = RenderTexture::Create({ 4, 4 });
+        TriangleBatch batch;
+        batch.SetStyle({ .texture = Texture::Create(std::move(stripes)) });
+        batch.AddRect({ { 0, 0 }, { 4, 4 } }, { 1, 1, 1, 1 });
+        canvas->Draw(batch);
+        EXPECT_THAT(canvas->ReadPixels().At(1, 2), IsColour("#800080", 24)) << side.x;
+    }
+}
+
 TEST_F(Pictures, ADisabledCameraTakesAPhotoOnDemand)
 {
     WriteAsset("Photo.json", R"({ "renderTexture": [64, 64] })");
