@@ -8,6 +8,7 @@
 #include "levels/flow/GameManager.h"
 #include "levels/shooter/ShootingCharacterController.h"
 #include "levels/shooter/ShootingMinigame.h"
+#include "support/Finger.h"
 #include "support/ShopTest.h"
 #include "world/customers/QueueCustomer.h"
 #include "world/stations/PurchasableStation.h"
