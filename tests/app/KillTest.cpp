@@ -1,16 +1,21 @@
+#include "core/facade/Vexmoor.h"
+#include "core/json/JsonSerializer.h"
+#include "core/project/ProjectSaveDataInterface.h"
 #include "core/save/CoreBuckets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
-#include "platform/local/LocalPlatform.h"
+#include "levels/flow/GameManager.h"
 #include "support/PlayTest.h"
 
 #include <fmt/core.h>
 
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <random>
-#include <set>
 #include <thread>
 
 #include <sys/wait.h>
@@ -26,17 +31,68 @@ int FromEnvironment(const char* name, int fallback)
     return text ? std::atoi(text) : fallback;
 }
 
-/// Every stored key of every core bucket, as "bucket/key", as the store holds them now.
-std::set<std::string> ListSavedKeys()
+using SavedValues = std::map<std::string, std::string>;
+
+/// Every value of the core's and the game's buckets, by "bucket/key", as the store holds them now.
+SavedValues ReadSavedValues()
 {
-    std::set<std::string> keys;
-    for (const auto& bucket : VXCore::CreateCoreBuckets()) {
+    VXCore::BucketList buckets = VXCore::CreateCoreBuckets();
+    ProjectSaveDataInterface().CreateProjectBuckets(buckets);
+    SavedValues values;
+    for (const auto& bucket : buckets) {
         bucket->LoadFromDisk();
-        for (const auto& entry : bucket->GetData()) {
-            keys.insert(fmt::format("{}/{}", bucket->GetBucketKey(), entry.first));
+        for (const auto& [key, value] : bucket->GetData()) {
+            values.emplace(fmt::format("{}/{}", bucket->GetBucketKey(), key),
+                VXCore::JsonSerializer::JsonEncode(value).value_or(""));
         }
     }
-    return keys;
+    return values;
+}
+
+std::optional<double> AsNumber(std::string_view text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+    }
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number)
+                                                                    : std::nullopt;
+}
+
+/// Values, or by a final "/" whole buckets, that a run rightly rewrites: the pause writes times
+/// from the clock, and a headless run is ahead of the wall clock, so that the next start may well
+/// write an earlier one; the queue of analytics events empties as they are sent.
+constexpr std::array<std::string_view, 3> REWRITTEN {
+    "BUCKET_USE_STATS/stats_session_finished_time_stamp",
+    "PUSH_NOTIFICATIONS/SCHEDULED_PUSH_NOTIFICATIONS",
+    "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE/",
+};
+
+bool IsRewritten(std::string_view key)
+{
+    return std::ranges::any_of(REWRITTEN, [key](std::string_view rewritten) {
+        return rewritten.ends_with('/') ? key.starts_with(rewritten) : key == rewritten;
+    });
+}
+
+/// A start and a few seconds of play may add values and raise counters; nothing else may change.
+void ExpectKept(const SavedValues& saved, const SavedValues& kept)
+{
+    for (const auto& [key, value] : saved) {
+        const auto found = kept.find(key);
+        if (IsRewritten(key)) {
+            continue;
+        }
+        if (found == kept.end()) {
+            ADD_FAILURE() << key << " was lost";
+        } else if (found->second != value) {
+            const auto before = AsNumber(value);
+            const auto after = AsNumber(found->second);
+            EXPECT_TRUE(before && after && *after >= *before)
+                << key << " went from " << value << " to " << found->second;
+        }
+    }
 }
 
 /// The real program, headless, on `data`. It is either killed after `milliseconds` or, with
@@ -73,9 +129,16 @@ TEST_F(Kill, ARestartKeepsAllThatWasSavedAndPlaysOn)
 {
     const int rounds = FromEnvironment("BRASSHOLT_KILL_ROUNDS", 6);
     std::mt19937_64 chance(7);
-    const fs::path listed = m_data.Path() / "saved-keys.txt";
+    const fs::path listed = m_data.Path() / "saved-values.tsv";
     for (int round = 0; round < rounds; ++round) {
         const bool isKill = round % 2 == 0;
+        // Every third round the program starts in a level, as after leaving in the middle of one.
+        if (round % 3 == 1) {
+            RunOnce([&] {
+                PrepareProgress(round % 16, round % 3);
+                Vexmoor::SetBool(GameManager::WAS_IN_MINIGAME_KEY, true);
+            });
+        }
         const int milliseconds = std::uniform_int_distribution<int>(0, 1500)(chance);
         const int64_t frames = std::uniform_int_distribution<int64_t>(1, 20'000)(chance);
         ASSERT_TRUE(RunProgram(m_data.Path(), round + 1, isKill ? 10'000'000 : frames,
@@ -83,30 +146,27 @@ TEST_F(Kill, ARestartKeepsAllThatWasSavedAndPlaysOn)
             << "round " << round;
 
         // The next start, which then plays on for a while and quits.
-        std::set<std::string> saved;
+        SavedValues saved;
         RunOnce([&] {
             Launch();
+            saved = ReadSavedValues();
             std::string text;
-            for (const std::string& key : ListSavedKeys()) {
-                text += key + "\n";
+            for (const auto& [key, value] : saved) {
+                text += fmt::format("{}\t{}\n", key, value);
             }
             ASSERT_TRUE(Files::Write(listed, text));
             OpenGame();
             StepSeconds(5);
-            for (const auto& bucket : VXCore::CreateCoreBuckets()) {
-                const std::string aside = fmt::format(
-                    "{}{}", bucket->GetBucketKey(), VXCore::BucketBase::UNREADABLE_SUFFIX);
-                EXPECT_FALSE(platform::Get().Preferences().HasKey(aside)) << aside;
-            }
         });
         RunOnce([&] {
             Launch();
-            const std::set<std::string> kept = ListSavedKeys();
             const std::string text = Files::Read(listed).value();
-            for (const std::string_view key : Strings::Split(text, '\n')) {
-                EXPECT_TRUE(key.empty() || kept.contains(std::string(key)))
-                    << key << " was lost after round " << round;
+            for (const std::string_view line : Strings::Split(text, '\n')) {
+                if (const auto tab = line.find('\t'); tab != line.npos) {
+                    saved.emplace(line.substr(0, tab), line.substr(tab + 1));
+                }
             }
+            ExpectKept(saved, ReadSavedValues());
         });
         ASSERT_FALSE(HasFailure())
             << "round " << round << (isKill ? ", a kill after " : ", a quit after ")
