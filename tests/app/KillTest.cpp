@@ -76,7 +76,16 @@ bool IsRewritten(std::string_view key)
     });
 }
 
-/// A start and a few seconds of play may add values and raise counters; nothing else may change.
+/// Whether `after` is `before` with items added at the end, as a list grows.
+bool IsLonger(std::string_view before, std::string_view after)
+{
+    constexpr std::string_view LIST_END = "]}\"";
+    return before.ends_with(LIST_END) && after.ends_with(LIST_END) && after.size() > before.size()
+        && after.starts_with(before.substr(0, before.size() - LIST_END.size()));
+}
+
+/// A start and a few seconds of play may add values, raise counters and grow lists; nothing else
+/// may change.
 void ExpectKept(const SavedValues& saved, const SavedValues& kept)
 {
     for (const auto& [key, value] : saved) {
@@ -89,21 +98,28 @@ void ExpectKept(const SavedValues& saved, const SavedValues& kept)
         } else if (found->second != value) {
             const auto before = AsNumber(value);
             const auto after = AsNumber(found->second);
-            EXPECT_TRUE(before && after && *after >= *before)
+            EXPECT_TRUE((before && after && *after >= *before) || IsLonger(value, found->second))
                 << key << " went from " << value << " to " << found->second;
         }
     }
 }
 
-/// The real program, headless, on `data`. It is either killed after `milliseconds` or, with
-/// none, runs its `frames` and quits by itself. Answers whether it ended as it was meant to.
-bool RunProgram(
-    const fs::path& data, uint64_t seed, int64_t frames, std::optional<int> milliseconds)
+/// How a round ends the real program: after its frames, or by a signal at a random moment.
+enum class Ending { RUNS_OUT, KILLED, TOLD_TO_QUIT, KILLED_WHILE_QUITTING };
+
+constexpr std::array<std::string_view, 4> ENDING_NAMES { "runs out of frames", "is killed",
+    "is told to quit", "is killed while it quits" };
+
+/// The real program, headless, on `data`, ended in that way after `milliseconds`. Answers whether
+/// it ended as it was meant to.
+bool RunProgram(const fs::path& data, uint64_t seed, Ending ending, int milliseconds)
 {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "brassholt";
     const std::string dataText = data.string();
     const std::string seedText = std::to_string(seed);
-    const std::string framesText = std::to_string(frames);
+    // At some thousands of frames a second, a run that is not ended in time lasts minutes.
+    const std::string framesText =
+        std::to_string(ending == Ending::RUNS_OUT ? milliseconds * 10 : 10'000'000);
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -111,14 +127,24 @@ bool RunProgram(
             seedText.c_str(), "--frames", framesText.c_str(), nullptr);
         _exit(127);
     }
-    if (milliseconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(*milliseconds));
+    if (ending != Ending::RUNS_OUT) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        kill(child, ending == Ending::KILLED ? SIGKILL : SIGTERM);
+    }
+    if (ending == Ending::KILLED_WHILE_QUITTING) {
+        // The pause and the quit each save: this lands in or between them, or after both.
+        std::this_thread::sleep_for(std::chrono::microseconds(milliseconds * 5));
         kill(child, SIGKILL);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    return milliseconds ? WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                        : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool hasQuit = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    // A program told to quit before it has set up its handling dies of the signal, having saved
+    // nothing yet.
+    const bool wasKilled = signal == SIGKILL && ending != Ending::TOLD_TO_QUIT;
+    const bool diedEarly = signal == SIGTERM && milliseconds < 50;
+    return hasQuit || (ending != Ending::RUNS_OUT && (wasKilled || diedEarly));
 }
 
 using Kill = PlayTest;
@@ -127,23 +153,22 @@ using Kill = PlayTest;
 // must load every value that had been saved by then, and play on without an error.
 TEST_F(Kill, ARestartKeepsAllThatWasSavedAndPlaysOn)
 {
-    const int rounds = FromEnvironment("BRASSHOLT_KILL_ROUNDS", 6);
+    const int rounds = FromEnvironment("BRASSHOLT_KILL_ROUNDS", 8);
     std::mt19937_64 chance(7);
     const fs::path listed = m_data.Path() / "saved-values.tsv";
     for (int round = 0; round < rounds; ++round) {
-        const bool isKill = round % 2 == 0;
+        const auto ending = static_cast<Ending>(round % 4);
         // Every third round the program starts in a level, as after leaving in the middle of one.
-        if (round % 3 == 1) {
+        if (round % 3 == 2) {
             RunOnce([&] {
-                PrepareProgress(round % 16, round % 3);
+                // Onwards only, as a player goes, for a level index never falls.
+                PrepareProgress(round * 16 / rounds, round % 3);
                 Vexmoor::SetBool(GameManager::WAS_IN_MINIGAME_KEY, true);
             });
         }
         const int milliseconds = std::uniform_int_distribution<int>(0, 1500)(chance);
-        const int64_t frames = std::uniform_int_distribution<int64_t>(1, 20'000)(chance);
-        ASSERT_TRUE(RunProgram(m_data.Path(), round + 1, isKill ? 10'000'000 : frames,
-            isKill ? std::optional(milliseconds) : std::nullopt))
-            << "round " << round;
+        ASSERT_TRUE(RunProgram(m_data.Path(), round + 1, ending, milliseconds))
+            << "round " << round << ": the program " << ENDING_NAMES[round % 4];
 
         // The next start, which then plays on for a while and quits.
         SavedValues saved;
@@ -168,9 +193,8 @@ TEST_F(Kill, ARestartKeepsAllThatWasSavedAndPlaysOn)
             }
             ExpectKept(saved, ReadSavedValues());
         });
-        ASSERT_FALSE(HasFailure())
-            << "round " << round << (isKill ? ", a kill after " : ", a quit after ")
-            << (isKill ? milliseconds : frames);
+        ASSERT_FALSE(HasFailure()) << "round " << round << ": the program "
+                                   << ENDING_NAMES[round % 4] << " after " << milliseconds << " ms";
     }
 }
 
