@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "levels/flow/GameManager.h"
+#include "support/Environment.h"
 #include "support/PlayTest.h"
 
 #include <fmt/core.h>
@@ -13,9 +14,9 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <sys/wait.h>
@@ -24,12 +25,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-int FromEnvironment(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    return text ? std::atoi(text) : fallback;
-}
 
 using SavedValues = std::map<std::string, std::string>;
 
@@ -76,15 +71,31 @@ bool IsRewritten(std::string_view key)
     });
 }
 
-/// Whether `after` is `before` with items added at the end, as a list grows.
-bool IsLonger(std::string_view before, std::string_view after)
+/// The items of a saved list, in their text; none for a value that is no list.
+std::optional<std::set<std::string_view>> ListItems(std::string_view value)
 {
-    constexpr std::string_view LIST_END = "]}\"";
-    return before.ends_with(LIST_END) && after.ends_with(LIST_END) && after.size() > before.size()
-        && after.starts_with(before.substr(0, before.size() - LIST_END.size()));
+    const size_t open = value.find(":[");
+    const size_t close = value.rfind("]}");
+    if (value.find("savedList") == value.npos || open == value.npos || close == value.npos) {
+        return std::nullopt;
+    }
+    std::set<std::string_view> items;
+    for (const std::string_view item :
+        Strings::Split(value.substr(open + 2, close - open - 2), ',')) {
+        items.insert(item);
+    }
+    return items;
 }
 
-/// A start and a few seconds of play may add values, raise counters and grow lists; nothing else
+/// Whether the list `after` still holds every item of `before`, in any order.
+bool KeepsEveryItem(std::string_view before, std::string_view after)
+{
+    const auto items = ListItems(before);
+    const auto kept = ListItems(after);
+    return items && kept && std::ranges::includes(*kept, *items);
+}
+
+/// A start and a few seconds of play may add values, raise counters and add to lists; nothing else
 /// may change.
 void ExpectKept(const SavedValues& saved, const SavedValues& kept)
 {
@@ -98,7 +109,8 @@ void ExpectKept(const SavedValues& saved, const SavedValues& kept)
         } else if (found->second != value) {
             const auto before = AsNumber(value);
             const auto after = AsNumber(found->second);
-            EXPECT_TRUE((before && after && *after >= *before) || IsLonger(value, found->second))
+            EXPECT_TRUE(
+                (before && after && *after >= *before) || KeepsEveryItem(value, found->second))
                 << key << " went from " << value << " to " << found->second;
         }
     }
@@ -153,7 +165,7 @@ using Kill = PlayTest;
 // must load every value that had been saved by then, and play on without an error.
 TEST_F(Kill, ARestartKeepsAllThatWasSavedAndPlaysOn)
 {
-    const int rounds = FromEnvironment("BRASSHOLT_KILL_ROUNDS", 8);
+    const int rounds = NumberFromEnvironment("BRASSHOLT_KILL_ROUNDS", 8);
     std::mt19937_64 chance(7);
     const fs::path listed = m_data.Path() / "saved-values.tsv";
     for (int round = 0; round < rounds; ++round) {

@@ -1,21 +1,14 @@
 #include "core/popups/PopUpBase.h"
 #include "engine/ui/Button.h"
 #include "platform/local/LocalPlatform.h"
+#include "support/Environment.h"
 #include "support/Finger.h"
 #include "support/PlayTest.h"
 #include "support/Screenshot.h"
 
-#include <cstdlib>
 #include <random>
 
 namespace {
-
-/// A number from the environment, so that a long run by hand can use the same test.
-int FromEnvironment(const char* name, int fallback)
-{
-    const char* text = std::getenv(name);
-    return text ? std::atoi(text) : fallback;
-}
 
 /// A player who knows nothing of the game: taps and drags anywhere, presses any button in reach,
 /// puts the phone away and loses the network. It acts only through pointer events and the
@@ -132,9 +125,9 @@ using RandomPlay = PlayTest;
 
 TEST_F(RandomPlay, NeitherCrashesNorFollowsADeadReferenceNorTrapsThePlayer)
 {
-    const int seeds = FromEnvironment("BRASSHOLT_RANDOM_PLAY_SEEDS", 3);
-    const int minutes = FromEnvironment("BRASSHOLT_RANDOM_PLAY_MINUTES", 3);
-    const int first = FromEnvironment("BRASSHOLT_RANDOM_PLAY_FIRST_SEED", 1);
+    const int seeds = NumberFromEnvironment("BRASSHOLT_RANDOM_PLAY_SEEDS", 3);
+    const int minutes = NumberFromEnvironment("BRASSHOLT_RANDOM_PLAY_MINUTES", 3);
+    const int first = NumberFromEnvironment("BRASSHOLT_RANDOM_PLAY_FIRST_SEED", 1);
     for (int seed = first; seed < first + seeds; ++seed) {
         m_options.seed = seed;
         RunOnce([&] {
