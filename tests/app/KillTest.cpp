@@ -55,20 +55,22 @@ std::optional<double> AsNumber(std::string_view text)
                                                                     : std::nullopt;
 }
 
-/// Values, or by a final "/" whole buckets, that a run rightly rewrites: the pause writes times
-/// from the clock, and a headless run is ahead of the wall clock, so that the next start may well
-/// write an earlier one; the queue of analytics events empties as they are sent.
-constexpr std::array<std::string_view, 3> REWRITTEN {
+/// Saved values that a run rightly rewrites, by the start of their stored key, which is the
+/// declared key and then any sub-key. The pause writes times from the clock, and a headless run is
+/// ahead of the wall clock, so that the next start may well write an earlier one; the queue of
+/// analytics events empties as they are sent; and each start takes from the seen cosmetics every
+/// item that is no progress reward, which it saves only at the next pause.
+constexpr std::array<std::string_view, 4> REWRITTEN {
     "BUCKET_USE_STATS/stats_session_finished_time_stamp",
     "PUSH_NOTIFICATIONS/SCHEDULED_PUSH_NOTIFICATIONS",
     "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE/",
+    "BUCKET_GAMEPLAYSUBMODULE/seen_cosmetics",
 };
 
 bool IsRewritten(std::string_view key)
 {
-    return std::ranges::any_of(REWRITTEN, [key](std::string_view rewritten) {
-        return rewritten.ends_with('/') ? key.starts_with(rewritten) : key == rewritten;
-    });
+    return std::ranges::any_of(
+        REWRITTEN, [key](std::string_view rewritten) { return key.starts_with(rewritten); });
 }
 
 /// The items of a saved list, in their text; none for a value that is no list.
