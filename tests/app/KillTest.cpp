@@ -154,8 +154,7 @@ bool RunProgram(const fs::path& data, uint64_t seed, Ending ending, int millisec
     waitpid(child, &status, 0);
     const bool hasQuit = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    // A program told to quit before it has set up its handling dies of the signal, having saved
-    // nothing yet.
+    // A program told to quit before it has set up its handling dies of the signal, as if killed.
     const bool wasKilled = signal == SIGKILL && ending != Ending::TOLD_TO_QUIT;
     const bool diedEarly = signal == SIGTERM && milliseconds < 50;
     return hasQuit || (ending != Ending::RUNS_OUT && (wasKilled || diedEarly));
@@ -185,12 +184,10 @@ TEST_F(Kill, ARestartKeepsAllThatWasSavedAndPlaysOn)
             << "round " << round << ": the program " << ENDING_NAMES[round % 4];
 
         // The next start, which then plays on for a while and quits.
-        SavedValues saved;
         RunOnce([&] {
             Launch();
-            saved = ReadSavedValues();
             std::string text;
-            for (const auto& [key, value] : saved) {
+            for (const auto& [key, value] : ReadSavedValues()) {
                 text += fmt::format("{}\t{}\n", key, value);
             }
             ASSERT_TRUE(Files::Write(listed, text));
@@ -200,6 +197,7 @@ TEST_F(Kill, ARestartKeepsAllThatWasSavedAndPlaysOn)
         RunOnce([&] {
             Launch();
             const std::string text = Files::Read(listed).value();
+            SavedValues saved;
             for (const std::string_view line : Strings::Split(text, '\n')) {
                 if (const auto tab = line.find('\t'); tab != line.npos) {
                     saved.emplace(line.substr(0, tab), line.substr(tab + 1));
