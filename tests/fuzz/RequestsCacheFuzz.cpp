@@ -1,0 +1,15 @@
+// The file of requests that wait for the network, as a run left it.
+#include "core/requests/CoreRequestsCache.h"
+#include "engine/base/Files.h"
+#include "fuzz/FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::InstallPlatform();
+    const VXCore::CoreRequestsCache cache;
+    if (!Files::Write(cache.GetPath(), fuzz::Text(data, size))) {
+        __builtin_trap();
+    }
+    cache.Read();
+    return 0;
+}
