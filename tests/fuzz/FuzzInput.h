@@ -6,8 +6,11 @@
 #include "platform/local/LocalPlatform.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
+
+#include <unistd.h>
 
 /// What every fuzz program shares: its input as text, a silenced log, and a headless engine with
 /// the local platform on a folder of its own, so that readers which find their files through the
@@ -22,16 +25,21 @@ inline std::string_view Text(const uint8_t* data, size_t size)
 /// Once, before the first input. Every failure is logged, and the lines would drown the fuzzer's.
 inline const std::filesystem::path& InstallPlatform()
 {
-    static const std::filesystem::path folder = [] {
+    // Never destroyed, so that the folder can still be removed at exit.
+    static const std::filesystem::path* const folder = [] {
         Log::SetSink([](LogLevel, std::string_view) { });
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("brassholt-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
+        const auto* path = new std::filesystem::path(std::filesystem::temp_directory_path()
+            / ("brassholt-fuzz-" + std::to_string(getpid())));
+        std::filesystem::create_directories(*path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(InstallPlatform(), ignored);
+        });
         static Engine engine({ .assetFolders = { Assets::LocateFolder().value() }, .seed = 1 });
-        platform::LocalPlatform::Install({ .dataFolder = path, .isReachable = false });
+        platform::LocalPlatform::Install({ .dataFolder = *path, .isReachable = false });
         return path;
     }();
-    return folder;
+    return *folder;
 }
 
 } // namespace fuzz

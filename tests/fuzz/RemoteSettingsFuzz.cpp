@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     default:
         const std::filesystem::path file = fuzz::InstallPlatform() / "services.json";
         if (!Files::Write(file, text)) {
-            __builtin_trap();
+            return -1;
         }
         try {
             platform::ServiceSettings::Load(file);

@@ -7,8 +7,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::InstallPlatform();
     const VXCore::CoreRequestsCache cache;
+    // A disk that refuses the file says nothing of the reader.
     if (!Files::Write(cache.GetPath(), fuzz::Text(data, size))) {
-        __builtin_trap();
+        return -1;
     }
     cache.Read();
     return 0;
