@@ -19,6 +19,12 @@ add_compile_options(
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
+# Marks every branch for libFuzzer, whose programs under tests/fuzz/ then take their own inputs.
+option(FUZZING "Build the fuzz targets and run each briefly in CTest" OFF)
+if(FUZZING)
+    string(APPEND CMAKE_CXX_FLAGS " -fsanitize=fuzzer-no-link")
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -77,7 +77,10 @@ void DeviceSettings::LocationRequestSuccess(const std::string& response)
 
     const std::string line = "LocationRequestSuccess() countryCode: " + m_countryCode;
     Debugger::Log(line, SharedSystems::CORE);
-    if (!m_countryCode.empty()) {
+    if (m_countryCode.empty()) {
+        // Asked again at the next start, as after a failed request.
+        LocationRequestError("the answer holds no country");
+    } else {
         CoreEvents::OnCountryCodeReceived.Send(m_countryCode);
         Zuvadiri::Core()->SetString(COUNTRY_CODE_KEY, m_countryCode);
     }

@@ -66,8 +66,12 @@ void GameManager::Start()
     const auto& settings = Vexmoor::GetGameSettings()->brassholtSettings;
     if (!Vexmoor::GetBool(STARTING_VALUE_GIVEN_KEY, false)) {
         Vexmoor::SetBool(STARTING_VALUE_GIVEN_KEY, true);
-        Zuvadiri::GameCore()->Bank().BaseBank()->OverrideMoney(
-            settings.economySettings.startingCash);
+        // The mark lives in another bucket than the cash: if that one alone was lost, the cash
+        // that was saved stays.
+        const auto bank = Zuvadiri::GameCore()->Bank().BaseBank();
+        if (bank->FetchCurrentMoney() == 0) {
+            bank->OverrideMoney(settings.economySettings.startingCash);
+        }
     }
 
     const bool isAtBeginning = Vexmoor::CurrentLevel() == 0 && Vexmoor::CurrentStage() == 0;
