@@ -150,7 +150,7 @@ void AppsFlyerCrossPromoManager::CallBack(bool success, std::optional<std::strin
 {
     // Taken first, since the callback may attribute another click.
     if (ClickCallback callback = std::exchange(m_clickAttributionCallback, nullptr)) {
-        callback(success, std::move(link));
+        callback(success, link);
     }
 }
 

@@ -182,14 +182,12 @@ void UpgradeButton::UpdateUI()
     if (m_FTUEUpgradeArrow) {
         const int attempts = GetCounter(AFFORD_KEY);
         const int target = manager->GetAttemptsWhilstAvailableBeforeUpgradeHint(m_upgradeType);
-        if (isAtCap) {
+        if (isAtCap || Money() < m_upgradeCost) {
             EnableUpgradeHint(false);
-        } else if (target != -1 && attempts >= target && Money() >= m_upgradeCost) {
+        } else if (target != -1 && attempts >= target) {
             if (m_costType != CostType::VIDEO) {
                 EnableUpgradeHint(true);
             }
-        } else if (Money() < m_upgradeCost) {
-            EnableUpgradeHint(false);
         } else {
             EnableUpgradeHint(!Vexmoor::GetBool(PURCHASED_KEY, false, m_upgradeType));
         }

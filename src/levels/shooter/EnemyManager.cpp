@@ -56,7 +56,7 @@ Template<> EnemyManager::GetEnemy(bool shooting)
         while (!m_availableEnemiesPrefabs.empty()) {
             const auto drawn = m_availableEnemiesPrefabs.begin()
                 + Random::Range(0, static_cast<int>(m_availableEnemiesPrefabs.size()));
-            const AssetRef<ShootingEnemyData> enemy = *drawn;
+            const AssetRef<ShootingEnemyData> enemy = std::move(*drawn);
             m_availableEnemiesPrefabs.erase(drawn);
             if (enemy && Shoots(*enemy) == shooting) {
                 m_lookAgain = true;

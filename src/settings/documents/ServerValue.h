@@ -122,7 +122,8 @@ struct ServerValue<std::vector<T>> {
     static Json Write(const std::vector<T>& field, bool onlyUploadable)
     {
         Json list = Json::Array();
-        for (T item : field) {
+        // A copy, because a record is written through its field table, which takes no const.
+        for (T item : field) { // NOLINT(performance-for-range-copy)
             list.Push(ServerValue<T>::Write(item, onlyUploadable));
         }
         return list;

@@ -28,6 +28,7 @@ void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active)
 std::vector<Ref<PurchasableStation>> FindStations(const std::vector<Ref<SceneObject>>& objects)
 {
     std::vector<Ref<PurchasableStation>> stations;
+    stations.reserve(objects.size());
     for (const Ref<SceneObject>& object : objects) {
         stations.push_back(object->GetComponentInChildren<PurchasableStation>());
     }

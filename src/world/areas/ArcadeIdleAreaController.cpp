@@ -27,6 +27,7 @@ std::vector<ArcadeIdleArea::Costs> ToCosts(
     const std::vector<int64_t>& prices, const VXArcadeIdle::Currency& currency)
 {
     std::vector<ArcadeIdleArea::Costs> costs;
+    costs.reserve(prices.size());
     for (const int64_t price : prices) {
         costs.push_back({ { price, currency } });
     }
