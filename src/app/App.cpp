@@ -74,9 +74,8 @@ App::App(Options options, const std::filesystem::path& extraAssets)
     m_engine.Launch();
 }
 
-void App::Run()
+void App::Run(const QuitSignals& signals)
 {
-    const QuitSignals signals;
     const bool wantsScreenshot = !m_options.screenshotFile.empty();
     if (wantsScreenshot && !m_options.frames) {
         m_options.frames = FRAMES_BEFORE_SCREENSHOT;

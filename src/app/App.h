@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "engine/scene/Engine.h"
 
+class QuitSignals;
 class Window;
 
 /// The running program: the engine, with the platform's implementations wired to it. Tests and the
@@ -13,8 +14,9 @@ public:
     /// shipped ones. Throws, with a message of one line, when the game cannot start.
     explicit App(Options options, const std::filesystem::path& extraAssets = {});
 
-    /// Runs frames until something asks for the end, then quits in the ordinary way.
-    void Run();
+    /// Runs frames until something asks for the end, the signals among them, then quits in the
+    /// ordinary way.
+    void Run(const QuitSignals& signals);
     void RunFrame();
     void Quit();
 

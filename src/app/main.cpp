@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Options.h"
+#include "app/QuitSignals.h"
 
 #include <fmt/core.h>
 
@@ -16,7 +17,9 @@ int main(int argumentCount, char** arguments)
         } else if (options.wantsVersion) {
             fmt::print("Brassholt {}\n", Options::Version());
         } else {
-            App(options).Run();
+            // Set before the game launches, so that a quit asked for while it starts still saves.
+            const QuitSignals signals;
+            App(options).Run(signals);
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

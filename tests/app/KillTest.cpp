@@ -154,8 +154,8 @@ bool RunProgram(const fs::path& data, uint64_t seed, Ending ending, int millisec
     waitpid(child, &status, 0);
     const bool hasQuit = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    // Until it has launched, which takes longer on a busy machine, a program told to quit dies of
-    // the signal as of a kill; the next start must keep what it had saved all the same.
+    // In the first moments, before its handlers are set, a program told to quit dies of the signal
+    // as of a kill; the next start must keep what it had saved all the same.
     const bool wasKilled = signal == SIGKILL && ending != Ending::TOLD_TO_QUIT;
     const bool diedEarly = signal == SIGTERM;
     return hasQuit || (ending != Ending::RUNS_OUT && (wasKilled || diedEarly));
