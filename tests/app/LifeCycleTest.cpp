@@ -1,3 +1,4 @@
+#include "app/QuitSignals.h"
 #include "engine/scene/Registration.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/GameTest.h"
@@ -35,7 +36,7 @@ TEST_F(LifeCycle, ASignalPausesAndThenQuits)
         RunInOwnProcess([&] {
             Boot();
             Scenes::FindObject("Witness")->AddComponent<PauseWitness>()->signal = signal;
-            m_app->Run();
+            m_app->Run(QuitSignals());
         });
         platform::SqlitePreferences store(m_data.Path() / "preferences.db");
         EXPECT_EQ(store.GetString("story"), "pause quit") << signal;
