@@ -335,16 +335,14 @@ void LevelPlayer::Collect()
         Act(fmt::format("the level pays {}", paid));
     }
 
-    bool isBack = false;
-    const Tracked listener;
-    GameplayEvents::ArcadeIdleActivated.Subscribe(&listener, [&] { isBack = true; });
-    if (!StepPastAdsUntil([&] { return isBack; }, 30)) {
+    if (!StepPastAdsUntil(Playthrough::IsInShop, 30)) {
         throw Stall("the shop does not come back after the level");
     }
     if (Cash() - before != paid) {
         throw Stall(
             fmt::format("the level paid {}, not the {} that it showed", Cash() - before, paid));
     }
+    Act(fmt::format("collected {} in the shop", paid));
     ++m_levelsPaid;
     m_offered = nullptr;
     m_lastAct.reset();

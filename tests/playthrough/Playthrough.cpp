@@ -53,11 +53,12 @@ int64_t Cash()
 
 std::mutex s_errorLock;
 
-/// The shop is switched off while a level is played, and is not loaded when a save opens in one.
-bool IsInShop()
+/// Only the shop holds the tutorial, which a save can leave only once it is over; asking for it
+/// elsewhere would make one.
+bool IsTutorialOver()
 {
-    const Ref<SceneObject> shop = Scenes::FindObject("Shop");
-    return shop && shop->IsActiveInHierarchy();
+    return !ArcadeIdleFTUEManager::Exist()
+        || ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS);
 }
 
 } // namespace
@@ -87,6 +88,12 @@ Playthrough::~Playthrough()
     Log::SetSink({});
 }
 
+bool Playthrough::IsInShop()
+{
+    const Ref<SceneObject> shop = Scenes::FindObject("Shop");
+    return shop && shop->IsActiveInHierarchy();
+}
+
 void Playthrough::Open()
 {
     bool hasStarted = false;
@@ -101,7 +108,7 @@ void Playthrough::Open()
     m_openedAt = Time::Now();
     m_lastProgress = Time::Real();
     m_timeline.AddSight("the game is open");
-    if (ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS)) {
+    if (IsTutorialOver()) {
         m_tutorialEnd = m_openedAt;
     }
     Watch();
@@ -225,7 +232,7 @@ bool Playthrough::IsDone() const
 {
     switch (m_settings.goal) {
     case Goal::TUTORIAL:
-        return ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS);
+        return IsInShop() && IsTutorialOver();
     case Goal::LEVEL:
         return m_levelPlayer && m_levelPlayer->LevelsPaid() >= m_settings.levels;
     case Goal::SHOP:

@@ -68,6 +68,10 @@ public:
     /// In the ordinary way, which saves.
     void Quit();
 
+    /// The shop is switched off while a level is played, and is not loaded when a save opens in
+    /// one.
+    static bool IsInShop();
+
     const Timeline& GetTimeline() const { return m_timeline; }
     const Tuning& GetTuning() const { return m_tuning; }
     StockAudit& GetAudit() const { return *m_audit; }
