@@ -123,8 +123,8 @@ bool LevelPlayer::TakeTurn()
         return true;
     }
     // A pop-up holds the game until it is answered, though its buttons may come up late.
-    if (!Scenes::FindComponents<VXCore::PopUpBase>().empty()) {
-        return AnswerPopUp();
+    if (const auto popUps = Scenes::FindComponents<VXCore::PopUpBase>(); !popUps.empty()) {
+        return AnswerPopUp(popUps.back());
     }
     const Ref<DialoguePanel> panel = Scenes::FindComponent<DialoguePanel>();
     const Ref<MagnifyingGlassController> glass = Scenes::FindComponent<MagnifyingGlassController>();
@@ -163,31 +163,32 @@ bool LevelPlayer::TakeTurn()
     return true;
 }
 
-bool LevelPlayer::AnswerPopUp()
+bool LevelPlayer::AnswerPopUp(Ref<VXCore::PopUpBase> popUp)
 {
-    const std::vector<Ref<VXCore::PopUpBase>> popUps = Scenes::FindComponents<VXCore::PopUpBase>();
-    const Ref<SceneObject> popUp = popUps.back()->GetObject();
-    if (popUps.back().As<PopUpRapidFire>()) {
+    const Ref<SceneObject> object = popUp->GetObject();
+    const auto awaitClosing = [object] {
+        static_cast<void>(
+            StepUntil([object] { return !object || !object->IsActiveInHierarchy(); }, 5));
+    };
+    if (popUp.As<PopUpRapidFire>()) {
         // Rapid fire is taken whenever the game offers it.
-        if (const Ref<SceneObject> accept = Reachable("#Accept", popUp)) {
+        const Ref<SceneObject> accept = Reachable("#Accept", object);
+        if (accept) {
             m_timeline.AddSight("rapid fire is on offer");
             Finger().Tap(accept);
             if (!WatchVideo()) {
                 throw Stall("the video for rapid fire never came");
             }
             Act("took rapid fire for a video");
-            static_cast<void>(
-                StepUntil([popUp] { return !popUp || !popUp->IsActiveInHierarchy(); }, 5));
-            return true;
+            awaitClosing();
         }
-        return false;
+        return static_cast<bool>(accept);
     }
     for (const char* name : LEAVING_BUTTONS) {
-        if (const Ref<SceneObject> button = Reachable(std::string("#") + name, popUp)) {
+        if (const Ref<SceneObject> button = Reachable(std::string("#") + name, object)) {
             Finger().Tap(button);
             Act(fmt::format("left a pop-up by {}", name));
-            static_cast<void>(
-                StepUntil([popUp] { return !popUp || !popUp->IsActiveInHierarchy(); }, 5));
+            awaitClosing();
             return true;
         }
     }

@@ -9,6 +9,10 @@
 class SceneObject;
 class Timeline;
 
+namespace VXCore {
+class PopUpBase;
+}
+
 /// A player in a level, from the visitor at the counter back to the shop. It reads the screen as
 /// anyone would and acts only by touch: it haggles, writes the price by hand, swipes the shelves,
 /// shoots and collects. Each turn does what the screen asks, and runs its frames.
@@ -33,7 +37,7 @@ public:
     int LevelsPaid() const { return m_levelsPaid; }
 
 private:
-    bool AnswerPopUp();
+    bool AnswerPopUp(Ref<VXCore::PopUpBase> popUp);
     void AnswerVip();
     void Haggle();
     void Price();
