@@ -284,7 +284,7 @@ void Playthrough::Play()
         for (const std::string& left : Shopkeeper::ListUnbought()) {
             m_timeline.Add("not bought: " + left);
         }
-        m_timeline.Add(fmt::format("levels won: {} of {}", Vexmoor::CurrentLevel(), LEVELS));
+        m_timeline.Add(fmt::format("levels won: {}", Vexmoor::CurrentLevel()));
     }
 }
 
