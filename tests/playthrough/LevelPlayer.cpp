@@ -11,7 +11,6 @@
 #include "levels/dialogue/DialoguePanel.h"
 #include "levels/dialogue/DialogueSystemConfig.h"
 #include "levels/flow/PersistencyManager.h"
-#include "levels/handwriting/HandWritingManager.h"
 #include "levels/inspection/MagnifyingGlassController.h"
 #include "levels/selling/SellingItemController.h"
 #include "levels/selling/SellingMinigame.h"
