@@ -8,6 +8,7 @@
 #include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 #include "framework/upgrades/UpgradeManager.h"
+#include "playthrough/LevelPlayer.h"
 #include "playthrough/Shopkeeper.h"
 #include "playthrough/StockAudit.h"
 #include "support/EngineTest.h"
@@ -31,6 +32,8 @@ constexpr float LONGEST_START_SECONDS = 60;
 /// How often the pace is judged.
 constexpr int FRAMES_BETWEEN_LOOKS = 30;
 constexpr float SIGHT_DELAY = 1.5f;
+/// The shipped levels, which then come round again.
+constexpr int LEVELS = 16;
 
 /// Calls the play-through at the end of each frame's updates.
 class FrameWatch : public Component {
@@ -50,11 +53,12 @@ int64_t Cash()
 
 std::mutex s_errorLock;
 
-/// The shop is switched off while a level is played, and is not loaded when a save opens in one.
-bool IsInShop()
+/// Only the shop holds the tutorial, which a save can leave only once it is over; asking for it
+/// elsewhere would make one.
+bool IsTutorialOver()
 {
-    const Ref<SceneObject> shop = Scenes::FindObject("Shop");
-    return shop && shop->IsActiveInHierarchy();
+    return !ArcadeIdleFTUEManager::Exist()
+        || ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS);
 }
 
 } // namespace
@@ -84,6 +88,12 @@ Playthrough::~Playthrough()
     Log::SetSink({});
 }
 
+bool Playthrough::IsInShop()
+{
+    const Ref<SceneObject> shop = Scenes::FindObject("Shop");
+    return shop && shop->IsActiveInHierarchy();
+}
+
 void Playthrough::Open()
 {
     bool hasStarted = false;
@@ -98,7 +108,7 @@ void Playthrough::Open()
     m_openedAt = Time::Now();
     m_lastProgress = Time::Real();
     m_timeline.AddSight("the game is open");
-    if (ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS)) {
+    if (IsTutorialOver()) {
         m_tutorialEnd = m_openedAt;
     }
     Watch();
@@ -140,18 +150,15 @@ void Playthrough::Watch()
     });
     GameplayEvents::NewMinigameCustomerEntered.Subscribe(
         this, [this] { m_timeline.Add("a visitor comes to the counter"); });
-    VXGameCore::GameCoreEvents::LevelCompleted.Subscribe(this, [this] {
-        m_timeline.Add("the level is won");
-        m_levelCompleted = true;
-    });
-    GameplayEvents::ArcadeIdleActivated.Subscribe(this, [this] {
-        m_timeline.Add("back in the shop");
-        m_isBackFromLevel = m_levelCompleted;
-    });
+    VXGameCore::GameCoreEvents::LevelCompleted.Subscribe(
+        this, [this] { m_timeline.Add("the level is won"); });
+    GameplayEvents::ArcadeIdleActivated.Subscribe(
+        this, [this] { m_timeline.Add("back in the shop"); });
 
     m_audit = std::make_unique<StockAudit>();
     m_shopkeeper =
-        std::make_unique<Shopkeeper>(m_timeline, *m_audit, m_settings.goal == Goal::LEVEL);
+        std::make_unique<Shopkeeper>(m_timeline, *m_audit, m_settings.goal != Goal::TUTORIAL);
+    m_levelPlayer = std::make_unique<LevelPlayer>(m_timeline);
     const Ref<SceneObject> watch = SceneObject::Create("PlaythroughWatch");
     watch->SurviveSceneLoads();
     watch->AddComponent<FrameWatch>()->onFrame = Bind(this, &Playthrough::OnFrame);
@@ -225,20 +232,20 @@ bool Playthrough::IsDone() const
 {
     switch (m_settings.goal) {
     case Goal::TUTORIAL:
-        return ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS);
+        return IsInShop() && IsTutorialOver();
     case Goal::LEVEL:
-        return m_isBackFromLevel;
+        return m_levelPlayer && m_levelPlayer->LevelsPaid() >= m_settings.levels;
     case Goal::SHOP:
-        return Shopkeeper::HasBoughtEverything();
+        return Shopkeeper::HasBoughtEverything() && Vexmoor::CurrentLevel() >= LEVELS;
     }
     return false;
 }
 
 void Playthrough::PlayStage()
 {
-    static_cast<void>(StepUntil([] { return !CurrentScreenName().empty(); }));
-    throw Stall(fmt::format(
-        "the play-through cannot play the stage on the screen \"{}\"", CurrentScreenName()));
+    if (!m_levelPlayer->TakeTurn()) {
+        StepSeconds(0.25f);
+    }
 }
 
 void Playthrough::Play()
@@ -277,6 +284,7 @@ void Playthrough::Play()
         for (const std::string& left : Shopkeeper::ListUnbought()) {
             m_timeline.Add("not bought: " + left);
         }
+        m_timeline.Add(fmt::format("levels won: {}", Vexmoor::CurrentLevel()));
     }
 }
 

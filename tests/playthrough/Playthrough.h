@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+class LevelPlayer;
 class Shopkeeper;
 class StockAudit;
 
@@ -14,9 +15,9 @@ class StockAudit;
 enum class Goal {
     /// The shop's first lesson is over.
     TUTORIAL,
-    /// A whole level has been played, and the shop is back.
+    /// Whole levels have been played and paid, and the shop is back.
     LEVEL,
-    /// Everything in the shop is bought.
+    /// Everything in the shop is bought, and every level has been won.
     SHOP,
 };
 
@@ -47,6 +48,8 @@ public:
     struct Settings {
         Options game;
         Goal goal = Goal::TUTORIAL;
+        /// For the goal `LEVEL`, how many.
+        int levels = 1;
         /// Stops sooner after that much game time.
         std::optional<float> minutes;
         /// Screenshots go there; none without.
@@ -65,9 +68,14 @@ public:
     /// In the ordinary way, which saves.
     void Quit();
 
+    /// The shop is switched off while a level is played, and is not loaded when a save opens in
+    /// one.
+    static bool IsInShop();
+
     const Timeline& GetTimeline() const { return m_timeline; }
     const Tuning& GetTuning() const { return m_tuning; }
     StockAudit& GetAudit() const { return *m_audit; }
+    const LevelPlayer& GetLevelPlayer() const { return *m_levelPlayer; }
 
 private:
     void Watch();
@@ -80,6 +88,7 @@ private:
     std::optional<App> m_app;
     std::unique_ptr<StockAudit> m_audit;
     std::unique_ptr<Shopkeeper> m_shopkeeper;
+    std::unique_ptr<LevelPlayer> m_levelPlayer;
     Tuning m_tuning;
     std::vector<std::string> m_faults;
     std::string m_screen;
@@ -91,6 +100,4 @@ private:
     float m_lastProgress = 0;
     std::optional<float> m_waitingSince;
     bool m_isTutorialStarted = false;
-    bool m_levelCompleted = false;
-    bool m_isBackFromLevel = false;
 };

@@ -1,4 +1,6 @@
 #include "playthrough/Playthrough.h"
+#include "levels/flow/GameManager.h"
+#include "playthrough/LevelPlayer.h"
 #include "playthrough/StockAudit.h"
 #include "support/OwnProcess.h"
 #include "support/TemporaryFolder.h"
@@ -50,8 +52,79 @@ protected:
         return stacks;
     }
 
+    /// From a fresh save, past the shop's first lesson.
+    void PlayTutorial() const
+    {
+        RunInOwnProcess([&] {
+            Playthrough play(Settings(Goal::TUTORIAL), stdout);
+            play.Play();
+            ASSERT_TRUE(play.IsDone());
+            play.Quit();
+        });
+    }
+
     TemporaryFolder m_data;
 };
+
+/// The entries from the one that begins with `what`, onwards; none when there is none.
+std::span<const Timeline::Entry> From(
+    std::span<const Timeline::Entry> entries, std::string_view what)
+{
+    const auto found = std::ranges::find_if(
+        entries, [what](const Timeline::Entry& entry) { return entry.what.starts_with(what); });
+    return { found, entries.end() };
+}
+
+TEST_F(Playthroughs, ALevelIsPlayedFromTheCounterByHandAndPaysIntoTheShop)
+{
+    PlayTutorial();
+    RunInOwnProcess([&] {
+        Playthrough play(Settings(Goal::LEVEL), stdout);
+        play.Play();
+        ASSERT_TRUE(play.IsDone());
+        const auto entries = From(play.GetTimeline().Entries(), "a visitor comes to the counter");
+        for (const char* step : { "the screen is BuyingMinigameScreen", "bought the item", "wrote",
+                 "confirmed the price", "handed over the item", "the level is won",
+                 "the level earned" }) {
+            EXPECT_FALSE(From(entries, step).empty()) << step;
+        }
+        // What the screen promised is paid, and nothing else moves the cash until the shop is
+        // back.
+        const auto earned = From(entries, "the level earned");
+        const auto back = From(earned, "collected");
+        ASSERT_FALSE(back.empty());
+        int paid = 0;
+        ASSERT_EQ(std::sscanf(From(earned, "the level pays").front().what.c_str(),
+                      "the level pays %d", &paid),
+            1);
+        EXPECT_GT(paid, 0);
+        EXPECT_EQ(back.front().cash - earned.front().cash, paid);
+        play.Quit();
+    });
+}
+
+TEST_F(Playthroughs, TheShooterIsWonWithAndWithoutRapidFireTwiceInOneRun)
+{
+    PlayTutorial();
+    RunInOwnProcess([&] {
+        Playthrough::Settings settings = Settings(Goal::LEVEL);
+        settings.levels = 2;
+        Playthrough play(settings, stdout);
+        play.Play();
+        ASSERT_TRUE(play.IsDone());
+        const auto& shootings = play.GetLevelPlayer().Shootings();
+        ASSERT_EQ(shootings.size(), 2U);
+        // Rapid fire is offered at the first shooting stage after a start.
+        EXPECT_TRUE(shootings[0].hasRapidFire);
+        EXPECT_FALSE(shootings[1].hasRapidFire);
+        EXPECT_NE(shootings[0].level, shootings[1].level);
+        for (const LevelPlayer::Shooting& shooting : shootings) {
+            EXPECT_FLOAT_EQ(shooting.timeScale, 1) << shooting.level;
+            EXPECT_FLOAT_EQ(shooting.fixedStep, GameManager::FIXED_TIME_VALUE) << shooting.level;
+        }
+        play.Quit();
+    });
+}
 
 TEST_F(Playthroughs, FromAFreshSaveTheShopGrowsAndComesBackAsItWasSaved)
 {

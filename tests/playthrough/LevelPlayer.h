@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class SceneObject;
+class Timeline;
+
+namespace VXCore {
+class PopUpBase;
+}
+
+/// A player in a level, from the visitor at the counter back to the shop. It reads the screen as
+/// anyone would and acts only by touch: it haggles, writes the price by hand, swipes the shelves,
+/// shoots and collects. Each turn does what the screen asks, and runs its frames.
+class LevelPlayer : public Tracked {
+public:
+    /// How a shooting stage went, and the clocks as it left them.
+    struct Shooting {
+        int level = 0;
+        bool hasRapidFire = false;
+        float timeScale = 0;
+        float fixedStep = 0;
+    };
+
+    explicit LevelPlayer(Timeline& timeline);
+
+    /// Does what the screen on top asks for. Answers false when it asks for nothing yet. Throws
+    /// `Stall` when it has asked for nothing for long, or what it asks for cannot be done.
+    bool TakeTurn();
+
+    const std::vector<Shooting>& Shootings() const { return m_shootings; }
+    /// The levels whose earnings have been collected and seen paid.
+    int LevelsPaid() const { return m_levelsPaid; }
+
+private:
+    bool AnswerPopUp(Ref<VXCore::PopUpBase> popUp);
+    void AnswerVip();
+    void Haggle();
+    void Price();
+    void Sell();
+    void Shoot();
+    void Collect();
+    void Act(std::string what);
+
+    Timeline& m_timeline;
+    /// Game time of the last thing done, or of the level's start.
+    std::optional<float> m_lastAct;
+    int m_vipOffers = 0;
+    int m_levelsPaid = 0;
+    std::vector<Shooting> m_shootings;
+    /// Of the shelves, since each item is offered once.
+    Ref<SceneObject> m_offered;
+};
