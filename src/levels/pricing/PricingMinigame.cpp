@@ -29,6 +29,9 @@ using Outcome = StageCompleteAnalytics::Outcome;
 
 constexpr float INTERSTITIAL_DELAY = 2;
 constexpr float NEXT_STAGE_DELAY = 1;
+/// The share of the screen's height that the tag may take in the close-up, so that the hint under
+/// it stays clear of the prices at the bottom of the screen. A wide window reaches it first.
+constexpr float TALLEST_CLOSE_UP_TAG = 0.23f;
 
 int EstimatedValue()
 {
@@ -51,6 +54,12 @@ bool ReachesLeftEdge(Ref<RectTransform> tag)
     const float middle = static_cast<float>(Camera::Main()->GetPixelSize().y) / 2;
     const std::optional<Vec2> edge = tag->ScreenToLocal({ 0, middle });
     return !edge || edge->x >= tag->GetRect().min.x;
+}
+
+bool FillsHeight(Ref<RectTransform> tag)
+{
+    const auto screen = static_cast<float>(Camera::Main()->GetPixelSize().y);
+    return tag->GetScreenRect().Size().y >= TALLEST_CLOSE_UP_TAG * screen;
 }
 
 } // namespace
@@ -123,7 +132,7 @@ Routine PricingMinigame::FitCloseUp()
     };
 
     const float startHeight = ScreenHeightOf(tag);
-    while (!ReachesLeftEdge(tag)) {
+    while (!ReachesLeftEdge(tag) && !FillsHeight(tag)) {
         creep(camera->GetForward());
         while (ScreenHeightOf(tag) < startHeight) {
             creep(-camera->GetUp());

@@ -31,7 +31,8 @@ public:
 private:
     Routine SetUp();
     Routine MoveToCloseUp();
-    /// Creeps forward until the tag is as wide as the screen, whatever the screen's shape.
+    /// Creeps forward until the tag is as wide as the screen or, in a wide window, as tall as the
+    /// room above the prices allows.
     Routine FitCloseUp();
     void GameplayEventsOnPriceSet(int price);
     void LeaveStage();

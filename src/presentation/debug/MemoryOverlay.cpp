@@ -97,17 +97,24 @@ void test::DrawOverlay()
 {
     ImmediateOverlay& overlay = *m_overlay;
     overlay.Begin();
-    const auto height = static_cast<float>(Engine::Get().GetScreenSize().y);
+    const Vec2 screen(Engine::Get().GetScreenSize());
     const auto x = static_cast<float>(bx);
     const auto y = static_cast<float>(by);
-    const float buttonTop = height - y - 50;
-    if (overlay.Button(
-            { { 10, buttonTop }, { 10 + x + 180, buttonTop + y + 40 } }, "Get MemInfo", bstyle)) {
+    const float buttonTop = screen.y - y - 50;
+    const float secondLeft = 0.15f * x + x + 200;
+    // The phone's offsets are pixels of a screen wider than some: a narrower one gets the row of
+    // buttons squeezed across, with its text, rather than the second button cut off.
+    const float squeeze = std::min(1.f, (screen.x - 10) / (secondLeft + x + 200));
+    ImmediateOverlay::Style buttonStyle = bstyle;
+    buttonStyle.fontSize *= squeeze;
+    const auto across = [&](float left, float width) {
+        return Rect { { squeeze * left, buttonTop },
+            { squeeze * (left + width), buttonTop + y + 40 } };
+    };
+    if (overlay.Button(across(10, x + 180), "Get MemInfo", buttonStyle)) {
         meminfo::getMemInfo();
     }
-    const float secondLeft = 0.15f * x + x + 200;
-    if (overlay.Button({ { secondLeft, buttonTop }, { secondLeft + x + 200, buttonTop + y + 40 } },
-            "Native Gc Collect", bstyle)) {
+    if (overlay.Button(across(secondLeft, x + 200), "Native Gc Collect", buttonStyle)) {
         meminfo::gc_Collect();
     }
     const MemInfoFigures& figures = meminfo::minf;

@@ -159,4 +159,20 @@ TEST_F(Pricing, FourBoxesFitTheTallestScreen)
     EXPECT_TRUE(CanTap("#Done"));
 }
 
+TEST_F(Pricing, TheTagAndItsHintStayClearOfThePricesInATallOrAWideWindow)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenTag(0);
+            const Rect hint = RectTransform::Of(Scenes::FindObject("#Hint/Card"))->GetScreenRect();
+            const Rect prices =
+                RectTransform::Of(Scenes::FindObject("#PricingMinigameScreen(Clone)/Card"))
+                    ->GetScreenRect();
+            EXPECT_GT(hint.min.y, prices.max.y) << size.x;
+            SaveScreenshot(fmt::format("pricing-{}x{}", size.x, size.y));
+        });
+    }
+}
+
 } // namespace

@@ -34,7 +34,11 @@ TEST_F(DebugStand, TheFrameCounterAveragesTheLastFrames)
 TEST_F(DebugStand, ThePanelsShowOverTheSceneAndTheOverlayAnswersItsButtons)
 {
     EXPECT_FALSE(Scenes::FindObject("Performance")) << "this build takes the panel out";
-    SaveScreenshot("tools-debug");
+    const Picture picture = SaveScreenshot("tools-debug");
+    // The overlay's buttons are dark over the light floor, and the second ends inside the screen.
+    const int right = picture.size.x - 1;
+    EXPECT_LT(picture.At(right - 30, 60).r, 120);
+    EXPECT_GT(picture.At(right, 60).r, 150) << "the second button runs off the screen";
 
     meminfo::minf = {};
     // "Get MemInfo" lies at the bottom left: 35 + 50 from the bottom on a phone.
