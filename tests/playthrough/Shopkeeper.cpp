@@ -576,9 +576,7 @@ bool Shopkeeper::Do(const Job& job)
     }
     m_lastJob = job.what;
     if (job.pad && !m_joystick->WalkTo(job.pad->GetPosition(), 25)) {
-        // What VIPs drop in the street lies beyond the player's reach for good.
-        const bool isForGood = static_cast<bool>(job.pad->GetComponent<MoneyDrop>());
-        m_refused.emplace_back(job.pad, isForGood ? INFINITY : Time::Real() + REFUSAL_SECONDS);
+        m_refused.emplace_back(job.pad, Time::Real() + REFUSAL_SECONDS);
         return false;
     }
     const int64_t cash = Cash();
