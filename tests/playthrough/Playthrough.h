@@ -54,6 +54,9 @@ public:
         std::optional<float> minutes;
         /// Screenshots go there; none without.
         std::filesystem::path shots;
+        /// Off, a level is played as by one who never watches a video: what a video would pay
+        /// for is turned down. The shop never needs one.
+        bool watchesVideos = true;
     };
 
     Playthrough(Settings settings, std::FILE* out, const std::filesystem::path& extraAssets = {});
