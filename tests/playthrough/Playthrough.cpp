@@ -190,6 +190,8 @@ void Playthrough::OnFrame()
         m_timeline.AddSight("the screen is " + (screen.empty() ? "gone" : screen));
     }
     if (!m_tutorialEnd || !IsInShop()) {
+        // A level played meanwhile is no wait.
+        m_waitingSince.reset();
         return;
     }
     const float now = Time::Now();

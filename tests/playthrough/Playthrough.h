@@ -34,7 +34,8 @@ struct Tuning {
     /// After the tutorial.
     std::optional<float> firstRackAffordable;
     std::optional<float> firstRackBought;
-    /// After the tutorial, with cash short of every price spot and upgrade.
+    /// After the tutorial, in the shop with cash short of every price spot and of every upgrade
+    /// that leaves its price button; a level ends it.
     float longestWaitWithNothingToBuy = 0;
     float longestWaitSince = 0;
     std::optional<float> everythingBought;
