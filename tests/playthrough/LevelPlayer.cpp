@@ -96,7 +96,9 @@ std::string LevelName()
 
 } // namespace
 
-LevelPlayer::LevelPlayer(Timeline& timeline) : m_timeline(timeline)
+LevelPlayer::LevelPlayer(Timeline& timeline, bool watchesVideos)
+    : m_timeline(timeline)
+    , m_watchesVideos(watchesVideos)
 {
     GameplayEvents::InspectionFinished.Subscribe(
         this, [this] { m_timeline.AddSight("the glass finds the item's flaw"); });
@@ -169,7 +171,7 @@ bool LevelPlayer::AnswerPopUp(Ref<VXCore::PopUpBase> popUp)
         static_cast<void>(
             StepUntil([object] { return !object || !object->IsActiveInHierarchy(); }, 5));
     };
-    if (popUp.As<PopUpRapidFire>()) {
+    if (popUp.As<PopUpRapidFire>() && m_watchesVideos) {
         // Rapid fire is taken whenever the game offers it.
         const Ref<SceneObject> accept = Reachable("#Accept", object);
         if (accept) {
@@ -199,7 +201,7 @@ void LevelPlayer::AnswerVip()
     // The first offer is free and cannot be turned down; of those that cost a video, every
     // other is taken.
     const bool costsVideo = Scenes::FindObject("#Offer/Accept/Video")->IsActive();
-    const bool takes = !costsVideo || m_vipOffers++ % 2 == 0;
+    const bool takes = !costsVideo || (m_watchesVideos && m_vipOffers++ % 2 == 0);
     if (!(takes ? AcceptVip() : RejectVip())) {
         throw Stall("the VIP's offer cannot be answered");
     }
@@ -267,6 +269,12 @@ void LevelPlayer::Sell()
         // It was handed over; the customer is still looking at it.
         return;
     }
+    // After a VIP is turned away, the customer who comes instead is greeted first; until then the
+    // shelves do not scroll.
+    if (!Minigame::Current().As<SellingMinigame>()->FocusedItem()) {
+        StepSeconds(0.25f);
+        return;
+    }
     m_timeline.AddSight("the shelves before the customer");
     Dealer::SwipeTo(item);
     if (Minigame::Current().As<SellingMinigame>()->FocusedItem() != item) {
@@ -309,7 +317,8 @@ void LevelPlayer::Collect()
         throw Stall("the level complete screen shows no earnings");
     }
     // Every other level the needle is stopped where it pays most, for a video.
-    const bool takesNeedle = m_levelsPaid % 2 == 1 && Reachable("#EarningsNeedle/Multiply");
+    const bool takesNeedle =
+        m_watchesVideos && m_levelsPaid % 2 == 1 && Reachable("#EarningsNeedle/Multiply");
     int paid = *earned;
     const int64_t before = Cash();
     m_timeline.AddSight(fmt::format("the level earned {}", *earned));

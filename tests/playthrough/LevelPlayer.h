@@ -26,7 +26,7 @@ public:
         float fixedStep = 0;
     };
 
-    explicit LevelPlayer(Timeline& timeline);
+    explicit LevelPlayer(Timeline& timeline, bool watchesVideos = true);
 
     /// Does what the screen on top asks for. Answers false when it asks for nothing yet. Throws
     /// `Stall` when it has asked for nothing for long, or what it asks for cannot be done.
@@ -47,6 +47,7 @@ private:
     void Act(std::string what);
 
     Timeline& m_timeline;
+    bool m_watchesVideos;
     /// Game time of the last thing done, or of the level's start.
     std::optional<float> m_lastAct;
     int m_vipOffers = 0;

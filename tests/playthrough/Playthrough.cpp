@@ -158,7 +158,7 @@ void Playthrough::Watch()
     m_audit = std::make_unique<StockAudit>();
     m_shopkeeper =
         std::make_unique<Shopkeeper>(m_timeline, *m_audit, m_settings.goal != Goal::TUTORIAL);
-    m_levelPlayer = std::make_unique<LevelPlayer>(m_timeline);
+    m_levelPlayer = std::make_unique<LevelPlayer>(m_timeline, m_settings.watchesVideos);
     const Ref<SceneObject> watch = SceneObject::Create("PlaythroughWatch");
     watch->SurviveSceneLoads();
     watch->AddComponent<FrameWatch>()->onFrame = Bind(this, &Playthrough::OnFrame);
@@ -190,6 +190,8 @@ void Playthrough::OnFrame()
         m_timeline.AddSight("the screen is " + (screen.empty() ? "gone" : screen));
     }
     if (!m_tutorialEnd || !IsInShop()) {
+        // A level played meanwhile is no wait.
+        m_waitingSince.reset();
         return;
     }
     const float now = Time::Now();

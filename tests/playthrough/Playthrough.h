@@ -34,7 +34,8 @@ struct Tuning {
     /// After the tutorial.
     std::optional<float> firstRackAffordable;
     std::optional<float> firstRackBought;
-    /// After the tutorial, with cash short of every price spot and upgrade.
+    /// After the tutorial, in the shop with cash short of every price spot and of every upgrade
+    /// that leaves its price button; a level ends it.
     float longestWaitWithNothingToBuy = 0;
     float longestWaitSince = 0;
     std::optional<float> everythingBought;
@@ -54,6 +55,9 @@ public:
         std::optional<float> minutes;
         /// Screenshots go there; none without.
         std::filesystem::path shots;
+        /// Off, a level is played as by one who never watches a video: what a video would pay
+        /// for is turned down. The shop never needs one.
+        bool watchesVideos = true;
     };
 
     Playthrough(Settings settings, std::FILE* out, const std::filesystem::path& extraAssets = {});

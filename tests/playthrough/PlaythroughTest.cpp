@@ -139,10 +139,13 @@ TEST_F(Playthroughs, FromAFreshSaveTheShopGrowsAndComesBackAsItWasSaved)
         Playthrough play(Settings(Goal::SHOP, 40), stdout);
         play.Play();
         const auto& entries = play.GetTimeline().Entries();
-        for (const char* bought : { "bought Rack", "bought Armoury",
-                 "upgraded upgrade_assistant_purchase_1", "upgraded upgrade_cashier_purchase_1" }) {
-            EXPECT_THAT(entries, Contains(Field(&Timeline::Entry::what, HasSubstr(bought))));
+        for (const char* done :
+            { "bought Rack", "bought Armoury", "upgraded upgrade_assistant_purchase_1",
+                "upgraded upgrade_cashier_purchase_1", "ammunition is stocked" }) {
+            EXPECT_THAT(entries, Contains(Field(&Timeline::Entry::what, HasSubstr(done))));
         }
+        // What is bought with some to spare leaves no free offer in the way.
+        EXPECT_EQ(play.GetTuning().videos, 0);
         EXPECT_THAT(entries,
             Contains(Field(&Timeline::Entry::what,
                 testing::AllOf(HasSubstr("upgraded"), testing::Not(HasSubstr("purchase"))))));

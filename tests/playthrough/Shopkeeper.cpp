@@ -1,6 +1,7 @@
 #include "playthrough/Shopkeeper.h"
 
 #include "core/facade/GameCoreAccess.h"
+#include "core/facade/Vexmoor.h"
 #include "core/popups/PopUpBase.h"
 #include "engine/base/Time.h"
 #include "framework/bank/BaseBank.h"
@@ -142,11 +143,39 @@ bool IsUpgradeDesk(const Pad& pad)
         && desk->GetParent()->GetComponent<VXGameplay::SceneRoot>();
 }
 
+// A level bought with too little left for the next one at the video's discount leaves a free offer
+// in its row, which hides the price until a video is watched. A player who watches none therefore
+// buys a level only with that much to spare, and opens the shop only while the upgrade bought last
+// is within that reach.
+
+/// Whether buying the next level now leaves the price button in its row.
+bool CanBuyWithoutVideo(std::string_view id)
+{
+    const auto upgrades = VXGameplay::UpgradeManager::Instance();
+    if (!upgrades->IsRegistered(id) || upgrades->IsAtLevelCap(id)) {
+        return false;
+    }
+    const int64_t price = upgrades->GetCost(id);
+    const int next = upgrades->GetLevel(id) + 1;
+    return price <= Cash()
+        && (upgrades->GetUpgradeData(id)->IsAtLevelCap(next)
+            || Cash() - price >= ShopItemButtonBase::Discounted(upgrades->GetCost(id, next)));
+}
+
+/// Whether the row of the upgrade bought last would show its price button if it were built now.
+bool IsLastUpgradeWithinReach()
+{
+    const std::string last = Vexmoor::GetString(ShopItemButtonBase::LAST_PURCHASE_KEY, "");
+    const auto upgrades = VXGameplay::UpgradeManager::Instance();
+    return last.empty() || !upgrades->IsRegistered(last) || upgrades->IsAtLevelCap(last)
+        || Vexmoor::GetBool(ShopItemButtonBase::WAS_FREE_KEY, false, last)
+        || Cash() >= ShopItemButtonBase::Discounted(upgrades->GetCost(last));
+}
+
 /// Of any tab, unlike the desk's badge, which heeds only the staff and the player.
 bool CanAffordUpgrade()
 {
-    return std::ranges::any_of(
-        UPGRADES, [](const char* id) { return ArcadeIdleManager::Instance()->CanUpgrade(id); });
+    return IsLastUpgradeWithinReach() && std::ranges::any_of(UPGRADES, CanBuyWithoutVideo);
 }
 
 bool HasCashier()
@@ -241,7 +270,15 @@ bool Shopkeeper::TakeTurn()
             return true;
         }
         const std::optional<Job> job = ChooseJob();
-        return job && Do(*job);
+        const Currency ammo = Goods("Ammo");
+        const int64_t ammoCarried = Carried()->GetCurrencyAmount(ammo);
+        const bool hasDone = job && Do(*job);
+        // Carried ammunition goes nowhere but onto its racks.
+        if (!m_hasStockedAmmo && Carried()->GetCurrencyAmount(ammo) < ammoCarried) {
+            m_hasStockedAmmo = true;
+            m_timeline.AddSight("ammunition is stocked on its rack");
+        }
+        return hasDone;
     } catch (const DeadReference&) {
         m_finger.Release();
         return false;
@@ -310,8 +347,11 @@ void Shopkeeper::BuyUpgrades(Ref<SceneObject> shop)
         // The list scrolls: what is below comes up under a drag.
         for (int scrolls = 0, taps = 0; scrolls <= MOST_SCROLLS && taps < MOST_TAPS; ++taps) {
             const auto buttons = shop->GetComponentsInChildren<ShopItemButtonNormal>();
-            const auto buyable = std::ranges::find_if(buttons, [](const auto& button) {
-                return button->CanPurchase() && Finger::CanReach(button->GetObject());
+            const auto isOnOffer = [](const auto& button) {
+                return button->CanPurchase() && CanBuyWithoutVideo(button->GetUpgradeID());
+            };
+            const auto buyable = std::ranges::find_if(buttons, [&](const auto& button) {
+                return isOnOffer(button) && Finger::CanReach(button->GetObject());
             });
             if (buyable != buttons.end()) {
                 m_audit.ExpectSpending((*buyable)->GetCost(false));
@@ -319,7 +359,8 @@ void Shopkeeper::BuyUpgrades(Ref<SceneObject> shop)
                 StepSeconds(0.5f);
                 continue;
             }
-            // A standing free offer hides the price, and only a video takes it.
+            // A standing free offer hides the price, and only a video takes it. Buying as above
+            // never leaves one, but a save may hold one already.
             const auto frees = shop->GetComponentsInChildren<ShopItemButtonFree>();
             const auto free = std::ranges::find_if(frees, [](const auto& button) {
                 return button->CanPurchase() && Finger::CanReach(button->GetObject());
@@ -333,7 +374,6 @@ void Shopkeeper::BuyUpgrades(Ref<SceneObject> shop)
                 StepSeconds(0.5f);
                 continue;
             }
-            const auto isOnOffer = [](const auto& button) { return button->CanPurchase(); };
             if (std::ranges::none_of(buttons, isOnOffer) && frees.empty()) {
                 break;
             }
@@ -478,11 +518,41 @@ std::optional<Shopkeeper::Job> Shopkeeper::ChooseJob()
         }
     }
 
+    // Ammunition builds up in the machines' trays by itself. It is worth the walk once a tray holds
+    // what the racks that sell it have room for, or all that it can.
+    const Currency ammo = Goods("Ammo");
+    int64_t ammoRoom = 0;
+    for (const Pad& pad : pads) {
+        const auto rack = pad.station.As<GunRackDepositStation>();
+        if (rack && rack->GetStackableBank()->IsCurrencyAccepted(ammo)) {
+            ammoRoom += std::max(rack->GetStackableBank()->HowMuchCanAcceptOf(ammo), 0);
+        }
+    }
+    const auto trayOf = [](const Pad& pad) -> Ref<StackableBank> {
+        const auto tray = pad.station.As<CollectionStation>();
+        const Ref<SceneObject> machine = tray ? tray->GetObject()->GetParent() : nullptr;
+        return machine && machine->GetComponent<AmmoVendingMachineStation>()
+            ? tray->GetStackableBank()
+            : nullptr;
+    };
+    if (ammoRoom > 0 && !carried->ReachedLimit()) {
+        const auto isStocked = [&](const Pad& pad) {
+            const Ref<StackableBank> tray = trayOf(pad);
+            const int64_t held = tray ? tray->GetCurrencyAmount(ammo) : 0;
+            return held > 0 && (held >= ammoRoom || tray->ReachedLimit());
+        };
+        if (const auto machine = nearest(isStocked)) {
+            return Job { "fetch ammunition", machine->object,
+                [carried, ammo, tray = trayOf(*machine)] {
+                    return tray && tray->GetCurrencyAmount(ammo) > 0 && !carried->ReachedLimit();
+                },
+                15 };
+        }
+    }
+
     if (!carried->ReachedLimit()) {
         const auto isMaker = [](const Pad& pad) {
-            return pad.station.As<GunProductionStation>()
-                || (pad.station.As<CollectionStation>()
-                    && pad.station->GetObject()->GetComponent<AmmoVendingMachineStation>());
+            return static_cast<bool>(pad.station.As<GunProductionStation>());
         };
         if (const auto table = nearest(isMaker)) {
             return Job { "make goods", table->object,
@@ -506,9 +576,7 @@ bool Shopkeeper::Do(const Job& job)
     }
     m_lastJob = job.what;
     if (job.pad && !m_joystick->WalkTo(job.pad->GetPosition(), 25)) {
-        // What VIPs drop in the street lies beyond the player's reach for good.
-        const bool isForGood = static_cast<bool>(job.pad->GetComponent<MoneyDrop>());
-        m_refused.emplace_back(job.pad, isForGood ? INFINITY : Time::Real() + REFUSAL_SECONDS);
+        m_refused.emplace_back(job.pad, Time::Real() + REFUSAL_SECONDS);
         return false;
     }
     const int64_t cash = Cash();

@@ -58,4 +58,5 @@ private:
     std::string m_lastJob;
     /// The upgrade shop's tabs that have been seen.
     std::set<size_t> m_seenTabs;
+    bool m_hasStockedAmmo = false;
 };

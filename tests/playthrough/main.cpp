@@ -18,6 +18,7 @@ constexpr std::string_view USAGE =
   --shots DIR      save a screenshot of each new sight in DIR
   --services FILE  use the outside services that FILE names
   --offline        play as if there were no network
+  --no-videos      turn down whatever a video would pay for
 
 It goes on from the save in DIR, prints a timeline, and ends with 1 when the game stalls or logs an
 error.
@@ -42,6 +43,10 @@ Playthrough::Settings ParseSettings(std::span<const std::string_view> arguments)
     bool hasGoal = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
+        if (name == "--no-videos") {
+            settings.watchesVideos = false;
+            continue;
+        }
         const bool isOwn = name == "--until" || name == "--minutes" || name == "--shots";
         if (!isOwn) {
             game.push_back(name);

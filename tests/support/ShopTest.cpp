@@ -30,12 +30,15 @@ void ShopTest::OpenShop(int64_t cash)
 
 void ShopTest::KeepCustomersAway() const
 {
+    Retune(R"("baseCustomers": \d+)", R"("baseCustomers": -100)");
+}
+
+void ShopTest::Retune(const std::string& pattern, const std::string& replacement) const
+{
     constexpr std::string_view FILE = "FirebaseConfigs/ZindleGameSettings.json";
     std::ifstream shipped(*Assets::LocateFolder() / FILE);
     const std::string settings(std::istreambuf_iterator<char>(shipped), {});
-    WriteAsset(FILE,
-        std::regex_replace(
-            settings, std::regex(R"("baseCustomers": \d+)"), R"("baseCustomers": -100)"));
+    WriteAsset(FILE, std::regex_replace(settings, std::regex(pattern), replacement));
 }
 
 Ref<SceneObject> ShopTest::Find(std::string_view path)

@@ -11,6 +11,9 @@ protected:
     void OpenShop(int64_t cash);
     /// Stops customers from coming, so that the player alone moves things. Call it before opening.
     void KeepCustomersAway() const;
+    /// Rewrites the shipped tuning's text where `pattern` matches, which reaches a value deep
+    /// inside it. Call it before opening.
+    void Retune(const std::string& pattern, const std::string& replacement) const;
 
     static Ref<SceneObject> Find(std::string_view path);
     /// The first bank on that object or below it.

@@ -181,6 +181,9 @@ Routine QueueCustomer::DropMoney()
 {
     while (true) {
         co_await Seconds(ConfigParams::Instance()->arcadeIdleSettingsBlock.moneyDropFrequency);
+        // What would fall in the street is held until the shop's floor, where it can be picked up.
+        co_await Until(
+            [this] { return MoneyDropManager::Instance()->IsOnFloor(GetObject()->GetPosition()); });
         MoneyDropManager::Instance()->Pool().GetElement()->DropAt(GetObject()->GetPosition());
     }
 }

@@ -26,18 +26,23 @@ private:
     COMPONENT(MoneyDrop, BaseBehaviour, m_animator);
 };
 
-/// Keeps the money drops that are not lying about.
+/// Keeps the money drops that are not lying about, and knows where they may lie.
 class MoneyDropManager : public VXCore::SceneSingleton<MoneyDropManager> {
 public:
     static constexpr int INITIAL_SIZE = 10;
 
     VXGameCore::Pool<MoneyDrop>& Pool() { return m_pool.value(); }
+    /// Whether a drop under `position` would lie where the player can walk over it. Customers also
+    /// walk the street, which the player cannot reach.
+    bool IsOnFloor(Vec3 position) const { return m_floor.Contains({ position.x, position.z }); }
 
 private:
     void Init() override { m_pool.emplace(true, m_moneyPrefab, INITIAL_SIZE, GetObject()); }
 
     Template<MoneyDrop> m_moneyPrefab;
+    /// The player's floor in x and z. With none, every place is floor.
+    Rect m_floor { Vec2(-INFINITY), Vec2(INFINITY) };
     std::optional<VXGameCore::Pool<MoneyDrop>> m_pool;
 
-    COMPONENT(MoneyDropManager, SceneSingleton<MoneyDropManager>, m_moneyPrefab);
+    COMPONENT(MoneyDropManager, SceneSingleton<MoneyDropManager>, m_moneyPrefab, m_floor);
 };

@@ -15,9 +15,6 @@ using VXGameplay::UpgradeManager;
 
 namespace {
 
-constexpr std::string_view FREE_OFFER_KEY = "last_free_upgrade";
-constexpr std::string_view WAS_FREE_KEY = "was_last_upgrade_free";
-constexpr std::string_view LAST_PURCHASE_KEY = "last_upgrade_purchased";
 constexpr int PRESS_LAYER = 1;
 
 Ref<VXGameCore::BaseBank> Bank()
@@ -47,14 +44,16 @@ float ShopItemButtonBase::GetDiscountPercentage()
     return Vexmoor::GetGameSettings()->brassholtSettings.arcadeIdleShopSettings.discountPercentage;
 }
 
+int64_t ShopItemButtonBase::Discounted(int64_t fullPrice)
+{
+    const auto full = static_cast<float>(fullPrice);
+    return Maths::RoundToInt(full + GetDiscountPercentage() / -PERCENTAGE * full);
+}
+
 int64_t ShopItemButtonBase::GetCost(bool applyDiscount) const
 {
     const int64_t cost = UpgradeManager::Instance()->GetCost(m_upgradeID);
-    if (!applyDiscount) {
-        return cost;
-    }
-    const auto full = static_cast<float>(cost);
-    return Maths::RoundToInt(full + GetDiscountPercentage() / -PERCENTAGE * full);
+    return applyDiscount ? Discounted(cost) : cost;
 }
 
 bool ShopItemButtonBase::IsMaxLevel() const

@@ -21,11 +21,20 @@ public:
     static constexpr std::string_view ANIM_ACTIVE = "Active";
     static constexpr std::string_view ANIM_PRESSED = "Pressed";
     static constexpr std::string_view ANIM_RV_PRESSED = "RV_Pressed";
+    /// Saved, each under an upgrade id: a free offer stands; the last level was taken free.
+    static constexpr std::string_view FREE_OFFER_KEY = "last_free_upgrade";
+    static constexpr std::string_view WAS_FREE_KEY = "was_last_upgrade_free";
+    /// Saved: the id of the upgrade bought last.
+    static constexpr std::string_view LAST_PURCHASE_KEY = "last_upgrade_purchased";
+
+    /// What a video takes off a full price.
+    static int64_t Discounted(int64_t fullPrice);
 
     /// Brings it up to date, which may show or hide it.
     void Configure(const std::string& upgradeID);
     virtual bool CanPurchase() const = 0;
     int64_t GetCost(bool applyDiscount) const;
+    const std::string& GetUpgradeID() const { return m_upgradeID; }
 
     void Start() override;
 
