@@ -126,7 +126,7 @@ TEST_F(Playthroughs, TheShooterIsWonWithAndWithoutRapidFireTwiceInOneRun)
     });
 }
 
-TEST_F(Playthroughs, FromAFreshSaveTheShopGrowsAndComesBackAsItWasSaved)
+TEST_F(Playthroughs, FromAFreshSaveTheWholeShopIsBoughtAndComesBackAsItWasSaved)
 {
     RunInOwnProcess([&] {
         Playthrough play(Settings(Goal::TUTORIAL), stdout);
@@ -136,8 +136,13 @@ TEST_F(Playthroughs, FromAFreshSaveTheShopGrowsAndComesBackAsItWasSaved)
     });
     // It goes on from that save.
     RunInOwnProcess([&] {
-        Playthrough play(Settings(Goal::SHOP, 40), stdout);
+        // Every area, rack, machine and hire, and all the levels, by one who never watches a video.
+        Playthrough::Settings settings = Settings(Goal::SHOP);
+        settings.watchesVideos = false;
+        Playthrough play(settings, stdout);
         play.Play();
+        EXPECT_TRUE(play.IsDone());
+        EXPECT_TRUE(play.GetTuning().everythingBought);
         const auto& entries = play.GetTimeline().Entries();
         for (const char* done :
             { "bought Rack", "bought Armoury", "upgraded upgrade_assistant_purchase_1",
