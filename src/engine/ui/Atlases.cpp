@@ -60,6 +60,28 @@ Rect UvOf(Vec2 corner, Vec2 size, Vec2 pageSize)
     return { corner / pageSize, (corner + size) / pageSize };
 }
 
+/// A page keeps no pixels of its own: it is pasted together again from its sprites' files when the
+/// driver asks for it, which is once, so that the pixels live only in the driver's copy.
+class AtlasPage final : public Texture {
+public:
+    AtlasPage(Vec2i size, std::vector<PlacedSprite> placed) : m_placed(std::move(placed))
+    {
+        m_size = size;
+    }
+
+    Picture ReadPixels() const override
+    {
+        Picture picture = Picture::Filled(m_size);
+        for (const auto& [sprite, corner] : m_placed) {
+            Paste(picture, sprite->GetTexture()->ReadPixels(), corner);
+        }
+        return picture;
+    }
+
+private:
+    std::vector<PlacedSprite> m_placed;
+};
+
 } // namespace
 
 AtlasRegion SpriteAtlas::Find(const Sprite& sprite)
@@ -89,11 +111,7 @@ void SpriteAtlas::PackFolder(const std::string& folder)
             placed.push_back({ *next, *corner + GUTTER });
         }
 
-        Picture picture = Picture::Filled(packer.GetUsedSize());
-        for (const auto& [sprite, corner] : placed) {
-            Paste(picture, sprite->GetTexture()->ReadPixels(), corner);
-        }
-        const AssetRef<Texture> page = Texture::Create(std::move(picture));
+        const auto page = std::make_shared<AtlasPage>(packer.GetUsedSize(), placed);
         for (const auto& [sprite, corner] : placed) {
             m_regions[sprite->GetPath()] = { page,
                 UvOf(corner, sprite->GetSize(), page->GetSize()) };
