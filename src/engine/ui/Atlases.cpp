@@ -3,7 +3,8 @@
 namespace {
 
 constexpr int SPRITE_PAGE_SIDE = 2048;
-constexpr int LARGEST_PACKED_SIDE = 400;
+/// A larger sprite has a page of its own, so that one that shows alone uploads no neighbours.
+constexpr int LARGEST_SHARED_SIDE = 400;
 /// Filled with a sprite's edge pixels, so that smaller mipmaps take nothing from its neighbours.
 constexpr int GUTTER = 8;
 
@@ -18,10 +19,14 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
+float LongestSide(const Sprite& sprite)
+{
+    return std::max(sprite.GetSize().x, sprite.GetSize().y);
+}
+
 bool IsPackable(const Sprite& sprite)
 {
-    return !sprite.GetPath().empty()
-        && std::max(sprite.GetSize().x, sprite.GetSize().y) <= LARGEST_PACKED_SIDE;
+    return !sprite.GetPath().empty() && LongestSide(sprite) <= SPRITE_PAGE_SIDE - 2 * GUTTER;
 }
 
 /// The tallest first, which wastes the least room on shelves.
@@ -102,6 +107,10 @@ void SpriteAtlas::PackFolder(const std::string& folder)
         ShelfPacker packer(SPRITE_PAGE_SIDE);
         std::vector<PlacedSprite> placed;
         for (; next != sprites.end(); ++next) {
+            const bool isShared = LongestSide(**next) <= LARGEST_SHARED_SIDE;
+            if (!isShared && !placed.empty()) {
+                break;
+            }
             // Whole gutters, so that every sprite starts on a pixel of the first few mipmaps.
             const Vec2i room = (Vec2i((*next)->GetSize()) + 3 * GUTTER - 1) / GUTTER * GUTTER;
             const std::optional<Vec2i> corner = packer.Take(room);
@@ -109,6 +118,10 @@ void SpriteAtlas::PackFolder(const std::string& folder)
                 break;
             }
             placed.push_back({ *next, *corner + GUTTER });
+            if (!isShared) {
+                ++next;
+                break;
+            }
         }
 
         const auto page = std::make_shared<AtlasPage>(packer.GetUsedSize(), placed);
