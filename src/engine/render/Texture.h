@@ -21,7 +21,8 @@ public:
 
     Vec2i GetSize() const { return m_size; }
 
-    /// Empty for a single-channel texture.
+    /// Empty for a single-channel texture. Any thread may call it while nothing changes the
+    /// texture.
     virtual Picture ReadPixels() const;
     void SetPixels(Picture picture);
     /// Changes a part of a single-channel texture. `bytes` holds its rows from the bottom up.

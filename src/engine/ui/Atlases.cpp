@@ -1,5 +1,9 @@
 #include "engine/ui/Atlases.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 namespace {
 
 constexpr int SPRITE_PAGE_SIDE = 2048;
@@ -74,13 +78,33 @@ public:
         m_size = size;
     }
 
+    /// The sprites' files are decoded on worker threads, as that is most of the cost and each
+    /// file stands alone; the page is pasted together on the calling thread.
     Picture ReadPixels() const override
     {
-        Picture picture = Picture::Filled(m_size);
-        for (const auto& [sprite, corner] : m_placed) {
-            Paste(picture, sprite->GetTexture()->ReadPixels(), corner);
+        const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+        const size_t share = (m_placed.size() + workers - 1) / workers;
+        std::vector<std::future<std::vector<Picture>>> decoding;
+        for (size_t first = 0; first < m_placed.size(); first += share) {
+            const std::span<const PlacedSprite> part =
+                std::span(m_placed).subspan(first, std::min(share, m_placed.size() - first));
+            decoding.push_back(std::async(std::launch::async, [part] {
+                std::vector<Picture> pictures;
+                pictures.reserve(part.size());
+                for (const PlacedSprite& placed : part) {
+                    pictures.push_back(placed.sprite->GetTexture()->ReadPixels());
+                }
+                return pictures;
+            }));
         }
-        return picture;
+        Picture page = Picture::Filled(m_size);
+        auto placed = m_placed.begin();
+        for (auto& part : decoding) {
+            for (const Picture& picture : part.get()) {
+                Paste(page, picture, (placed++)->corner);
+            }
+        }
+        return page;
     }
 
 private:
