@@ -63,6 +63,7 @@ void Texture::SetPixels(Picture picture)
     m_size = picture.size;
     m_picture = std::move(picture);
     ++m_version;
+    ++m_wholeVersion;
 }
 
 void Texture::SetRegion(Vec2i corner, Vec2i size, std::span<const uint8_t> bytes)
@@ -73,5 +74,9 @@ void Texture::SetRegion(Vec2i corner, Vec2i size, std::span<const uint8_t> bytes
         std::copy_n(bytes.begin() + y * size.x, size.x,
             m_singleChannel.begin() + (corner.y + y) * m_size.x + corner.x);
     }
+    const std::pair rows(corner.y, corner.y + size.y);
+    m_changedRows = m_changedRows ? std::pair(std::min(m_changedRows->first, rows.first),
+                                        std::max(m_changedRows->second, rows.second))
+                                  : rows;
     ++m_version;
 }

@@ -4,7 +4,9 @@
 #include "engine/render/GpuCopy.h"
 #include "engine/render/Picture.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 
 /// A picture that can be drawn with: a PNG file, or pixels that code supplies. A file is decoded
 /// when its pixels are first needed, so a run that draws nothing pays nothing for it.
@@ -19,7 +21,8 @@ public:
 
     Vec2i GetSize() const { return m_size; }
 
-    /// Empty for a single-channel texture.
+    /// Empty for a single-channel texture. Any thread may call it while nothing changes the
+    /// texture.
     virtual Picture ReadPixels() const;
     void SetPixels(Picture picture);
     /// Changes a part of a single-channel texture. `bytes` holds its rows from the bottom up.
@@ -35,5 +38,10 @@ private:
     Picture m_picture;
     std::vector<uint8_t> m_singleChannel;
     uint32_t m_version = 1;
+    /// Changes only when the pixels are replaced as a whole.
+    uint32_t m_wholeVersion = 1;
+    /// The rows that regions have changed since the graphics card's copy was last brought up to
+    /// date, from and to, so that a page of glyphs is not sent again whole for each new glyph.
+    mutable std::optional<std::pair<int, int>> m_changedRows;
     mutable std::unique_ptr<GpuCopy> m_gpuCopy;
 };

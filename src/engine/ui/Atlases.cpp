@@ -1,9 +1,14 @@
 #include "engine/ui/Atlases.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 namespace {
 
 constexpr int SPRITE_PAGE_SIDE = 2048;
-constexpr int LARGEST_PACKED_SIDE = 400;
+/// A larger sprite has a page of its own, so that one that shows alone uploads no neighbours.
+constexpr int LARGEST_SHARED_SIDE = 400;
 /// Filled with a sprite's edge pixels, so that smaller mipmaps take nothing from its neighbours.
 constexpr int GUTTER = 8;
 
@@ -18,10 +23,14 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
+float LongestSide(const Sprite& sprite)
+{
+    return std::max(sprite.GetSize().x, sprite.GetSize().y);
+}
+
 bool IsPackable(const Sprite& sprite)
 {
-    return !sprite.GetPath().empty()
-        && std::max(sprite.GetSize().x, sprite.GetSize().y) <= LARGEST_PACKED_SIDE;
+    return !sprite.GetPath().empty() && LongestSide(sprite) <= SPRITE_PAGE_SIDE - 2 * GUTTER;
 }
 
 /// The tallest first, which wastes the least room on shelves.
@@ -60,6 +69,48 @@ Rect UvOf(Vec2 corner, Vec2 size, Vec2 pageSize)
     return { corner / pageSize, (corner + size) / pageSize };
 }
 
+/// A page keeps no pixels of its own: it is pasted together again from its sprites' files when the
+/// driver asks for it, which is once, so that the pixels live only in the driver's copy.
+class AtlasPage final : public Texture {
+public:
+    AtlasPage(Vec2i size, std::vector<PlacedSprite> placed) : m_placed(std::move(placed))
+    {
+        m_size = size;
+    }
+
+    /// The sprites' files are decoded on worker threads, as that is most of the cost and each
+    /// file stands alone; the page is pasted together on the calling thread.
+    Picture ReadPixels() const override
+    {
+        const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+        const size_t share = (m_placed.size() + workers - 1) / workers;
+        std::vector<std::future<std::vector<Picture>>> decoding;
+        for (size_t first = 0; first < m_placed.size(); first += share) {
+            const std::span<const PlacedSprite> part =
+                std::span(m_placed).subspan(first, std::min(share, m_placed.size() - first));
+            decoding.push_back(std::async(std::launch::async, [part] {
+                std::vector<Picture> pictures;
+                pictures.reserve(part.size());
+                for (const PlacedSprite& placed : part) {
+                    pictures.push_back(placed.sprite->GetTexture()->ReadPixels());
+                }
+                return pictures;
+            }));
+        }
+        Picture page = Picture::Filled(m_size);
+        auto placed = m_placed.begin();
+        for (auto& part : decoding) {
+            for (const Picture& picture : part.get()) {
+                Paste(page, picture, (placed++)->corner);
+            }
+        }
+        return page;
+    }
+
+private:
+    std::vector<PlacedSprite> m_placed;
+};
+
 } // namespace
 
 AtlasRegion SpriteAtlas::Find(const Sprite& sprite)
@@ -80,6 +131,10 @@ void SpriteAtlas::PackFolder(const std::string& folder)
         ShelfPacker packer(SPRITE_PAGE_SIDE);
         std::vector<PlacedSprite> placed;
         for (; next != sprites.end(); ++next) {
+            const bool isShared = LongestSide(**next) <= LARGEST_SHARED_SIDE;
+            if (!isShared && !placed.empty()) {
+                break;
+            }
             // Whole gutters, so that every sprite starts on a pixel of the first few mipmaps.
             const Vec2i room = (Vec2i((*next)->GetSize()) + 3 * GUTTER - 1) / GUTTER * GUTTER;
             const std::optional<Vec2i> corner = packer.Take(room);
@@ -87,13 +142,13 @@ void SpriteAtlas::PackFolder(const std::string& folder)
                 break;
             }
             placed.push_back({ *next, *corner + GUTTER });
+            if (!isShared) {
+                ++next;
+                break;
+            }
         }
 
-        Picture picture = Picture::Filled(packer.GetUsedSize());
-        for (const auto& [sprite, corner] : placed) {
-            Paste(picture, sprite->GetTexture()->ReadPixels(), corner);
-        }
-        const AssetRef<Texture> page = Texture::Create(std::move(picture));
+        const auto page = std::make_shared<AtlasPage>(packer.GetUsedSize(), placed);
         for (const auto& [sprite, corner] : placed) {
             m_regions[sprite->GetPath()] = { page,
                 UvOf(corner, sprite->GetSize(), page->GetSize()) };

@@ -18,7 +18,9 @@ struct AtlasRegion {
 /// is uploaded once and never again.
 class SpriteAtlas : public EngineSystem {
 public:
-    /// A large sprite, or one made by code, keeps its own texture.
+    /// A sprite made by code, or one too large for a page, keeps its own texture. A large one has
+    /// a page of its own, so that what the interface draws with is one kind of texture: a software
+    /// driver builds a program for each kind that it meets, which takes longer than a frame.
     static AtlasRegion Find(const Sprite& sprite);
 
     void OnPhase(FramePhase /*phase*/) override { }

@@ -106,6 +106,20 @@ TEST_F(InterfaceDrawing, WorldTextIsSeenByTheCameraAndFollowsItsWords)
     EXPECT_EQ(CountRed(Graphics::Capture()), 0);
 }
 
+TEST_F(InterfaceDrawing, GlyphsMadeAfterThePageWasSentShowToo)
+{
+    LoadOverBlack(R"({ "name": "Line", "components": { "RectTransform": { "size": [1000, 300] },
+        "Text": { "text": "8", "fontSize": 100, "colour": "#FF0000" } } })");
+    const int one = CountRed(Graphics::Capture());
+    ASSERT_GT(one, 500);
+    // Each new glyph lands on the page that the first was sent with.
+    Get<Text>("#Line")->SetText("8Q");
+    const int two = CountRed(Graphics::Capture());
+    Get<Text>("#Line")->SetText("8QW");
+    EXPECT_GT(two, one * 3 / 2);
+    EXPECT_GT(CountRed(Graphics::Capture()), two + one / 2);
+}
+
 TEST_F(InterfaceDrawing, TextIsPlacedByItsAlignmentOutlinedAndSharpAtAnySize)
 {
     LoadOverBlack(R"({ "name": "Line", "components": { "RectTransform": { "size": [1000, 300] },

@@ -147,6 +147,11 @@ public:
     void BeginView(const RenderTexture& target, const View& view) override
     {
         m_view = view;
+        if (!m_shadowMap) {
+            // A lit surface reads a map even where nothing casts: any will do, so long as it is
+            // the kind that shadowed views read.
+            m_shadowMap.emplace(std::max(Graphics::Settings().shadowResolution, 1));
+        }
         Aim(GlTextures::GetSceneBuffers(target, view.samples).framebuffer, target.GetSize());
         ClearBuffers(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, view.background);
     }
@@ -226,9 +231,8 @@ private:
         const LightSettings& light = *m_view.light;
         const bool isLit = material.shading == Shading::LIT;
         GlProgram& program = m_shaders.Use(Shaders::Kind::SURFACE,
-            (isLit ? Shaders::LIT : 0) | (isLit && m_view.shadows ? Shaders::SHADOWED : 0)
-                | (material.texture ? Shaders::TEXTURED : 0) | (light.fog ? Shaders::FOGGED : 0)
-                | (m_view.hasVignette ? Shaders::VIGNETTED : 0));
+            (isLit ? Shaders::LIT : 0) | (material.texture ? Shaders::TEXTURED : 0)
+                | (light.fog ? Shaders::FOGGED : 0));
         const Colour tint = ColourOf(draw, "_Color");
         program.Set("u_toClip", m_view.toClip);
         program.Set("u_pixelSize", 1.0f / Vec2(m_view.pixelSize));
@@ -240,6 +244,7 @@ private:
         program.Set(
             "u_fogRange", Vec2(light.fogStart, Maths::Divide(1, light.fogEnd - light.fogStart)));
         program.Set("u_fogDensity", Vec2(static_cast<float>(light.fogMode), light.fogDensity));
+        program.Set("u_vignette", m_view.hasVignette ? 1 : 0);
         if (isLit) {
             SetLight(program, light);
         }
@@ -262,6 +267,8 @@ private:
             program.Set("u_shadowStrength", light.shadowStrength);
             program.Set("u_shadowOffset", shadows->texelSize * SHADOW_OFFSET);
             program.Set("u_shadowTexel", 1 / static_cast<float>(shadows->resolution));
+        } else {
+            program.Set("u_shadowStrength", 0);
         }
     }
 

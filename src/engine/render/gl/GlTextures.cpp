@@ -107,9 +107,24 @@ GlTexture& GlTextures::Prepare(const Texture& texture)
     auto& copy = static_cast<GlTexture&>(*texture.m_gpuCopy);
     if (std::exchange(copy.version, texture.m_version) != texture.m_version) {
         glBindTexture(GL_TEXTURE_2D, copy.name);
-        Upload(texture);
+        const bool isWhole =
+            std::exchange(copy.wholeVersion, texture.m_wholeVersion) != texture.m_wholeVersion;
+        if (!isWhole && !texture.m_singleChannel.empty() && texture.m_changedRows) {
+            UploadChangedRows(texture);
+        } else {
+            Upload(texture);
+        }
+        texture.m_changedRows.reset();
     }
     return copy;
+}
+
+void GlTextures::UploadChangedRows(const Texture& texture)
+{
+    const auto [from, to] = *texture.m_changedRows;
+    const int width = texture.m_size.x;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, to - from, GL_RED, GL_UNSIGNED_BYTE,
+        texture.m_singleChannel.data() + static_cast<ptrdiff_t>(from) * width);
 }
 
 void GlTextures::Upload(const Texture& texture)

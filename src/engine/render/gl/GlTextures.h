@@ -15,6 +15,8 @@ struct GlSceneBuffers {
 
 /// Its colours are premultiplied by alpha, so that filtering leaves no dark fringes.
 struct GlTexture : GpuCopy {
+    /// The original's whole version when it was last uploaded whole.
+    uint32_t wholeVersion = 0;
     GlObject name { GlObject::Kind::TEXTURE };
     std::optional<GlObject> framebuffer;
     std::optional<GlSceneBuffers> scene;
@@ -31,4 +33,5 @@ public:
 private:
     static GlTexture& Prepare(const Texture& texture);
     static void Upload(const Texture& texture);
+    static void UploadChangedRows(const Texture& texture);
 };

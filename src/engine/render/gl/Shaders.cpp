@@ -94,7 +94,7 @@ in vec3 v_shadowPoint;
 in vec2 v_uv;
 uniform sampler2D u_picture;
 uniform highp sampler2DShadow u_shadowMap;
-uniform float u_alpha, u_shadowTexel;
+uniform float u_alpha, u_shadowTexel, u_vignette;
 uniform vec4 u_fogColour;
 uniform vec2 u_pixelSize;
 out vec4 o_colour;
@@ -109,7 +109,7 @@ float Sunshine(float x, float y)
 void main()
 {
     vec4 colour = vec4(v_sunny, 1.0);
-#if SHADOWED
+#if LIT
     float sunshine = (Sunshine(-0.9, -0.4) + Sunshine(0.4, -0.9) + Sunshine(0.9, 0.4) + Sunshine(-0.4, 0.9)) / 4.0;
     // Shadows fade out at the edge of the map.
     vec2 offCentre = abs(v_shadowPoint.xy - 0.5);
@@ -122,11 +122,9 @@ void main()
 #if FOGGED
     colour.rgb = mix(colour.rgb, u_fogColour.rgb * colour.a, clamp(v_fog, 0.0, 1.0));
 #endif
-#if VIGNETTED
     vec2 fromCentre = gl_FragCoord.xy * u_pixelSize - 0.5;
     float corner = dot(fromCentre, fromCentre);
-    colour.rgb *= 1.0 - corner * corner * vec3(0.7, 0.62, 0.4);
-#endif
+    colour.rgb *= 1.0 - corner * corner * u_vignette * vec3(0.7, 0.62, 0.4);
     o_colour = colour * u_alpha;
 })";
 
@@ -221,7 +219,7 @@ constexpr Sources SOURCES[] {
 };
 
 /// In the order of the bits of `Shaders::Feature`.
-constexpr std::string_view FEATURE_NAMES[] { "LIT", "SHADOWED", "TEXTURED", "FOGGED", "VIGNETTED" };
+constexpr std::string_view FEATURE_NAMES[] { "LIT", "TEXTURED", "FOGGED" };
 
 std::string Defines(unsigned features)
 {

@@ -9,8 +9,11 @@ class Shaders {
 public:
     enum class Kind { SHADOW_CASTER, SURFACE, OUTLINE, FLAT, DISTANCE_FIELD };
 
-    /// What a `SURFACE` does beyond showing its colour. Each costs only those who use it.
-    enum Feature : unsigned { LIT = 1, SHADOWED = 2, TEXTURED = 4, FOGGED = 8, VIGNETTED = 16 };
+    /// What a `SURFACE` does beyond showing its colour. Each costs only those who use it. A lit
+    /// surface always reads the shadow map, and the vignette is a uniform: a software driver builds
+    /// its own program for each new pairing of shader and state when it first draws with it, which
+    /// takes longer than a frame, so what the scenes share is kept to as few programs as it can be.
+    enum Feature : unsigned { LIT = 1, TEXTURED = 2, FOGGED = 4 };
 
     static constexpr int PICTURE_UNIT = 0;
     static constexpr int SHADOW_UNIT = 1;
