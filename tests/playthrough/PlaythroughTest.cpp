@@ -4,6 +4,7 @@
 #include "playthrough/StockAudit.h"
 #include "support/OwnProcess.h"
 #include "support/TemporaryFolder.h"
+#include "world/tutorial/ArcadeIdleFTUEManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace {
 using testing::Contains;
 using testing::Field;
 using testing::HasSubstr;
+using FtueStage = ArcadeIdleGameEnums::FtueStage;
 
 /// Whole runs of the real game, each in a process of its own, on one save that carries over.
 class Playthroughs : public testing::Test {
@@ -163,6 +165,32 @@ TEST_F(Playthroughs, FromAFreshSaveTheWholeShopIsBoughtAndComesBackAsItWasSaved)
         const auto stacks = StockAudit::SavedStacks();
         EXPECT_GT(stacks.size(), 20U);
         EXPECT_EQ(stacks, ReadStacks(StacksFile()));
+        play.Quit();
+    });
+}
+
+// With no network, ads and remote settings fail as they would on a train; the game logs no error,
+// and the next start, offline too, finds the tutorial over and every stack and the cash as saved.
+TEST_F(Playthroughs, OfflineTheShopOpensGrowsAndKeepsItsSave)
+{
+    Playthrough::Settings offline = Settings(Goal::SHOP, 5);
+    offline.game.isOffline = true;
+    RunInOwnProcess([&] {
+        Playthrough play(offline, stdout);
+        play.Play();
+        EXPECT_THAT(play.GetTimeline().Entries(),
+            Contains(Field(&Timeline::Entry::what, HasSubstr("tutorial stage INITIAL_CUSTOMERS"))));
+        EXPECT_THAT(play.GetTimeline().Entries(),
+            Contains(Field(&Timeline::Entry::what, HasSubstr("bought Rack"))));
+        WriteStacks(StacksFile());
+        play.Quit();
+    });
+    RunInOwnProcess([&] {
+        Playthrough play(offline, stdout);
+        play.Open();
+        EXPECT_TRUE(
+            ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS));
+        EXPECT_EQ(StockAudit::SavedStacks(), ReadStacks(StacksFile()));
         play.Quit();
     });
 }
