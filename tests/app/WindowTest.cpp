@@ -33,6 +33,13 @@ bool IsInstalled(std::string_view program)
     return false;
 }
 
+bool IsTeal(std::optional<uint32_t> colour)
+{
+    const uint32_t red = colour.value_or(0) >> 16;
+    const uint32_t green = colour.value_or(0) >> 8 & 0xFF;
+    return red < 100 && green > 150;
+}
+
 /// Whether `condition` holds within that time, looked at ten times a second.
 bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds longest)
 {
@@ -61,6 +68,8 @@ std::optional<int> WaitForExit(pid_t child, std::chrono::seconds longest)
 /// The real program in a window on a display of its own, played with the mouse as a player would.
 class RealWindow : public PlayTest {
 protected:
+    /// Small, so that software rendering keeps up on a busy machine, and on one thread, which the
+    /// others' work cannot hold up.
     pid_t LaunchProgram(const fs::path& output) const
     {
         const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "brassholt";
@@ -72,8 +81,9 @@ protected:
             if (std::freopen(output.c_str(), "w", stdout)
                 && std::freopen(output.c_str(), "a", stderr)) {
                 unsetenv("SDL_VIDEODRIVER");
+                setenv("LP_NUM_THREADS", "0", 1);
                 execl(program.c_str(), "brassholt", "--data-dir", data.c_str(), "--seed", "1",
-                    "--services", services.c_str(), nullptr);
+                    "--services", services.c_str(), "--size", "216x384", nullptr);
             }
             _exit(127);
         }
@@ -114,12 +124,17 @@ TEST_F(RealWindow, ADragMovesThePlayerAndWhatItEarnsIsThereAfterTheWindowCloses)
     const std::optional<uint64_t> window = VirtualDisplay::WaitForWindow(game, 30s);
     ASSERT_TRUE(window) << "no window appeared; the program said: " << *Files::Read(output);
     ASSERT_TRUE(WaitFor([&] { return HasStarted(); }, 60s)) << "the game never started";
-    std::this_thread::sleep_for(1s);
+    // The splash and the loading screen are teal all over; the shop's first frames are slow to
+    // draw, and the game's clock lags behind while they are.
+    ASSERT_TRUE(WaitFor([&] { return !IsTeal(display->ReadPixel(*window, 10, 200)); }, 60s))
+        << "the loading screen stays up";
+    std::this_thread::sleep_for(2s);
 
     // From the player, up and to the right: it meets the front of the table and slides along it
-    // over its pad, and stops there at any moment of that when the finger lifts.
-    const std::string drag = fmt::format("xdotool mousemove --window {0} 270 520 mousedown 1 "
-                                         "mousemove --window {0} 320 470 sleep 1.25 mouseup 1",
+    // over its pad, where it stops when the finger lifts. The pad is passed in 0.85 to 1.7 s; the
+    // finger lifts late in that, in case the game's clock lags behind on a busy machine.
+    const std::string drag = fmt::format("xdotool mousemove --window {0} 108 208 mousedown 1 "
+                                         "mousemove --window {0} 128 188 sleep 1.5 mouseup 1",
         *window);
     ASSERT_EQ(std::system(drag.c_str()), 0) << drag;
     std::this_thread::sleep_for(3s);

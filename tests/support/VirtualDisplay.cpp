@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,6 +141,21 @@ std::optional<uint64_t> VirtualDisplay::WaitForWindow(int pid, std::chrono::seco
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return std::nullopt;
+}
+
+std::optional<uint32_t> VirtualDisplay::ReadPixel(uint64_t window, int x, int y) const
+{
+    Display* display = XOpenDisplay(m_name.c_str());
+    if (!display) {
+        return std::nullopt;
+    }
+    std::optional<uint32_t> colour;
+    if (XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap)) {
+        colour = static_cast<uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return colour;
 }
 
 void VirtualDisplay::RequestClose(uint64_t window) const

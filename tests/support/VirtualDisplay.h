@@ -23,6 +23,8 @@ public:
 
     /// The first window that the process maps, once it has; none when it has not within that time.
     static std::optional<uint64_t> WaitForWindow(int pid, std::chrono::seconds longest);
+    /// The colour of a pixel of the window as it shows now, as 0xRRGGBB, counted from its top left.
+    std::optional<uint32_t> ReadPixel(uint64_t window, int x, int y) const;
     /// Asks the window to close, as a window manager's close button does.
     void RequestClose(uint64_t window) const;
 
