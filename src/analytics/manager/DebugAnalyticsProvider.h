@@ -8,7 +8,7 @@
 namespace VXAnalytics {
 
 /// Keeps the latest events' data in memory and announces each event, for those who want to watch
-/// the events. Only the latest are kept, as a session of some hours sends tens of thousands.
+/// the events. Only the latest are kept, as some hours of play send tens of thousands.
 class DebugAnalyticsProvider : public BaseProvider {
 public:
     static constexpr size_t EVENTS_KEPT = 256;

@@ -131,7 +131,7 @@ TEST_F(Analytics, AFailingProviderHoldsUpNoOther)
     EXPECT_EQ(m_log.TakeErrors("cannot "), 2);
 }
 
-// A session of some hours sends tens of thousands of events; the watchers hear them all, and the
+// Some hours of play send tens of thousands of events; the watchers hear them all, and the
 // debug provider's memory keeps only the latest.
 TEST_F(Analytics, TheDebugProviderKeepsOnlyTheLatestEvents)
 {
