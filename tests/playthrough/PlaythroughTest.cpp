@@ -1,20 +1,73 @@
 #include "playthrough/Playthrough.h"
+#include "core/project/ProjectSaveDataInterface.h"
+#include "core/save/CoreBuckets.h"
+#include "economy/ledger/MutationHistoryManager.h"
+#include "engine/base/Time.h"
 #include "levels/flow/GameManager.h"
+#include "platform/phone/PreferenceStore.h"
 #include "playthrough/LevelPlayer.h"
 #include "playthrough/StockAudit.h"
+#include "support/EngineTest.h"
+#include "support/Environment.h"
 #include "support/OwnProcess.h"
 #include "support/TemporaryFolder.h"
+#include "world/tutorial/ArcadeIdleFTUEManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <fstream>
+
+#include <malloc.h>
 
 namespace {
 
 using testing::Contains;
 using testing::Field;
 using testing::HasSubstr;
+using FtueStage = ArcadeIdleGameEnums::FtueStage;
+
+/// How much the game keeps in its store, as it has last saved it: the buckets, and the records of
+/// the ledger, which are each an entry of their own.
+struct SaveFigures {
+    size_t bucketBytes = 0;
+    int records = 0;
+};
+
+SaveFigures MeasureSave()
+{
+    VXCore::BucketList buckets = VXCore::CreateCoreBuckets();
+    ProjectSaveDataInterface().CreateProjectBuckets(buckets);
+    SaveFigures figures;
+    platform::PreferenceStore& store = platform::Get().Preferences();
+    for (const auto& bucket : buckets) {
+        figures.bucketBytes += store.GetString(bucket->GetBucketKey()).size();
+    }
+    figures.records =
+        store.GetInt(std::string(VXZindle::MutationHistoryManager::MUTATION_INDEX), 1) - 1;
+    return figures;
+}
+
+/// In bytes: what the process holds in memory, and what of it is allocated from the heap.
+struct MemoryFigures {
+    size_t resident = 0;
+    size_t heap = 0;
+};
+
+MemoryFigures MeasureMemory()
+{
+    std::ifstream status("/proc/self/status");
+    size_t resident = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            resident = std::stoul(line.substr(6)) * 1024;
+        }
+    }
+    const struct mallinfo2 heap = mallinfo2();
+    return { resident, heap.uordblks + heap.hblkhd };
+}
 
 /// Whole runs of the real game, each in a process of its own, on one save that carries over.
 class Playthroughs : public testing::Test {
@@ -164,6 +217,65 @@ TEST_F(Playthroughs, FromAFreshSaveTheWholeShopIsBoughtAndComesBackAsItWasSaved)
         EXPECT_GT(stacks.size(), 20U);
         EXPECT_EQ(stacks, ReadStacks(StacksFile()));
         play.Quit();
+    });
+}
+
+// With no network, ads and remote settings fail as they would on a train; the tutorial plays
+// through and the game logs no error, and the next start, offline too, finds the tutorial over and
+// every stack and the cash as saved.
+TEST_F(Playthroughs, OfflineTheTutorialPlaysAndItsSaveIsKept)
+{
+    Playthrough::Settings offline = Settings(Goal::TUTORIAL);
+    offline.game.isOffline = true;
+    RunInOwnProcess([&] {
+        Playthrough play(offline, stdout);
+        play.Play();
+        EXPECT_TRUE(play.IsDone());
+        WriteStacks(StacksFile());
+        play.Quit();
+    });
+    RunInOwnProcess([&] {
+        Playthrough play(offline, stdout);
+        play.Open();
+        EXPECT_TRUE(
+            ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS));
+        EXPECT_EQ(StockAudit::SavedStacks(), ReadStacks(StacksFile()));
+        play.Quit();
+    });
+}
+
+// A shop with everything bought, left open: customers come, the staff serve them and VIPs drop
+// notes that nobody picks up. After a first while, an hour more grows neither the save nor the heap
+// by 5%. BRASSHOLT_IDLE_HOURS makes that hour longer.
+TEST_F(Playthroughs, LeftOpenTheShopGrowsNeitherItsSaveNorItsMemory)
+{
+    RunInOwnProcess([&] {
+        Playthrough play(Settings(Goal::SHOP), stdout);
+        play.Play();
+        play.Quit();
+    });
+    RunInOwnProcess([&] {
+        App app(Settings(Goal::SHOP).game);
+        const auto measure = [&](float minutes) {
+            StepSeconds(minutes * 60);
+            // Saves every changed bucket.
+            Engine::Get().SetFocus(false);
+            Engine::Get().SetFocus(true);
+            const std::pair figures(MeasureSave(), MeasureMemory());
+            fmt::print("after {:.0f} min: save {} bytes and {} ledger records, {} bytes resident, "
+                       "{} on the heap\n",
+                Time::Now() / 60, figures.first.bucketBytes, figures.first.records,
+                figures.second.resident, figures.second.heap);
+            return figures;
+        };
+        const auto [save, memory] = measure(20);
+        const auto [laterSave, laterMemory] =
+            measure(60.0f * static_cast<float>(NumberFromEnvironment("BRASSHOLT_IDLE_HOURS", 1)));
+        EXPECT_LT(laterSave.bucketBytes, save.bucketBytes * 105 / 100);
+        EXPECT_EQ(laterSave.records, save.records);
+        EXPECT_LT(laterMemory.heap, memory.heap * 105 / 100);
+        EXPECT_LT(laterMemory.resident, memory.resident * 105 / 100);
+        app.Quit();
     });
 }
 

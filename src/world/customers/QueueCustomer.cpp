@@ -184,7 +184,7 @@ Routine QueueCustomer::DropMoney()
         // What would fall in the street is held until the shop's floor, where it can be picked up.
         co_await Until(
             [this] { return MoneyDropManager::Instance()->IsOnFloor(GetObject()->GetPosition()); });
-        MoneyDropManager::Instance()->Pool().GetElement()->DropAt(GetObject()->GetPosition());
+        MoneyDropManager::Instance()->Drop(GetObject()->GetPosition());
     }
 }
 

@@ -20,6 +20,20 @@ void MoneyDrop::OnTriggerEnter(Ref<Collider> other)
     }
     const auto& settings = Vexmoor::GetGameSettings()->brassholtSettings.arcadeIdleCustomerSettings;
     VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->AddMoney(settings.arcadeVIPCustomerMoneyDrop);
-    m_animator->Play(ANIM_COLLECT,
-        Bind(this, [this] { MoneyDropManager::Instance()->Pool().ReturnElement(this); }));
+    m_animator->Play(
+        ANIM_COLLECT, Bind(this, [this] { MoneyDropManager::Instance()->Return(this); }));
+}
+
+void MoneyDropManager::Drop(Vec3 position)
+{
+    if (m_lyingAbout < MOST_LYING_ABOUT) {
+        ++m_lyingAbout;
+        m_pool->GetElement()->DropAt(position);
+    }
+}
+
+void MoneyDropManager::Return(Ref<MoneyDrop> drop)
+{
+    --m_lyingAbout;
+    m_pool->ReturnElement(drop);
 }

@@ -7,6 +7,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/json/JsonSerializer.h"
 #include "support/AnalyticsWatch.h"
 #include "support/GameTest.h"
 
@@ -128,6 +129,27 @@ TEST_F(Analytics, AFailingProviderHoldsUpNoOther)
     manager.FlushSession();
     EXPECT_THAT(SentPopups(), ElementsAre("shop"));
     EXPECT_EQ(m_log.TakeErrors("cannot "), 2);
+}
+
+// Some hours of play send tens of thousands of events; the watchers hear them all, and the
+// debug provider's memory keeps only the latest.
+TEST_F(Analytics, TheDebugProviderKeepsOnlyTheLatestEvents)
+{
+    StartGame();
+    const Ref<SceneObject> host = SceneObject::Create("Providers");
+    const Ref<DebugAnalyticsProvider> debug = host->AddComponent<DebugAnalyticsProvider>();
+    AnalyticsManager manager;
+    manager.RegisterProvider(debug);
+    const AnalyticsWatch sent;
+    const size_t count = DebugAnalyticsProvider::EVENTS_KEPT + 10;
+    for (size_t i = 0; i < count; ++i) {
+        const auto popup = Popup(std::to_string(i));
+        manager.AddInstantEvent(*popup);
+    }
+    EXPECT_THAT(sent.Named("player_popup"), SizeIs(count));
+    ASSERT_THAT(debug->GetEvents(), SizeIs(DebugAnalyticsProvider::EVENTS_KEPT));
+    EXPECT_THAT(*VXCore::JsonSerializer::JsonEncode(debug->GetEvents().back()),
+        testing::HasSubstr(std::to_string(count - 1)));
 }
 
 } // namespace

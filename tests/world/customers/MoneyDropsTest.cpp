@@ -40,4 +40,25 @@ TEST_F(MoneyDrops, AVipFromTheStreetDropsMoneyOnlyWhereThePlayerCanWalk)
     EXPECT_GT(Cash(), 0);
 }
 
+// With nobody to pick them up, the shop would fill with notes for as long as it stays open; a few
+// dozen lie about at most, and one that is picked up makes room for the next.
+TEST_F(MoneyDrops, AtMostAFewDozenLieAboutUntilThePlayerPicksOneUp)
+{
+    OpenShop(0);
+    const Ref<MoneyDropManager> drops = MoneyDropManager::Instance();
+    const Vec3 spot = Find("Front/Table/Pad")->GetPosition();
+    for (int i = 0; i < MoneyDropManager::MOST_LYING_ABOUT + 10; ++i) {
+        drops->Drop(spot);
+    }
+    Step();
+    EXPECT_EQ(drops->CountLyingAbout(), MoneyDropManager::MOST_LYING_ABOUT);
+    EXPECT_EQ(Scenes::FindComponents<MoneyDrop>().size(), MoneyDropManager::MOST_LYING_ABOUT);
+
+    StandOn("Front/Table/Pad", 2);
+    EXPECT_GT(Cash(), 0);
+    EXPECT_LT(drops->CountLyingAbout(), MoneyDropManager::MOST_LYING_ABOUT);
+    drops->Drop(spot);
+    EXPECT_EQ(Scenes::FindComponents<MoneyDrop>().size(), drops->CountLyingAbout());
+}
+
 } // namespace
