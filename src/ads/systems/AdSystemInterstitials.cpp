@@ -26,18 +26,18 @@ void AdSystemInterstitials::OnInitialised()
     GameCoreEvents::GameStageStarted.Subscribe(this, &Self::OnGameStarted);
     AdsProviderBase::OnInterstitialAdLoadFailedEvent.Subscribe(this, &Self::OnLoadFailed);
     AdsProviderBase::OnInterstitialAdShowFailedEvent.Subscribe(this, &Self::OnShowFailed);
-    AdsProviderBase::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::AdFinishedEvent);
+    AdEvents::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::AdFinishedEvent);
     AdsProviderBase::OnInterstitialAdReadyEvent.Subscribe(this, [this] {
         LogAds("Interstitial Ad - ready event");
         TryShowSplashAd();
     });
-    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Subscribe(
+    AdEvents::OnInterstitialAdShowSucceededEvent.Subscribe(
         this, [] { LogAds("Interstitial Ad - show success event"); });
-    AdsProviderBase::OnInterstitialAdClickedEvent.Subscribe(this, [this](const std::string&) {
+    AdEvents::OnInterstitialAdClickedEvent.Subscribe(this, [this](const std::string&) {
         LogAds("Interstitial Ad - clicked event, location: {0}", m_currentAdLocation);
         SendOrlithAdEvent(AdInteraction::CLICKED);
     });
-    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
+    AdEvents::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
         LogAds("Interstitial Ad - started event ");
         AdEvents::AdStartedShow.Send();
     });

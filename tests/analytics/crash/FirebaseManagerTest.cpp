@@ -1,7 +1,6 @@
 #include "analytics/crash/FirebaseManager.h"
 
 #include "ads/events/AdEvents.h"
-#include "ads/providers/AdsProviderBase.h"
 #include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/GameCoreAccess.h"
 #include "framework/events/GameCoreEvents.h"
@@ -19,7 +18,7 @@
 
 using testing::HasSubstr;
 using testing::Not;
-using VXAds::AdsProviderBase;
+using VXAds::AdEvents;
 using VXFirebase::FirebaseManager;
 
 namespace {
@@ -62,10 +61,10 @@ TEST_F(CrashReporting, FollowsTheAdsAndTheLevels)
     StartGame();
     ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
     const std::pair<Callback, std::string> moments[] = {
-        { [] { AdsProviderBase::OnInterstitialAdStartedEvent.Send({}); }, "Interstitial" },
-        { [] { AdsProviderBase::OnInterstitialAdFinishedEvent.Send("unit-7"); }, "None" },
-        { [] { AdsProviderBase::OnRewardedVideoAdStartedEvent.Send({}); }, "Reward" },
-        { [] { AdsProviderBase::OnRewardedVideoAdRewardedEvent.Send(); }, "None" },
+        { [] { AdEvents::OnInterstitialAdStartedEvent.Send({}); }, "Interstitial" },
+        { [] { AdEvents::OnInterstitialAdFinishedEvent.Send("unit-7"); }, "None" },
+        { [] { AdEvents::OnRewardedVideoAdStartedEvent.Send({}); }, "Reward" },
+        { [] { AdEvents::OnRewardedVideoAdRewardedEvent.Send(); }, "None" },
     };
     for (const auto& [moment, adType] : moments) {
         moment();
@@ -93,7 +92,7 @@ TEST_F(CrashReporting, PaidImpressionsAndEveryFifthAdAreLogged)
 {
     StartGame();
     ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
-    VXAds::AdEvents::OnMediatorRevenuePaidEvent.Send({ .adUnitIdentifier = "unit-7",
+    AdEvents::OnMediatorRevenuePaidEvent.Send({ .adUnitIdentifier = "unit-7",
         .adFormatStandard = "interstitial",
         .revenue = 0.0012,
         .mediatorName = "MAX",
