@@ -16,7 +16,11 @@ public:
     explicit Overlay(std::string_view name);
     ~Overlay() override;
 
-    /// Throws `ContentError` when the template has no such part.
+    /// False once its objects are gone, which the game's own clean-ups may do at any time.
+    bool IsPresent() const { return static_cast<bool>(m_root); }
+
+    /// Throws `ContentError` when the template has no such part, and `DeadReference` once the
+    /// overlay is no longer present.
     Ref<SceneObject> Find(std::string_view part) const;
 
     template <class T>

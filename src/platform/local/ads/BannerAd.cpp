@@ -44,7 +44,7 @@ void BannerAd::UpdateStrip()
         m_strip.reset();
         return;
     }
-    if (!m_strip) {
+    if (!m_strip || !m_strip->IsPresent()) {
         m_strip.emplace("BannerAd");
         m_strip->OnPress("Strip", [this] { Click(); });
     }
