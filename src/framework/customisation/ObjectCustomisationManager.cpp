@@ -1,6 +1,6 @@
 #include "framework/customisation/ObjectCustomisationManager.h"
 
-#include "analytics/game/ShopCosmeticAnalytics.h"
+#include "analytics/schemas/ShopCosmeticAnalytics.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/lists/ListExtensions.h"
