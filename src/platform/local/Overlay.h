@@ -16,11 +16,8 @@ public:
     explicit Overlay(std::string_view name);
     ~Overlay() override;
 
-    /// False once its objects are gone, which the game's own clean-ups may do at any time.
-    bool IsPresent() const { return static_cast<bool>(m_root); }
-
-    /// Throws `ContentError` when the template has no such part, and `DeadReference` once the
-    /// overlay is no longer present.
+    /// Throws `ContentError` when the template has no such part. The game may destroy the parts
+    /// under it: an owner that must notice holds on to the `Ref` of one.
     Ref<SceneObject> Find(std::string_view part) const;
 
     template <class T>
