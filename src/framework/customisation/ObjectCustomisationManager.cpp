@@ -4,6 +4,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/lists/ListExtensions.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/customisation/ObjectCustomisationEvents.h"
 #include "settings/remote/GameSettingsEvents.h"
 #include "settings/tuning/ZindleGameSettings.h"
