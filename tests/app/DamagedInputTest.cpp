@@ -6,6 +6,7 @@
 #include "economy/legacy/LegacyCacheFile.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/bank/LocalBank.h"
 #include "platform/local/phone/SqlitePreferences.h"
 #include "support/LoopbackServer.h"

@@ -2,6 +2,7 @@
 
 #include "core/facade/GameCoreAccess.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "support/Finger.h"
 #include "support/PlayTest.h"
 #include "world/events/GameplayEvents.h"

@@ -1,5 +1,6 @@
 #include "ads/max/MAXInterstitialsProvider.h"
 
+#include "ads/events/AdEvents.h"
 #include "ads/providers/AdsProviderBase.h"
 #include "ads/shared/AdsContext.h"
 
@@ -18,7 +19,7 @@ MAXInterstitialsProvider::MAXInterstitialsProvider()
           .cannotClear = "Interstitial",
           .loadPassEvent = AdsProviderBase::OnInterstitialAdLoadEvent,
           .loadedEvent = AdsProviderBase::OnInterstitialAdReadyEvent,
-          .clickedEvent = AdsProviderBase::OnInterstitialAdClickedEvent,
+          .clickedEvent = AdEvents::OnInterstitialAdClickedEvent,
       })
 {
 }
@@ -47,8 +48,8 @@ void MAXInterstitialsProvider::ReportLoadFailure(const AdError& error)
 
 void MAXInterstitialsProvider::ReportDisplayed(Unit unit)
 {
-    AdsProviderBase::OnInterstitialAdStartedEvent.Send(DescribeCurrentAd(unit));
-    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Send();
+    AdEvents::OnInterstitialAdStartedEvent.Send(DescribeCurrentAd(unit));
+    AdEvents::OnInterstitialAdShowSucceededEvent.Send();
 }
 
 void MAXInterstitialsProvider::ReportDisplayFailure(const AdError& error)
@@ -63,7 +64,7 @@ void MAXInterstitialsProvider::OnHidden(Unit unit, const AdInfo& info)
     SetAdState(AdState::CLOSED);
     // First, so that a second interstitial finds the next unit ready.
     AdAttemptCompleted();
-    AdsProviderBase::OnInterstitialAdFinishedEvent.Send(unit);
+    AdEvents::OnInterstitialAdFinishedEvent.Send(unit);
     SendFinished();
     LoadAd();
 }

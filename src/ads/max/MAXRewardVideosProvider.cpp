@@ -1,5 +1,6 @@
 #include "ads/max/MAXRewardVideosProvider.h"
 
+#include "ads/events/AdEvents.h"
 #include "ads/providers/AdsProviderBase.h"
 #include "ads/shared/AdsContext.h"
 
@@ -18,7 +19,7 @@ MAXRewardVideosProvider::MAXRewardVideosProvider()
           .cannotClear = "Rewarded",
           .loadPassEvent = AdsProviderBase::OnRewardedAdLoadEvent,
           .loadedEvent = AdsProviderBase::OnRewardedVideoAdLoadedEvent,
-          .clickedEvent = AdsProviderBase::OnRewardedVideoAdClickedEvent,
+          .clickedEvent = AdEvents::OnRewardedVideoAdClickedEvent,
       })
 {
     platform::Get().Ads().Rewarded.ReceivedReward.Subscribe(
@@ -37,7 +38,7 @@ void MAXRewardVideosProvider::ShowAd(const std::string& placement)
 
 void MAXRewardVideosProvider::ReportDisplayed(Unit)
 {
-    AdsProviderBase::OnRewardedVideoAdStartedEvent.Send(
+    AdEvents::OnRewardedVideoAdStartedEvent.Send(
         DescribeCurrentAd(CurrentImpressionData().GetAdUniqueID()));
 }
 
@@ -72,7 +73,7 @@ void MAXRewardVideosProvider::OnHidden(Unit, const AdInfo& info)
 void MAXRewardVideosProvider::RewardWatchedAd()
 {
     SetAdState(AdState::CLOSED);
-    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Send();
+    AdEvents::OnRewardedVideoAdRewardedEvent.Send();
     EndShowing();
 }
 

@@ -3,7 +3,6 @@
 #include "ads/events/AdEvents.h"
 #include "ads/manager/AdsInterface.h"
 #include "ads/shared/AdsContext.h"
-#include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -26,18 +25,18 @@ void AdSystemInterstitials::OnInitialised()
     GameCoreEvents::GameStageStarted.Subscribe(this, &Self::OnGameStarted);
     AdsProviderBase::OnInterstitialAdLoadFailedEvent.Subscribe(this, &Self::OnLoadFailed);
     AdsProviderBase::OnInterstitialAdShowFailedEvent.Subscribe(this, &Self::OnShowFailed);
-    AdsProviderBase::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::AdFinishedEvent);
+    AdEvents::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::AdFinishedEvent);
     AdsProviderBase::OnInterstitialAdReadyEvent.Subscribe(this, [this] {
         LogAds("Interstitial Ad - ready event");
         TryShowSplashAd();
     });
-    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Subscribe(
+    AdEvents::OnInterstitialAdShowSucceededEvent.Subscribe(
         this, [] { LogAds("Interstitial Ad - show success event"); });
-    AdsProviderBase::OnInterstitialAdClickedEvent.Subscribe(this, [this](const std::string&) {
+    AdEvents::OnInterstitialAdClickedEvent.Subscribe(this, [this](const std::string&) {
         LogAds("Interstitial Ad - clicked event, location: {0}", m_currentAdLocation);
         SendOrlithAdEvent(AdInteraction::CLICKED);
     });
-    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
+    AdEvents::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
         LogAds("Interstitial Ad - started event ");
         AdEvents::AdStartedShow.Send();
     });
@@ -214,7 +213,6 @@ void AdSystemInterstitials::AdFinishedEvent(const std::string&)
 {
     LogAds("Interstitial Ad - finished event ");
     SendOrlithAdEvent(AdInteraction::CLOSED);
-    VXFirebase::FirebaseAdsTracker::FirebaseAdWatchedEvent();
     Vexmoor::IncrementAndSetInt("interstitials_watched");
     const std::string location = m_currentAdLocation;
     Log::Guard("a listener to an interstitial", [&] {

@@ -7,6 +7,7 @@
 #include "core/facade/Vexmoor.h"
 #include "core/localisation/TextWrapper.h"
 #include "engine/ui/Image.h"
+#include "framework/bank/BaseBank.h"
 
 using VXCore::Zuvadiri;
 

@@ -1,7 +1,6 @@
 #include "analytics/attribution/AppsFlyerEventsManager.h"
 
 #include "ads/events/AdEvents.h"
-#include "ads/providers/AdsProviderBase.h"
 #include "analytics/attribution/CustomerUserId.h"
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/events/CoreEvents.h"
@@ -25,7 +24,6 @@
 using namespace VXCore;
 using VXAds::AdEvents;
 using VXAds::AdFormat;
-using VXAds::AdsProviderBase;
 
 namespace VXAttribution {
 namespace {
@@ -106,13 +104,13 @@ AppsFlyerEventsManager::AppsFlyerEventsManager()
         this, &AppsFlyerEventsManager::CheckShouldLogAdRevenue);
     CheckShouldLogAdRevenue();
 
-    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Subscribe(
+    AdEvents::OnInterstitialAdShowSucceededEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnInterstitialShowSucceeded);
-    AdsProviderBase::OnInterstitialAdClickedEvent.Subscribe(
+    AdEvents::OnInterstitialAdClickedEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnInterstitialClicked);
-    AdsProviderBase::OnRewardedVideoAdStartedEvent.Subscribe(
+    AdEvents::OnRewardedVideoAdStartedEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnRewardedStarted);
-    AdsProviderBase::OnRewardedVideoAdClickedEvent.Subscribe(
+    AdEvents::OnRewardedVideoAdClickedEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnRewardedClicked);
     AdEvents::OnMediatorRevenuePaidEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnMediatorRevenuePaidEvent);

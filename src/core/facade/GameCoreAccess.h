@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/facade/Zuvadiri.h"
-#include "framework/bank/BaseBank.h"
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "core/scenes/TransformExtensions.h"
 
+#include <ranges>
+
 namespace VXCore::TransformExtensions {
 
 void SetLayer(Ref<SceneObject> object, Layer layer, bool includeInactive, bool withChildren)
@@ -37,8 +39,8 @@ void DestroyAllChildren(Ref<SceneObject> object)
 void DisableAllChildren(Ref<SceneObject> object)
 {
     const std::vector<Ref<SceneObject>> children = object->GetChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        (*child)->SetActive(false);
+    for (const Ref<SceneObject>& child : std::views::reverse(children)) {
+        child->SetActive(false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "economy/legacy/ServerCacheUtils.h"
+#include "framework/bank/BaseBank.h"
 #include "platform/phone/PreferenceStore.h"
 #include "settings/catalogue/Currency.h"
 

@@ -3,6 +3,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/logging/Debugger.h"
 #include "economy/market/MarketEvents.h"
+#include "framework/bank/BaseBank.h"
 
 #include <fmt/core.h>
 

@@ -42,7 +42,7 @@ protected:
     {
         static_assert(sizeof(Pointer) <= sizeof(Identity));
         Identity identity {};
-        std::memcpy(identity.data(), &pointer, sizeof(Pointer));
+        std::memcpy(identity.data(), static_cast<const void*>(&pointer), sizeof(Pointer));
         return identity;
     }
 

@@ -148,7 +148,7 @@ void BodyProxy::Assemble()
     m_shape.recalculateLocalAabb();
 
     const float mass = m_rigidbody.m_mass;
-    btVector3 inertia;
+    btVector3 inertia(0, 0, 0);
     m_shape.calculateLocalInertia(mass, inertia);
     inertia.setMax(ToBullet(Vec3(mass * LEAST_INERTIA_PER_MASS)));
     m_body.setMassProps(mass, inertia);

@@ -16,7 +16,7 @@ constexpr Vec2 OCTAGON[] { { 1, OCTAGON_SIDE }, { OCTAGON_SIDE, 1 }, { -OCTAGON_
 void AppendPrism(std::span<const Vec2> outline, Vec3 extents, std::vector<Vec3>& corners)
 {
     const auto at = [&](size_t index, float y) {
-        const Vec2 point = outline[index % outline.size()];
+        const Vec2& point = outline[index % outline.size()];
         return Vec3(point.x, y, point.y) * extents;
     };
     for (size_t i = 0; i < outline.size(); ++i) {

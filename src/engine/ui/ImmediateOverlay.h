@@ -22,7 +22,7 @@ public:
     };
 
     ImmediateOverlay();
-    ~ImmediateOverlay();
+    ~ImmediateOverlay() override;
 
     void Begin();
     void Label(Rect area, std::string text, const Style& style);

@@ -10,7 +10,7 @@ public:
     /// The bottom left corner of the room taken; none when the page is full.
     std::optional<Vec2i> Take(Vec2i size)
     {
-        const Vec2i corner = m_next.x + size.x > m_side ? Vec2i(0, m_used.y) : m_next;
+        Vec2i corner = m_next.x + size.x > m_side ? Vec2i(0, m_used.y) : m_next;
         if (corner.x + size.x > m_side || corner.y + size.y > m_side) {
             return {};
         }

@@ -1,9 +1,10 @@
 #include "framework/customisation/ObjectCustomisationManager.h"
 
-#include "analytics/game/ShopCosmeticAnalytics.h"
+#include "analytics/schemas/ShopCosmeticAnalytics.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/lists/ListExtensions.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/customisation/ObjectCustomisationEvents.h"
 #include "settings/remote/GameSettingsEvents.h"
 #include "settings/tuning/ZindleGameSettings.h"

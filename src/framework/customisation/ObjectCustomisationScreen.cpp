@@ -6,6 +6,7 @@
 #include "core/lists/ListExtensions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/customisation/ObjectCustomisationEvents.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "framework/events/GameCoreEvents.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/customisation/ObjectCustomisationEvents.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "framework/events/GameCoreEvents.h"

@@ -9,6 +9,7 @@
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/base/TextFormat.h"
+#include "framework/events/VXLoadEvents.h"
 #include "framework/loading/LoadingClock.h"
 #include "settings/adapters/GameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
@@ -93,7 +94,7 @@ void VXLoadGameSettings::TimeRanOut()
     m_hasTimedOut = true;
     Note("Time for wait has passed.");
     SendGameLoadedEvent(false);
-    OnTimerRunOut.Send();
+    VXLoadEvents::SettingsWaitRanOut.Send();
     UnregisterObject();
 }
 

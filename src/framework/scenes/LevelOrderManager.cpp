@@ -24,8 +24,10 @@ std::string LevelOrderManager::GetSenarioKey(int level, int stage)
 
 std::vector<std::optional<VXFirebase::Level>> LevelOrderManager::GetAllLevels() const
 {
+    const int count = GetlevelCount();
     std::vector<std::optional<VXFirebase::Level>> levels;
-    for (int level = 0; level < GetlevelCount(); ++level) {
+    levels.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int level = 0; level < count; ++level) {
         levels.push_back(GetServerLevelData(level, 0));
     }
     return levels;

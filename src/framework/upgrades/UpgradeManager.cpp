@@ -7,6 +7,7 @@
 #include "core/facade/Vexmoor.h"
 #include "core/logging/Debugger.h"
 #include "core/time/TimeUtils.h"
+#include "framework/bank/BaseBank.h"
 #include "settings/tuning/UpgradeSettings.h"
 
 namespace VXGameplay {

@@ -7,6 +7,7 @@
 #include "core/facade/LocalisationAccess.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 
 using VXCore::Zuvadiri;

@@ -16,7 +16,8 @@ public:
     explicit Overlay(std::string_view name);
     ~Overlay() override;
 
-    /// Throws `ContentError` when the template has no such part.
+    /// Throws `ContentError` when the template has no such part. The game may destroy the parts
+    /// under it: an owner that must notice holds on to the `Ref` of one.
     Ref<SceneObject> Find(std::string_view part) const;
 
     template <class T>

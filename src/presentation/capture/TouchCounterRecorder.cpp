@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 
+#include <cmath>
+
 void TouchCounterRecorder::StartHeatMap(bool isHTML)
 {
     m_isHTML = isHTML;
@@ -50,14 +52,14 @@ void TouchCounterRecorder::Count(float x, float rowFromTop)
 {
     const Vec2 screen(Engine::Get().GetScreenSize());
     const Vec2 grid(m_recordGridSize);
-    if (!(screen.x > 0 && screen.y > 0)) {
+    if (screen.x <= 0 || screen.y <= 0) {
         return;
     }
     const float row = std::floor(rowFromTop * grid.y / screen.y);
     const float column = std::floor(x * grid.x / screen.x);
     const float index = grid.x * row + column;
     // A press outside the grid's cells, or one that is not a number, counts nowhere.
-    if (!(index >= 0 && index < static_cast<float>(m_gridCounterData.size()))) {
+    if (std::isnan(index) || index < 0 || index >= static_cast<float>(m_gridCounterData.size())) {
         return;
     }
     ++m_gridCounterData[static_cast<size_t>(index)];

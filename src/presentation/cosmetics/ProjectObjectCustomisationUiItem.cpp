@@ -6,6 +6,7 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "settings/tuning/ZindleGameSettings.h"
 

@@ -7,6 +7,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "levels/cameras/TransitionManager.h"
 #include "levels/earnings/EarningsQTE.h"
 #include "levels/flow/GameManager.h"

@@ -3,6 +3,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 
 using VXGameCore::GameCoreEvents;

@@ -112,6 +112,7 @@ std::string GetCostCurrency(const Product& product)
 std::vector<std::string> GetInventoryItemCodes(const Product& product)
 {
     std::vector<std::string> codes;
+    codes.reserve(product.sideEffects.size());
     for (const Product::SideEffect& effect : product.sideEffects) {
         codes.push_back(effect.relatedCode);
     }

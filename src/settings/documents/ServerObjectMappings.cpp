@@ -22,6 +22,7 @@ void ServerObjectMappings::RemoveKey(std::string_view serverKey)
 std::vector<std::string_view> ServerObjectMappings::GetKeys() const
 {
     std::vector<std::string_view> keys;
+    keys.reserve(m_mappings.size());
     for (const MapObject& mapping : m_mappings) {
         keys.push_back(mapping.serverKey);
     }

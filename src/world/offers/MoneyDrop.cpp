@@ -4,6 +4,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/physics/Collider.h"
+#include "framework/bank/BaseBank.h"
 #include "settings/tuning/ZindleGameSettings.h"
 
 void MoneyDrop::DropAt(Vec3 position)

@@ -5,6 +5,7 @@
 #include "core/facade/Vexmoor.h"
 #include "core/lists/ListExtensions.h"
 #include "core/time/TimeUtils.h"
+#include "framework/bank/BaseBank.h"
 #include "presentation/popups/PopUpWorldSpace.h"
 #include "settings/tuning/ZindleGameSettings.h"
 

@@ -103,7 +103,7 @@ Routine PurchasableStation::Serve(Ref<StationInteractor> interactor)
     while (!m_purchaseCompleted) {
         bool hasPaid = false;
         // By index, as the costs may be replaced during a wait.
-        for (size_t i = 0; i < m_costs.size(); ++i) {
+        for (size_t i = 0; i < m_costs.size(); ++i) { // NOLINT(modernize-loop-convert)
             if (!PayStep(payer, m_costs[i], payAmount)) {
                 continue;
             }

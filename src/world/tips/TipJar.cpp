@@ -10,6 +10,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/timing/CoroutineUtils.h"
 #include "settings/remote/GameSettingsEvents.h"

@@ -4,6 +4,7 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/animation/Tweens.h"
 #include "engine/base/TextFormat.h"
+#include "framework/bank/BaseBank.h"
 #include "levels/cameras/CameraManager.h"
 #include "world/areas/ArcadeIdleArea.h"
 #include "world/customers/ClientQueue.h"

@@ -8,6 +8,7 @@
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/upgrades/UpgradeManager.h"
 #include "settings/tuning/ZindleGameSettings.h"
 

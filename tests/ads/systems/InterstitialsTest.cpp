@@ -2,6 +2,7 @@
 #include "ads/game/ArcadeIdleInterstitialHandler.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/popups/PopUpBase.h"
+#include "framework/bank/BaseBank.h"
 #include "support/AdsTest.h"
 #include "support/AnalyticsWatch.h"
 #include "support/Screenshot.h"

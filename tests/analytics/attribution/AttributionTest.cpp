@@ -1,5 +1,4 @@
 #include "ads/events/AdEvents.h"
-#include "ads/providers/AdsProviderBase.h"
 #include "analytics/attribution/AppsFlyerEventsManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/AttributionAccess.h"
@@ -217,7 +216,7 @@ TEST_F(Attribution, LevelsAndAdsAreReportedOnlyAsTheListAllows)
 
     // No entry and a disabled entry both keep an event back.
     VXAds::AdEvents::InterstitialAdShown.Send("x");
-    VXAds::AdsProviderBase::OnInterstitialAdShowSucceededEvent.Send();
+    VXAds::AdEvents::OnInterstitialAdShowSucceededEvent.Send();
     EXPECT_THAT(NewEvents(), IsEmpty());
     EXPECT_TRUE(m_log.Saw("event is turned off and will not be sent: af_ad_view"));
 }

@@ -1,8 +1,6 @@
 #include "analytics/crash/FirebaseManager.h"
 
 #include "ads/events/AdEvents.h"
-#include "ads/providers/AdsProviderBase.h"
-#include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/GameCoreAccess.h"
 #include "framework/events/GameCoreEvents.h"
 
@@ -19,7 +17,7 @@
 
 using testing::HasSubstr;
 using testing::Not;
-using VXAds::AdsProviderBase;
+using VXAds::AdEvents;
 using VXFirebase::FirebaseManager;
 
 namespace {
@@ -62,10 +60,10 @@ TEST_F(CrashReporting, FollowsTheAdsAndTheLevels)
     StartGame();
     ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
     const std::pair<Callback, std::string> moments[] = {
-        { [] { AdsProviderBase::OnInterstitialAdStartedEvent.Send({}); }, "Interstitial" },
-        { [] { AdsProviderBase::OnInterstitialAdFinishedEvent.Send("unit-7"); }, "None" },
-        { [] { AdsProviderBase::OnRewardedVideoAdStartedEvent.Send({}); }, "Reward" },
-        { [] { AdsProviderBase::OnRewardedVideoAdRewardedEvent.Send(); }, "None" },
+        { [] { AdEvents::OnInterstitialAdStartedEvent.Send({}); }, "Interstitial" },
+        { [] { AdEvents::OnInterstitialAdFinishedEvent.Send("unit-7"); }, "None" },
+        { [] { AdEvents::OnRewardedVideoAdStartedEvent.Send({}); }, "Reward" },
+        { [] { AdEvents::OnRewardedVideoAdRewardedEvent.Send(); }, "None" },
     };
     for (const auto& [moment, adType] : moments) {
         moment();
@@ -93,7 +91,7 @@ TEST_F(CrashReporting, PaidImpressionsAndEveryFifthAdAreLogged)
 {
     StartGame();
     ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
-    VXAds::AdEvents::OnMediatorRevenuePaidEvent.Send({ .adUnitIdentifier = "unit-7",
+    AdEvents::OnMediatorRevenuePaidEvent.Send({ .adUnitIdentifier = "unit-7",
         .adFormatStandard = "interstitial",
         .revenue = 0.0012,
         .mediatorName = "MAX",
@@ -106,8 +104,9 @@ TEST_F(CrashReporting, PaidImpressionsAndEveryFifthAdAreLogged)
         R"({"ad_platform":"MAX","ad_source":"Local","ad_unit_name":"unit-7",)"
         R"("ad_format":"interstitial","value":0.0012,"currency":"USD"})");
 
-    for (int ad = 0; ad < 10; ++ad) {
-        VXFirebase::FirebaseAdsTracker::FirebaseAdWatchedEvent();
+    for (int ad = 0; ad < 5; ++ad) {
+        AdEvents::OnInterstitialAdFinishedEvent.Send("unit-7");
+        AdEvents::OnRewardedVideoAdRewardedEvent.Send();
     }
     std::vector<std::string> milestones;
     for (const Json& line : Local().GetOutbox().Read("analytics", "event")) {

@@ -4,6 +4,7 @@
 #include "economy/legacy/LegacyCacheFile.h"
 #include "economy/offers/SpecialOfferPopup.h"
 #include "engine/base/Files.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 #include "support/Finger.h"
 #include "support/GameTest.h"

@@ -1,5 +1,6 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/AnalyticsWatch.h"

@@ -2,6 +2,7 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "framework/customisation/ObjectCustomisationScreen.h"
 #include "framework/screens/ScreenManager.h"

@@ -16,7 +16,7 @@ class Loading : public GameTest {
 protected:
     Loading()
     {
-        VXLoadGameSettings::OnTimerRunOut.Subscribe(&m_listener, [this] { ++m_timeOuts; });
+        VXLoadEvents::SettingsWaitRanOut.Subscribe(&m_listener, [this] { ++m_timeOuts; });
         VXLoadEvents::LoadScreenClosedEvent.Subscribe(&m_listener, [this] { ++m_closings; });
     }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/loading/VXLoadGameSettings.h"
 #include "platform/local/LocalPlatform.h"
 #include "platform/services/Address.h"

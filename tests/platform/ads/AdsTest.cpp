@@ -158,4 +158,18 @@ TEST_F(Ads, BannerPaysOnlyOnScreenAndCanBeMovedHiddenAndDestroyed)
     EXPECT_THAT(TakeHeard(), ElementsAre("loaded"));
 }
 
+TEST_F(Ads, BannerComesBackWhenItsObjectsAreRemovedUnderIt)
+{
+    m_ads.CreateBanner("unit", BannerPosition::BOTTOM_CENTER);
+    m_ads.ShowBanner("unit");
+    Step(4);
+    ASSERT_TRUE(Scenes::FindObject("#Strip"));
+
+    // As a clean-up of the scenes would, while the banner goes on showing.
+    Scenes::FindObject("#Strip")->GetRoot()->DestroyImmediately();
+    Step(2);
+    EXPECT_TRUE(Scenes::FindObject("#Strip"));
+    EXPECT_FALSE(IsGameReachable());
+}
+
 } // namespace

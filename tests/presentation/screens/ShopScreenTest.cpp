@@ -1,5 +1,6 @@
 #include "core/facade/GameCoreAccess.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "support/Finger.h"
 #include "support/Screenshot.h"
 #include "support/SmallGameTest.h"

@@ -4,6 +4,7 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Files.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/loading/LoadingClock.h"
 #include "platform/local/LocalPlatform.h"
 #include "settings/adapters/GameSettings.h"

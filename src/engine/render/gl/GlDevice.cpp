@@ -305,8 +305,7 @@ private:
     void DrawRange(uint32_t firstIndex, uint32_t indexCount, size_t instances)
     {
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)),
-            static_cast<GLsizei>(instances));
+            BufferOffset(firstIndex * sizeof(uint32_t)), static_cast<GLsizei>(instances));
         ++statistics.drawCalls;
         statistics.triangles += static_cast<int>(indexCount / 3 * instances);
     }

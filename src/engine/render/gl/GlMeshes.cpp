@@ -23,8 +23,8 @@ void Fill(GLenum target, GLuint buffer, std::span<const Item> items, GLenum usag
 void Point(GLuint attribute, int floats, size_t stride, size_t offset)
 {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-        reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        attribute, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), BufferOffset(offset));
 }
 
 template <class Vector>

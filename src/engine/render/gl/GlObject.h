@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
+
 /// Owns the name of one OpenGL object.
 class GlObject {
 public:
@@ -21,3 +23,9 @@ private:
     Kind m_kind;
     GLuint m_name = 0;
 };
+
+/// An offset into the bound buffer, in the pointer that GL takes for it.
+inline const void* BufferOffset(size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL's own form
+}

@@ -42,18 +42,20 @@ void BannerAd::UpdateStrip()
 {
     if (!IsOnScreen()) {
         m_strip.reset();
+        m_stripRectangle = {};
         return;
     }
-    if (!m_strip) {
+    // The strip is made again when its objects have been taken away under it.
+    if (!m_stripRectangle) {
         m_strip.emplace("BannerAd");
         m_strip->OnPress("Strip", [this] { Click(); });
+        m_stripRectangle = m_strip->Get<RectTransform>("Strip");
     }
     const float edge = m_position == BannerPosition::TOP_CENTER ? 1 : 0;
     const Anchors anchors { { 0, edge }, { 1, edge } };
-    if (const auto rectangle = m_strip->Get<RectTransform>("Strip");
-        rectangle->GetAnchors() != anchors) {
-        rectangle->SetAnchors(anchors);
-        rectangle->SetPivot(anchors.Centre());
+    if (m_stripRectangle->GetAnchors() != anchors) {
+        m_stripRectangle->SetAnchors(anchors);
+        m_stripRectangle->SetPivot(anchors.Centre());
     }
 }
 

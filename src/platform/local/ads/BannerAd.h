@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class RectTransform;
+
 namespace platform {
 
 /// The placeholder banner of one ad unit. It loads by itself and pays when it comes on screen;
@@ -42,6 +44,7 @@ private:
     Context m_context;
     std::optional<AdInfo> m_info;
     std::optional<Overlay> m_strip;
+    Ref<RectTransform> m_stripRectangle;
     double m_secondsSinceLoad = 0;
     bool m_isShown = false;
     bool m_isPaid = false;

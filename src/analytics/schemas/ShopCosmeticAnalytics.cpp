@@ -1,4 +1,4 @@
-#include "analytics/game/ShopCosmeticAnalytics.h"
+#include "analytics/schemas/ShopCosmeticAnalytics.h"
 
 #include "analytics/schemas/StageStatus.h"
 

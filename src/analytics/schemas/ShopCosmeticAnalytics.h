@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/game/AnalyticsObjectBase.h"
+#include "analytics/schemas/AnalyticsObjectBase.h"
 
 /// A cosmetic was unlocked. Its type is the id of its category.
 class ShopCosmeticAnalytics : public AnalyticsObjectBase {

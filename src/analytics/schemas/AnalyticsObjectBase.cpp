@@ -1,4 +1,4 @@
-#include "analytics/game/AnalyticsObjectBase.h"
+#include "analytics/schemas/AnalyticsObjectBase.h"
 
 #include "analytics/schemas/GameSchemas.h"
 #include "core/facade/AnalyticsAccess.h"
