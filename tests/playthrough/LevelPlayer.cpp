@@ -351,6 +351,7 @@ void LevelPlayer::Collect()
     int paid = *earned;
     const int64_t before = Cash();
     m_timeline.AddSight(fmt::format("the level earned {}", *earned));
+    bool tookNeedle = false;
     if (takesNeedle) {
         constexpr std::string_view LABEL = "#EarningsNeedle/Multiply/Label";
         constexpr float SWEEP_SECONDS = 2.5f;
@@ -364,13 +365,19 @@ void LevelPlayer::Collect()
         static_cast<void>(StepUntil([&] { return ReadAmount(LABEL) == best; }, SWEEP_SECONDS));
         Finger().Tap("#EarningsNeedle/Multiply");
         paid = ReadAmount(LABEL).value_or(0);
-        if (WatchVideoFor("the needle")) {
+        tookNeedle = WatchVideoFor("the needle");
+        if (tookNeedle) {
             Act(fmt::format("the level pays {}, the needle stopped for a video", paid));
         } else if (const Ref<VXCore::PopUpInfo> notice =
                        Scenes::FindComponent<VXCore::PopUpInfo>()) {
             AnswerPopUp(notice);
         }
-    } else {
+    }
+    if (!tookNeedle) {
+        // Without the video, what the level earned is still there to collect.
+        paid = *earned;
+        static_cast<void>(
+            StepUntil([] { return static_cast<bool>(Reachable("#EarningsNeedle/Collect")); }, 5));
         Finger().Tap("#EarningsNeedle/Collect");
         Act(fmt::format("the level pays {}", paid));
     }
