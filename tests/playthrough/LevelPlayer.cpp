@@ -2,6 +2,7 @@
 
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/popups/CorePopUps.h"
 #include "core/popups/PopUpBase.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
@@ -104,6 +105,16 @@ LevelPlayer::LevelPlayer(Timeline& timeline, bool watchesVideos)
         this, [this] { m_timeline.AddSight("the glass finds the item's flaw"); });
 }
 
+bool LevelPlayer::WatchVideoFor(std::string_view what)
+{
+    if (WatchVideo()) {
+        return true;
+    }
+    // Offline, the game says so, and the stage goes on without what the video would pay for.
+    Act(fmt::format("the video for {} did not come", what));
+    return false;
+}
+
 void LevelPlayer::Act(std::string what)
 {
     m_timeline.Add(std::move(what));
@@ -123,9 +134,13 @@ bool LevelPlayer::TakeTurn()
         Act("closed an interstitial");
         return true;
     }
-    // A pop-up holds the game until it is answered, though its buttons may come up late.
+    // A pop-up holds the game until it is answered, though its buttons may come up late. A notice
+    // that a video did not come is read first, since it is about the pop-up beneath.
     if (const auto popUps = Scenes::FindComponents<VXCore::PopUpBase>(); !popUps.empty()) {
-        return AnswerPopUp(popUps.back());
+        const auto notice = std::ranges::find_if(popUps, [](const auto& popUp) {
+            return static_cast<bool>(popUp.template As<VXCore::PopUpInfo>());
+        });
+        return AnswerPopUp(notice != popUps.end() ? *notice : popUps.back());
     }
     const Ref<DialoguePanel> panel = Scenes::FindComponent<DialoguePanel>();
     const Ref<MagnifyingGlassController> glass = Scenes::FindComponent<MagnifyingGlassController>();
@@ -171,14 +186,23 @@ bool LevelPlayer::AnswerPopUp(Ref<VXCore::PopUpBase> popUp)
         static_cast<void>(
             StepUntil([object] { return !object || !object->IsActiveInHierarchy(); }, 5));
     };
-    if (popUp.As<PopUpRapidFire>() && m_watchesVideos) {
-        // Rapid fire is taken whenever the game offers it.
+    if (const Ref<SceneObject> button =
+            popUp.As<VXCore::PopUpInfo>() ? Reachable("Panel/Button", object) : nullptr) {
+        m_timeline.AddSight("the game says that the video did not come");
+        Finger().Tap(button);
+        Act("closed the notice");
+        awaitClosing();
+        return true;
+    }
+    if (popUp.As<PopUpRapidFire>() && m_watchesVideos && object != m_withoutVideo) {
+        // Rapid fire is taken whenever the game offers it, and left when its video does not come.
         const Ref<SceneObject> accept = Reachable("#Accept", object);
         if (accept) {
             m_timeline.AddSight("rapid fire is on offer");
             Finger().Tap(accept);
-            if (!WatchVideo()) {
-                throw Stall("the video for rapid fire never came");
+            if (!WatchVideoFor("rapid fire")) {
+                m_withoutVideo = object;
+                return true;
             }
             Act("took rapid fire for a video");
             awaitClosing();
@@ -203,6 +227,11 @@ void LevelPlayer::AnswerVip()
     const bool costsVideo = Scenes::FindObject("#Offer/Accept/Video")->IsActive();
     const bool takes = !costsVideo || (m_watchesVideos && m_vipOffers++ % 2 == 0);
     if (!(takes ? AcceptVip() : RejectVip())) {
+        // Its offer stays; the next turn reads the notice and turns the VIP away.
+        if (costsVideo && takes && Scenes::FindComponent<VXCore::PopUpInfo>()) {
+            Act("the video for the VIP's offer did not come");
+            return;
+        }
         throw Stall("the VIP's offer cannot be answered");
     }
     Act(!takes           ? "turned the VIP away"
@@ -322,6 +351,7 @@ void LevelPlayer::Collect()
     int paid = *earned;
     const int64_t before = Cash();
     m_timeline.AddSight(fmt::format("the level earned {}", *earned));
+    bool tookNeedle = false;
     if (takesNeedle) {
         constexpr std::string_view LABEL = "#EarningsNeedle/Multiply/Label";
         constexpr float SWEEP_SECONDS = 2.5f;
@@ -335,11 +365,19 @@ void LevelPlayer::Collect()
         static_cast<void>(StepUntil([&] { return ReadAmount(LABEL) == best; }, SWEEP_SECONDS));
         Finger().Tap("#EarningsNeedle/Multiply");
         paid = ReadAmount(LABEL).value_or(0);
-        if (!WatchVideo()) {
-            throw Stall("the video for the needle never came");
+        tookNeedle = WatchVideoFor("the needle");
+        if (tookNeedle) {
+            Act(fmt::format("the level pays {}, the needle stopped for a video", paid));
+        } else if (const Ref<VXCore::PopUpInfo> notice =
+                       Scenes::FindComponent<VXCore::PopUpInfo>()) {
+            AnswerPopUp(notice);
         }
-        Act(fmt::format("the level pays {}, the needle stopped for a video", paid));
-    } else {
+    }
+    if (!tookNeedle) {
+        // Without the video, what the level earned is still there to collect.
+        paid = *earned;
+        static_cast<void>(
+            StepUntil([] { return static_cast<bool>(Reachable("#EarningsNeedle/Collect")); }, 5));
         Finger().Tap("#EarningsNeedle/Collect");
         Act(fmt::format("the level pays {}", paid));
     }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SceneObject;
@@ -44,6 +45,8 @@ private:
     void Sell();
     void Shoot();
     void Collect();
+    /// False when the video does not come, as offline.
+    bool WatchVideoFor(std::string_view what);
     void Act(std::string what);
 
     Timeline& m_timeline;
@@ -55,4 +58,6 @@ private:
     std::vector<Shooting> m_shootings;
     /// Of the shelves, since each item is offered once.
     Ref<SceneObject> m_offered;
+    /// The rapid-fire pop-up whose video did not come, which is then left.
+    Ref<SceneObject> m_withoutVideo;
 };

@@ -1,4 +1,5 @@
 #include "playthrough/Playthrough.h"
+#include "core/facade/Vexmoor.h"
 #include "core/project/ProjectSaveDataInterface.h"
 #include "core/save/CoreBuckets.h"
 #include "economy/ledger/MutationHistoryManager.h"
@@ -220,12 +221,13 @@ TEST_F(Playthroughs, FromAFreshSaveTheWholeShopIsBoughtAndComesBackAsItWasSaved)
     });
 }
 
-// With no network, ads and remote settings fail as they would on a train; the tutorial plays
-// through and the game logs no error, and the next start, offline too, finds the tutorial over and
-// every stack and the cash as saved.
-TEST_F(Playthroughs, OfflineTheTutorialPlaysAndItsSaveIsKept)
+// With no network, ads and remote settings fail as they would on a train, and a video that the
+// player asks for does not come: the game says so, and the level goes on without what it would
+// pay. The tutorial and a whole level play through and the game logs no error, and the next start,
+// offline too, finds the tutorial over, the level won and every stack and the cash as saved.
+TEST_F(Playthroughs, OfflineTheTutorialAndALevelPlayAndTheirSaveIsKept)
 {
-    Playthrough::Settings offline = Settings(Goal::TUTORIAL);
+    Playthrough::Settings offline = Settings(Goal::LEVEL);
     offline.game.isOffline = true;
     RunInOwnProcess([&] {
         Playthrough play(offline, stdout);
@@ -239,6 +241,7 @@ TEST_F(Playthroughs, OfflineTheTutorialPlaysAndItsSaveIsKept)
         play.Open();
         EXPECT_TRUE(
             ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(FtueStage::INITIAL_CUSTOMERS));
+        EXPECT_EQ(Vexmoor::CurrentLevel(), 1);
         EXPECT_EQ(StockAudit::SavedStacks(), ReadStacks(StacksFile()));
         play.Quit();
     });

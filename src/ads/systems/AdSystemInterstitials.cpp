@@ -58,9 +58,11 @@ void AdSystemInterstitials::TryToShowInterstitial(
     std::string location, Callback callback, bool skipCoolDown)
 {
     LogAds("TryToShowInterstitial() location: {0}", location);
-    // The callback of the request that ends here may make another.
+    // The callback of the request that ends here may make another. An ad of it that is still on
+    // the screen stays showing, so that this request is refused rather than open an ad break that
+    // has nothing to show.
     do {
-        CallInterstitialCallback();
+        EndRequest();
     } while (m_adCallback);
 
     m_currentAdLocation = std::move(location);
@@ -70,7 +72,7 @@ void AdSystemInterstitials::TryToShowInterstitial(
     LogAds("TryToShowInterstitial() adsEnabled: {0} providerReady: {1} initialised: {2}",
         m_adsEnabled, isReady, m_initialised);
     if (!m_initialised) {
-        CallInterstitialCallback();
+        EndRequest();
         return;
     }
 
@@ -170,12 +172,17 @@ void AdSystemInterstitials::ShowInterstitialAd()
 void AdSystemInterstitials::Refuse(std::string_view systemCause, std::string_view mediatorCause)
 {
     SetRejectionCause(systemCause, mediatorCause);
-    CallInterstitialCallback();
+    EndRequest();
 }
 
 void AdSystemInterstitials::CallInterstitialCallback()
 {
     EndShowing();
+    EndRequest();
+}
+
+void AdSystemInterstitials::EndRequest()
+{
     if (const Ref<AdBreakPopup> popUp = std::exchange(m_adBreakPopup, nullptr)) {
         LogAds("ClearAdBreakPopup - Destroying popup");
         popUp->Dismiss();
@@ -222,6 +229,7 @@ void AdSystemInterstitials::AdFinishedEvent(const std::string&)
 
     LogAds("DoubleInt - Try to show second interstitial: {0}", m_showConsecutiveAd);
     if (m_showConsecutiveAd) {
+        EndShowing();
         // The flag stays set during this request, which waives the global cool-down.
         TryToShowInterstitial(location, std::exchange(m_adCallback, {}), false);
         m_showConsecutiveAd = false;

@@ -32,7 +32,10 @@ private:
     bool ShowAdBreakPopup(bool isAllowedHere, bool isProviderReady);
     void ShowInterstitialAd();
     void Refuse(std::string_view systemCause, std::string_view mediatorCause);
+    /// Ends the request and what shows of it.
     void CallInterstitialCallback();
+    /// Closes the ad break and calls the callback, and leaves an ad on the screen showing.
+    void EndRequest();
 
     void OnGameStarted();
     void TryShowSplashAd();

@@ -1,5 +1,6 @@
 #include "ads/game/AdLocations.h"
 #include "ads/game/ArcadeIdleInterstitialHandler.h"
+#include "ads/ui/AdBreakPopup.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/popups/PopUpBase.h"
 #include "framework/bank/BaseBank.h"
@@ -176,6 +177,34 @@ TEST_F(Interstitials, AnAdBreakWithAVideoButNoRewardOffersToContinue)
     Finger().Tap("#Collect");
     ASSERT_TRUE(CloseInterstitial());
     ExpectAdBreakToHavePaid(0);
+}
+
+TEST_F(Interstitials, AskingAgainWhileTheAdIsUpOpensNoMoreAdBreaks)
+{
+    StartAds(Settings(R"(, "enableAdBreakPopup": true, "cooldown": -1)"));
+    AskForInterstitial();
+    ASSERT_TRUE(StepUntil([] { return IsAdOnScreen(AdKind::INTERSTITIAL); }));
+    const double frozenAt = Time::Now();
+    for (int round = 0; round < 5; ++round) {
+        // Back after an hour, the remote settings are fetched again and the ads load anew.
+        Engine::Get().SetFocus(false);
+        Step();
+        RunClockOn(61 * 60'000);
+        Engine::Get().SetFocus(true);
+        StepSeconds(1);
+        EXPECT_EQ(AskForInterstitial(), "AD_SHOWING_ALREADY");
+        StepSeconds(3);
+        EXPECT_LE(Scenes::FindComponents<VXAds::AdBreakPopup>().size(), 1);
+    }
+    EXPECT_EQ(m_finished, 6);
+    EXPECT_EQ(Time::Now(), frozenAt);
+
+    ASSERT_TRUE(CloseInterstitial());
+    StepSeconds(1);
+    EXPECT_GT(Time::Now(), frozenAt);
+    EXPECT_FALSE(VXCore::PopUpBase::IsTherePopupActive());
+    RunClockOn(121'000);
+    EXPECT_EQ(AskForInterstitial(), "shown");
 }
 
 } // namespace
