@@ -3,6 +3,7 @@
 #include "ads/events/AdEvents.h"
 #include "ads/manager/AdsInterface.h"
 #include "ads/shared/AdsContext.h"
+#include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -220,6 +221,7 @@ void AdSystemInterstitials::AdFinishedEvent(const std::string&)
 {
     LogAds("Interstitial Ad - finished event ");
     SendOrlithAdEvent(AdInteraction::CLOSED);
+    VXFirebase::FirebaseAdsTracker::FirebaseAdWatchedEvent();
     Vexmoor::IncrementAndSetInt("interstitials_watched");
     const std::string location = m_currentAdLocation;
     Log::Guard("a listener to an interstitial", [&] {

@@ -3,6 +3,7 @@
 #include "ads/events/AdEvents.h"
 #include "ads/manager/AdsInterface.h"
 #include "ads/shared/AdsContext.h"
+#include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/CoreAccess.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/base/Log.h"
@@ -169,6 +170,7 @@ void AdSystemRewardVideos::OnRewarded()
 {
     LogAds("Rewarded Ad - rewarded event ");
     SendOrlithAdEvent(AdInteraction::REWARDED);
+    VXFirebase::FirebaseAdsTracker::FirebaseAdWatchedEvent();
     BumpRewardsWatched();
     AnnounceShown(m_currentAdLocation);
     CallRewardCallback(VideoResult::Finished);

@@ -1,7 +1,6 @@
 #include "analytics/crash/FirebaseManager.h"
 
 #include "ads/events/AdEvents.h"
-#include "analytics/crash/FirebaseAdsTracker.h"
 #include "analytics/crash/FirebaseRevenueImpression.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "core/behaviour/CoroutineHelper.h"
@@ -179,13 +178,11 @@ void FirebaseManager::OnRewardedVideoStarted(const VXAds::CoreAdImpressionData& 
 void FirebaseManager::OnInterstitialFinished(const std::string& adUnitId)
 {
     ReportAd("None", "Interstitial ad finished for Ad unit " + adUnitId);
-    FirebaseAdsTracker::FirebaseAdWatchedEvent();
 }
 
 void FirebaseManager::OnRewardedVideoRewarded()
 {
     ReportAd("None", "Rewarded video ad finished");
-    FirebaseAdsTracker::FirebaseAdWatchedEvent();
 }
 
 void FirebaseManager::ReportAd(std::string_view adType, const std::string& line)

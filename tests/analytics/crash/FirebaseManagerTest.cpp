@@ -1,6 +1,7 @@
 #include "analytics/crash/FirebaseManager.h"
 
 #include "ads/events/AdEvents.h"
+#include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/GameCoreAccess.h"
 #include "framework/events/GameCoreEvents.h"
 
@@ -104,9 +105,8 @@ TEST_F(CrashReporting, PaidImpressionsAndEveryFifthAdAreLogged)
         R"({"ad_platform":"MAX","ad_source":"Local","ad_unit_name":"unit-7",)"
         R"("ad_format":"interstitial","value":0.0012,"currency":"USD"})");
 
-    for (int ad = 0; ad < 5; ++ad) {
-        AdEvents::OnInterstitialAdFinishedEvent.Send("unit-7");
-        AdEvents::OnRewardedVideoAdRewardedEvent.Send();
+    for (int ad = 0; ad < 10; ++ad) {
+        VXFirebase::FirebaseAdsTracker::FirebaseAdWatchedEvent();
     }
     std::vector<std::string> milestones;
     for (const Json& line : Local().GetOutbox().Read("analytics", "event")) {
