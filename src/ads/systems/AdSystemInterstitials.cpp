@@ -26,18 +26,18 @@ void AdSystemInterstitials::OnInitialised()
     GameCoreEvents::GameStageStarted.Subscribe(this, &Self::OnGameStarted);
     AdsProviderBase::OnInterstitialAdLoadFailedEvent.Subscribe(this, &Self::OnLoadFailed);
     AdsProviderBase::OnInterstitialAdShowFailedEvent.Subscribe(this, &Self::OnShowFailed);
-    AdEvents::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::AdFinishedEvent);
+    AdsProviderBase::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::AdFinishedEvent);
     AdsProviderBase::OnInterstitialAdReadyEvent.Subscribe(this, [this] {
         LogAds("Interstitial Ad - ready event");
         TryShowSplashAd();
     });
-    AdEvents::OnInterstitialAdShowSucceededEvent.Subscribe(
+    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Subscribe(
         this, [] { LogAds("Interstitial Ad - show success event"); });
-    AdEvents::OnInterstitialAdClickedEvent.Subscribe(this, [this](const std::string&) {
+    AdsProviderBase::OnInterstitialAdClickedEvent.Subscribe(this, [this](const std::string&) {
         LogAds("Interstitial Ad - clicked event, location: {0}", m_currentAdLocation);
         SendOrlithAdEvent(AdInteraction::CLICKED);
     });
-    AdEvents::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
+    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
         LogAds("Interstitial Ad - started event ");
         AdEvents::AdStartedShow.Send();
     });

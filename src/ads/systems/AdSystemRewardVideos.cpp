@@ -35,10 +35,10 @@ void AdSystemRewardVideos::OnInitialised()
 {
     using Self = AdSystemRewardVideos;
     AdsProviderBase::OnRewardedVideoAdLoadedEvent.Subscribe(this, &Self::OnLoaded);
-    AdEvents::OnRewardedVideoAdStartedEvent.Subscribe(this, &Self::OnStarted);
+    AdsProviderBase::OnRewardedVideoAdStartedEvent.Subscribe(this, &Self::OnStarted);
     AdsProviderBase::OnRewardedVideoAdShowFailedEvent.Subscribe(this, &Self::OnShowFailed);
-    AdEvents::OnRewardedVideoAdClickedEvent.Subscribe(this, &Self::OnClicked);
-    AdEvents::OnRewardedVideoAdRewardedEvent.Subscribe(this, &Self::OnRewarded);
+    AdsProviderBase::OnRewardedVideoAdClickedEvent.Subscribe(this, &Self::OnClicked);
+    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Subscribe(this, &Self::OnRewarded);
     AdsProviderBase::OnRewardedVideoAdSkippedEvent.Subscribe(this, &Self::OnSkipped);
 }
 

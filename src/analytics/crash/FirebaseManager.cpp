@@ -1,6 +1,6 @@
 #include "analytics/crash/FirebaseManager.h"
 
-#include "ads/events/AdEvents.h"
+#include "ads/providers/AdsProviderBase.h"
 #include "analytics/crash/FirebaseRevenueImpression.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "core/behaviour/CoroutineHelper.h"
@@ -18,7 +18,7 @@
 #include "platform/services/RemoteConfigService.h"
 
 using namespace VXCore;
-using VXAds::AdEvents;
+using VXAds::AdsProviderBase;
 using VXAnalytics::AnalyticsSession;
 using VXGameCore::GameCoreEvents;
 
@@ -66,10 +66,13 @@ void FirebaseManager::Listen(bool isListening)
         }
     };
     follow(GameCoreEvents::LevelCompleted, &FirebaseManager::OnLevelCompleted);
-    follow(AdEvents::OnInterstitialAdStartedEvent, &FirebaseManager::OnInterstitialStarted);
-    follow(AdEvents::OnRewardedVideoAdStartedEvent, &FirebaseManager::OnRewardedVideoStarted);
-    follow(AdEvents::OnInterstitialAdFinishedEvent, &FirebaseManager::OnInterstitialFinished);
-    follow(AdEvents::OnRewardedVideoAdRewardedEvent, &FirebaseManager::OnRewardedVideoRewarded);
+    follow(AdsProviderBase::OnInterstitialAdStartedEvent, &FirebaseManager::OnInterstitialStarted);
+    follow(
+        AdsProviderBase::OnRewardedVideoAdStartedEvent, &FirebaseManager::OnRewardedVideoStarted);
+    follow(
+        AdsProviderBase::OnInterstitialAdFinishedEvent, &FirebaseManager::OnInterstitialFinished);
+    follow(
+        AdsProviderBase::OnRewardedVideoAdRewardedEvent, &FirebaseManager::OnRewardedVideoRewarded);
 }
 
 void FirebaseManager::InitialiseFirebase()

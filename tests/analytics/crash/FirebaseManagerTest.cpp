@@ -1,6 +1,7 @@
 #include "analytics/crash/FirebaseManager.h"
 
 #include "ads/events/AdEvents.h"
+#include "ads/providers/AdsProviderBase.h"
 #include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/GameCoreAccess.h"
 #include "framework/events/GameCoreEvents.h"
@@ -18,7 +19,7 @@
 
 using testing::HasSubstr;
 using testing::Not;
-using VXAds::AdEvents;
+using VXAds::AdsProviderBase;
 using VXFirebase::FirebaseManager;
 
 namespace {
@@ -61,10 +62,10 @@ TEST_F(CrashReporting, FollowsTheAdsAndTheLevels)
     StartGame();
     ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
     const std::pair<Callback, std::string> moments[] = {
-        { [] { AdEvents::OnInterstitialAdStartedEvent.Send({}); }, "Interstitial" },
-        { [] { AdEvents::OnInterstitialAdFinishedEvent.Send("unit-7"); }, "None" },
-        { [] { AdEvents::OnRewardedVideoAdStartedEvent.Send({}); }, "Reward" },
-        { [] { AdEvents::OnRewardedVideoAdRewardedEvent.Send(); }, "None" },
+        { [] { AdsProviderBase::OnInterstitialAdStartedEvent.Send({}); }, "Interstitial" },
+        { [] { AdsProviderBase::OnInterstitialAdFinishedEvent.Send("unit-7"); }, "None" },
+        { [] { AdsProviderBase::OnRewardedVideoAdStartedEvent.Send({}); }, "Reward" },
+        { [] { AdsProviderBase::OnRewardedVideoAdRewardedEvent.Send(); }, "None" },
     };
     for (const auto& [moment, adType] : moments) {
         moment();
@@ -92,7 +93,7 @@ TEST_F(CrashReporting, PaidImpressionsAndEveryFifthAdAreLogged)
 {
     StartGame();
     ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
-    AdEvents::OnMediatorRevenuePaidEvent.Send({ .adUnitIdentifier = "unit-7",
+    VXAds::AdEvents::OnMediatorRevenuePaidEvent.Send({ .adUnitIdentifier = "unit-7",
         .adFormatStandard = "interstitial",
         .revenue = 0.0012,
         .mediatorName = "MAX",
