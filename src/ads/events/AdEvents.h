@@ -21,16 +21,6 @@ struct AdEvents {
     static inline Event<const std::string& /*providerName*/> OnFullscreenAdStartedEvent;
     static inline Event<AdType> OnFullscreenAdFinishedEvent;
 
-    /// What a mediation service reports of a full-screen ad as it plays, whichever provider it
-    /// belongs to.
-    static inline Event<const CoreAdImpressionData&> OnInterstitialAdStartedEvent;
-    static inline Event<> OnInterstitialAdShowSucceededEvent;
-    static inline Event<const std::string& /*location*/> OnInterstitialAdClickedEvent;
-    static inline Event<const std::string& /*adUnitId*/> OnInterstitialAdFinishedEvent;
-    static inline Event<const CoreAdImpressionData&> OnRewardedVideoAdStartedEvent;
-    static inline Event<const std::string& /*location*/> OnRewardedVideoAdClickedEvent;
-    static inline Event<> OnRewardedVideoAdRewardedEvent;
-
     static inline Event<int64_t /*rewardAmount*/> AdBreakFinishedEvent;
     static inline Event<const std::string& /*adUnitType*/, const std::string& /*rejectionCause*/>
         AdDisplayFailedRejectionCauseEvent;

@@ -1,6 +1,5 @@
 #include "ads/max/MAXInterstitialsProvider.h"
 
-#include "ads/events/AdEvents.h"
 #include "ads/providers/AdsProviderBase.h"
 #include "ads/shared/AdsContext.h"
 
@@ -19,7 +18,7 @@ MAXInterstitialsProvider::MAXInterstitialsProvider()
           .cannotClear = "Interstitial",
           .loadPassEvent = AdsProviderBase::OnInterstitialAdLoadEvent,
           .loadedEvent = AdsProviderBase::OnInterstitialAdReadyEvent,
-          .clickedEvent = AdEvents::OnInterstitialAdClickedEvent,
+          .clickedEvent = AdsProviderBase::OnInterstitialAdClickedEvent,
       })
 {
 }
@@ -48,8 +47,8 @@ void MAXInterstitialsProvider::ReportLoadFailure(const AdError& error)
 
 void MAXInterstitialsProvider::ReportDisplayed(Unit unit)
 {
-    AdEvents::OnInterstitialAdStartedEvent.Send(DescribeCurrentAd(unit));
-    AdEvents::OnInterstitialAdShowSucceededEvent.Send();
+    AdsProviderBase::OnInterstitialAdStartedEvent.Send(DescribeCurrentAd(unit));
+    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Send();
 }
 
 void MAXInterstitialsProvider::ReportDisplayFailure(const AdError& error)
@@ -64,7 +63,7 @@ void MAXInterstitialsProvider::OnHidden(Unit unit, const AdInfo& info)
     SetAdState(AdState::CLOSED);
     // First, so that a second interstitial finds the next unit ready.
     AdAttemptCompleted();
-    AdEvents::OnInterstitialAdFinishedEvent.Send(unit);
+    AdsProviderBase::OnInterstitialAdFinishedEvent.Send(unit);
     SendFinished();
     LoadAd();
 }

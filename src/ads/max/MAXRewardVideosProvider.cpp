@@ -1,6 +1,5 @@
 #include "ads/max/MAXRewardVideosProvider.h"
 
-#include "ads/events/AdEvents.h"
 #include "ads/providers/AdsProviderBase.h"
 #include "ads/shared/AdsContext.h"
 
@@ -19,7 +18,7 @@ MAXRewardVideosProvider::MAXRewardVideosProvider()
           .cannotClear = "Rewarded",
           .loadPassEvent = AdsProviderBase::OnRewardedAdLoadEvent,
           .loadedEvent = AdsProviderBase::OnRewardedVideoAdLoadedEvent,
-          .clickedEvent = AdEvents::OnRewardedVideoAdClickedEvent,
+          .clickedEvent = AdsProviderBase::OnRewardedVideoAdClickedEvent,
       })
 {
     platform::Get().Ads().Rewarded.ReceivedReward.Subscribe(
@@ -38,7 +37,7 @@ void MAXRewardVideosProvider::ShowAd(const std::string& placement)
 
 void MAXRewardVideosProvider::ReportDisplayed(Unit)
 {
-    AdEvents::OnRewardedVideoAdStartedEvent.Send(
+    AdsProviderBase::OnRewardedVideoAdStartedEvent.Send(
         DescribeCurrentAd(CurrentImpressionData().GetAdUniqueID()));
 }
 
@@ -73,7 +72,7 @@ void MAXRewardVideosProvider::OnHidden(Unit, const AdInfo& info)
 void MAXRewardVideosProvider::RewardWatchedAd()
 {
     SetAdState(AdState::CLOSED);
-    AdEvents::OnRewardedVideoAdRewardedEvent.Send();
+    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Send();
     EndShowing();
 }
 

@@ -26,7 +26,11 @@ public:
     static inline Event<> OnInterstitialAdReadyEvent;
     static inline Event<> OnInterstitialAdLoadEvent;
     static inline Event<Text /*error*/> OnInterstitialAdLoadFailedEvent;
+    static inline Event<> OnInterstitialAdShowSucceededEvent;
     static inline Event<Text /*error*/> OnInterstitialAdShowFailedEvent;
+    static inline Event<Text /*location*/> OnInterstitialAdClickedEvent;
+    static inline Event<const CoreAdImpressionData&> OnInterstitialAdStartedEvent;
+    static inline Event<Text /*adUnitId*/> OnInterstitialAdFinishedEvent;
 
     static inline Event<> OnBannerAdLoadedEvent;
     static inline Event<Text /*error*/> OnBannerAdLoadFailedEvent;
@@ -37,7 +41,10 @@ public:
 
     static inline Event<> OnRewardedAdLoadEvent;
     static inline Event<> OnRewardedVideoAdLoadedEvent;
+    static inline Event<const CoreAdImpressionData&> OnRewardedVideoAdStartedEvent;
+    static inline Event<> OnRewardedVideoAdRewardedEvent;
     static inline Event<int /*code*/, Text /*error*/> OnRewardedVideoAdShowFailedEvent;
+    static inline Event<Text /*location*/> OnRewardedVideoAdClickedEvent;
     static inline Event<> OnRewardedVideoAdSkippedEvent;
 
     static inline Event<> OnNativeAdLoadedEvent;

@@ -3,6 +3,7 @@
 #include "ads/events/AdEvents.h"
 #include "ads/manager/AdsInterface.h"
 #include "ads/shared/AdsContext.h"
+#include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -25,18 +26,18 @@ void AdSystemInterstitials::OnInitialised()
     GameCoreEvents::GameStageStarted.Subscribe(this, &Self::OnGameStarted);
     AdsProviderBase::OnInterstitialAdLoadFailedEvent.Subscribe(this, &Self::OnLoadFailed);
     AdsProviderBase::OnInterstitialAdShowFailedEvent.Subscribe(this, &Self::OnShowFailed);
-    AdEvents::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::AdFinishedEvent);
+    AdsProviderBase::OnInterstitialAdFinishedEvent.Subscribe(this, &Self::AdFinishedEvent);
     AdsProviderBase::OnInterstitialAdReadyEvent.Subscribe(this, [this] {
         LogAds("Interstitial Ad - ready event");
         TryShowSplashAd();
     });
-    AdEvents::OnInterstitialAdShowSucceededEvent.Subscribe(
+    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Subscribe(
         this, [] { LogAds("Interstitial Ad - show success event"); });
-    AdEvents::OnInterstitialAdClickedEvent.Subscribe(this, [this](const std::string&) {
+    AdsProviderBase::OnInterstitialAdClickedEvent.Subscribe(this, [this](const std::string&) {
         LogAds("Interstitial Ad - clicked event, location: {0}", m_currentAdLocation);
         SendOrlithAdEvent(AdInteraction::CLICKED);
     });
-    AdEvents::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
+    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
         LogAds("Interstitial Ad - started event ");
         AdEvents::AdStartedShow.Send();
     });
@@ -220,6 +221,7 @@ void AdSystemInterstitials::AdFinishedEvent(const std::string&)
 {
     LogAds("Interstitial Ad - finished event ");
     SendOrlithAdEvent(AdInteraction::CLOSED);
+    VXFirebase::FirebaseAdsTracker::FirebaseAdWatchedEvent();
     Vexmoor::IncrementAndSetInt("interstitials_watched");
     const std::string location = m_currentAdLocation;
     Log::Guard("a listener to an interstitial", [&] {

@@ -3,6 +3,7 @@
 #include "ads/events/AdEvents.h"
 #include "ads/manager/AdsInterface.h"
 #include "ads/shared/AdsContext.h"
+#include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/CoreAccess.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/base/Log.h"
@@ -34,10 +35,10 @@ void AdSystemRewardVideos::OnInitialised()
 {
     using Self = AdSystemRewardVideos;
     AdsProviderBase::OnRewardedVideoAdLoadedEvent.Subscribe(this, &Self::OnLoaded);
-    AdEvents::OnRewardedVideoAdStartedEvent.Subscribe(this, &Self::OnStarted);
+    AdsProviderBase::OnRewardedVideoAdStartedEvent.Subscribe(this, &Self::OnStarted);
     AdsProviderBase::OnRewardedVideoAdShowFailedEvent.Subscribe(this, &Self::OnShowFailed);
-    AdEvents::OnRewardedVideoAdClickedEvent.Subscribe(this, &Self::OnClicked);
-    AdEvents::OnRewardedVideoAdRewardedEvent.Subscribe(this, &Self::OnRewarded);
+    AdsProviderBase::OnRewardedVideoAdClickedEvent.Subscribe(this, &Self::OnClicked);
+    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Subscribe(this, &Self::OnRewarded);
     AdsProviderBase::OnRewardedVideoAdSkippedEvent.Subscribe(this, &Self::OnSkipped);
 }
 
@@ -169,6 +170,7 @@ void AdSystemRewardVideos::OnRewarded()
 {
     LogAds("Rewarded Ad - rewarded event ");
     SendOrlithAdEvent(AdInteraction::REWARDED);
+    VXFirebase::FirebaseAdsTracker::FirebaseAdWatchedEvent();
     BumpRewardsWatched();
     AnnounceShown(m_currentAdLocation);
     CallRewardCallback(VideoResult::Finished);

@@ -1,6 +1,7 @@
 #include "analytics/attribution/AppsFlyerEventsManager.h"
 
 #include "ads/events/AdEvents.h"
+#include "ads/providers/AdsProviderBase.h"
 #include "analytics/attribution/CustomerUserId.h"
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/events/CoreEvents.h"
@@ -24,6 +25,7 @@
 using namespace VXCore;
 using VXAds::AdEvents;
 using VXAds::AdFormat;
+using VXAds::AdsProviderBase;
 
 namespace VXAttribution {
 namespace {
@@ -104,13 +106,13 @@ AppsFlyerEventsManager::AppsFlyerEventsManager()
         this, &AppsFlyerEventsManager::CheckShouldLogAdRevenue);
     CheckShouldLogAdRevenue();
 
-    AdEvents::OnInterstitialAdShowSucceededEvent.Subscribe(
+    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnInterstitialShowSucceeded);
-    AdEvents::OnInterstitialAdClickedEvent.Subscribe(
+    AdsProviderBase::OnInterstitialAdClickedEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnInterstitialClicked);
-    AdEvents::OnRewardedVideoAdStartedEvent.Subscribe(
+    AdsProviderBase::OnRewardedVideoAdStartedEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnRewardedStarted);
-    AdEvents::OnRewardedVideoAdClickedEvent.Subscribe(
+    AdsProviderBase::OnRewardedVideoAdClickedEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnRewardedClicked);
     AdEvents::OnMediatorRevenuePaidEvent.Subscribe(
         this, &AppsFlyerEventsManager::OnMediatorRevenuePaidEvent);

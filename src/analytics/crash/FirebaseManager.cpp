@@ -1,7 +1,6 @@
 #include "analytics/crash/FirebaseManager.h"
 
-#include "ads/events/AdEvents.h"
-#include "analytics/crash/FirebaseAdsTracker.h"
+#include "ads/providers/AdsProviderBase.h"
 #include "analytics/crash/FirebaseRevenueImpression.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "core/behaviour/CoroutineHelper.h"
@@ -19,7 +18,7 @@
 #include "platform/services/RemoteConfigService.h"
 
 using namespace VXCore;
-using VXAds::AdEvents;
+using VXAds::AdsProviderBase;
 using VXAnalytics::AnalyticsSession;
 using VXGameCore::GameCoreEvents;
 
@@ -67,10 +66,13 @@ void FirebaseManager::Listen(bool isListening)
         }
     };
     follow(GameCoreEvents::LevelCompleted, &FirebaseManager::OnLevelCompleted);
-    follow(AdEvents::OnInterstitialAdStartedEvent, &FirebaseManager::OnInterstitialStarted);
-    follow(AdEvents::OnRewardedVideoAdStartedEvent, &FirebaseManager::OnRewardedVideoStarted);
-    follow(AdEvents::OnInterstitialAdFinishedEvent, &FirebaseManager::OnInterstitialFinished);
-    follow(AdEvents::OnRewardedVideoAdRewardedEvent, &FirebaseManager::OnRewardedVideoRewarded);
+    follow(AdsProviderBase::OnInterstitialAdStartedEvent, &FirebaseManager::OnInterstitialStarted);
+    follow(
+        AdsProviderBase::OnRewardedVideoAdStartedEvent, &FirebaseManager::OnRewardedVideoStarted);
+    follow(
+        AdsProviderBase::OnInterstitialAdFinishedEvent, &FirebaseManager::OnInterstitialFinished);
+    follow(
+        AdsProviderBase::OnRewardedVideoAdRewardedEvent, &FirebaseManager::OnRewardedVideoRewarded);
 }
 
 void FirebaseManager::InitialiseFirebase()
@@ -179,13 +181,11 @@ void FirebaseManager::OnRewardedVideoStarted(const VXAds::CoreAdImpressionData& 
 void FirebaseManager::OnInterstitialFinished(const std::string& adUnitId)
 {
     ReportAd("None", "Interstitial ad finished for Ad unit " + adUnitId);
-    FirebaseAdsTracker::FirebaseAdWatchedEvent();
 }
 
 void FirebaseManager::OnRewardedVideoRewarded()
 {
     ReportAd("None", "Rewarded video ad finished");
-    FirebaseAdsTracker::FirebaseAdWatchedEvent();
 }
 
 void FirebaseManager::ReportAd(std::string_view adType, const std::string& line)

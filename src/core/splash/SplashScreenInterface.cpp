@@ -5,7 +5,7 @@
 #include "core/logging/Debugger.h"
 #include "core/splash/SplashScreenUI.h"
 #include "engine/scene/Scenes.h"
-#include "framework/events/VXLoadEvents.h"
+#include "framework/loading/VXLoadGameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
 
 namespace VXCore {
@@ -20,7 +20,7 @@ void SplashScreenInterface::CheckContent() const
 void SplashScreenInterface::Initialise(Callback finishedCallback)
 {
     m_finishedCallback = std::move(finishedCallback);
-    VXGameCore::VXLoadEvents::SettingsWaitRanOut.Subscribe(
+    VXGameCore::VXLoadGameSettings::OnTimerRunOut.Subscribe(
         this, &SplashScreenInterface::OnGameSettingsReceived);
     VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(
         this, &SplashScreenInterface::OnGameSettingsReceived);

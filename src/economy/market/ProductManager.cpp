@@ -1,5 +1,6 @@
 #include "economy/market/ProductManager.h"
 
+#include "analytics/crash/FirebaseManager.h"
 #include "analytics/schemas/GameSchemas.h"
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/ZindleMarketAccess.h"
@@ -30,6 +31,7 @@ void ProductManager::BuyProduct(const Product& product, const Finished& finished
         return;
     }
     Debugger::Log("BuyProduct " + product->code, SharedSystems::MARKET);
+    VXFirebase::FirebaseManager::LogMessage("Purchase initiated for product " + product->code);
     if (m_purchaseInProgress) {
         Debugger::Error(
             "Another purchase still in progress, aborting purchase of " + product->code);

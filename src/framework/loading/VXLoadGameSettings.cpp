@@ -9,7 +9,6 @@
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/base/TextFormat.h"
-#include "framework/events/VXLoadEvents.h"
 #include "framework/loading/LoadingClock.h"
 #include "settings/adapters/GameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
@@ -94,7 +93,7 @@ void VXLoadGameSettings::TimeRanOut()
     m_hasTimedOut = true;
     Note("Time for wait has passed.");
     SendGameLoadedEvent(false);
-    VXLoadEvents::SettingsWaitRanOut.Send();
+    OnTimerRunOut.Send();
     UnregisterObject();
 }
 

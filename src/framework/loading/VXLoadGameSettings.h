@@ -11,6 +11,9 @@ public:
     static constexpr int64_t TIME_WAIT_MS_FIRST_BOOT = 10000;
     static constexpr int64_t TIME_WAIT_MS_OTHER_BOOT = 1000;
 
+    /// Also after settings have arrived, if the screen is still up by then.
+    static inline Event<> OnTimerRunOut;
+
     void Initialise(bool waitForSettings) { m_waitForSettings = waitForSettings; }
 
     void Start() override;

@@ -29,8 +29,9 @@ using Outcome = StageCompleteAnalytics::Outcome;
 
 constexpr float INTERSTITIAL_DELAY = 2;
 constexpr float NEXT_STAGE_DELAY = 1;
-/// The share of the screen's height that the tag may take in the close-up, so that the hint under
-/// it stays clear of the prices at the bottom of the screen. A wide window reaches it first.
+/// The share of the screen's height that the tag may take in the close-up of a window wider than it
+/// is tall, so that the hint under it stays clear of the prices at the bottom of the screen. A
+/// portrait screen always zooms until the tag spans its width.
 constexpr float TALLEST_CLOSE_UP_TAG = 0.23f;
 
 int EstimatedValue()
@@ -58,8 +59,9 @@ bool ReachesLeftEdge(Ref<RectTransform> tag)
 
 bool FillsHeight(Ref<RectTransform> tag)
 {
-    const auto screen = static_cast<float>(Camera::Main()->GetPixelSize().y);
-    return tag->GetScreenRect().Size().y >= TALLEST_CLOSE_UP_TAG * screen;
+    const Vec2i screen = Camera::Main()->GetPixelSize();
+    return screen.x > screen.y
+        && tag->GetScreenRect().Size().y >= TALLEST_CLOSE_UP_TAG * static_cast<float>(screen.y);
 }
 
 } // namespace

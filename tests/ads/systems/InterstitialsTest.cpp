@@ -1,8 +1,10 @@
 #include "ads/game/AdLocations.h"
 #include "ads/game/ArcadeIdleInterstitialHandler.h"
 #include "ads/ui/AdBreakPopup.h"
+#include "analytics/crash/FirebaseManager.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/popups/PopUpBase.h"
+#include "engine/base/Files.h"
 #include "framework/bank/BaseBank.h"
 #include "support/AdsTest.h"
 #include "support/AnalyticsWatch.h"
@@ -70,6 +72,21 @@ TEST_F(Interstitials, TheShippedPacingWaitsFiveMinutesAndThenTwo)
     RunClockOn(2000);
     EXPECT_TRUE(Ads()->CanShowInterstitialAd(RESULTS));
     EXPECT_EQ(m_finished, 3);
+}
+
+TEST_F(Interstitials, AFinishedOneIsCountedAfterItsCloseInTheCrashLog)
+{
+    StartAds(Settings());
+    ASSERT_TRUE(StepUntil(VXFirebase::FirebaseManager::IsInitialized));
+    ASSERT_EQ(AskForInterstitial(), "shown");
+    ASSERT_TRUE(CloseInterstitial());
+    const std::string log = Files::Read(m_data.Path() / "logs/game.log").value_or("");
+    const size_t finished = log.find("Interstitial Ad - finished event ");
+    const size_t counted = log.find("Ad watched, count = 1");
+    ASSERT_NE(finished, std::string::npos);
+    ASSERT_NE(counted, std::string::npos);
+    EXPECT_LT(finished, counted);
+    EXPECT_LT(log.find("Interstitial ad finished for Ad unit "), finished);
 }
 
 TEST_F(Interstitials, EachRefusalHasItsCauseAndCallsBack)

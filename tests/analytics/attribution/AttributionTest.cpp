@@ -1,4 +1,5 @@
 #include "ads/events/AdEvents.h"
+#include "ads/providers/AdsProviderBase.h"
 #include "analytics/attribution/AppsFlyerEventsManager.h"
 #include "core/events/CoreEvents.h"
 #include "core/facade/AttributionAccess.h"
@@ -216,7 +217,7 @@ TEST_F(Attribution, LevelsAndAdsAreReportedOnlyAsTheListAllows)
 
     // No entry and a disabled entry both keep an event back.
     VXAds::AdEvents::InterstitialAdShown.Send("x");
-    VXAds::AdEvents::OnInterstitialAdShowSucceededEvent.Send();
+    VXAds::AdsProviderBase::OnInterstitialAdShowSucceededEvent.Send();
     EXPECT_THAT(NewEvents(), IsEmpty());
     EXPECT_TRUE(m_log.Saw("event is turned off and will not be sent: af_ad_view"));
 }

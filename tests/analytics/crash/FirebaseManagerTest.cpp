@@ -1,6 +1,8 @@
 #include "analytics/crash/FirebaseManager.h"
 
 #include "ads/events/AdEvents.h"
+#include "ads/providers/AdsProviderBase.h"
+#include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/GameCoreAccess.h"
 #include "framework/events/GameCoreEvents.h"
 
@@ -17,7 +19,7 @@
 
 using testing::HasSubstr;
 using testing::Not;
-using VXAds::AdEvents;
+using VXAds::AdsProviderBase;
 using VXFirebase::FirebaseManager;
 
 namespace {
@@ -60,10 +62,10 @@ TEST_F(CrashReporting, FollowsTheAdsAndTheLevels)
     StartGame();
     ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
     const std::pair<Callback, std::string> moments[] = {
-        { [] { AdEvents::OnInterstitialAdStartedEvent.Send({}); }, "Interstitial" },
-        { [] { AdEvents::OnInterstitialAdFinishedEvent.Send("unit-7"); }, "None" },
-        { [] { AdEvents::OnRewardedVideoAdStartedEvent.Send({}); }, "Reward" },
-        { [] { AdEvents::OnRewardedVideoAdRewardedEvent.Send(); }, "None" },
+        { [] { AdsProviderBase::OnInterstitialAdStartedEvent.Send({}); }, "Interstitial" },
+        { [] { AdsProviderBase::OnInterstitialAdFinishedEvent.Send("unit-7"); }, "None" },
+        { [] { AdsProviderBase::OnRewardedVideoAdStartedEvent.Send({}); }, "Reward" },
+        { [] { AdsProviderBase::OnRewardedVideoAdRewardedEvent.Send(); }, "None" },
     };
     for (const auto& [moment, adType] : moments) {
         moment();
@@ -91,7 +93,7 @@ TEST_F(CrashReporting, PaidImpressionsAndEveryFifthAdAreLogged)
 {
     StartGame();
     ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
-    AdEvents::OnMediatorRevenuePaidEvent.Send({ .adUnitIdentifier = "unit-7",
+    VXAds::AdEvents::OnMediatorRevenuePaidEvent.Send({ .adUnitIdentifier = "unit-7",
         .adFormatStandard = "interstitial",
         .revenue = 0.0012,
         .mediatorName = "MAX",
@@ -104,9 +106,8 @@ TEST_F(CrashReporting, PaidImpressionsAndEveryFifthAdAreLogged)
         R"({"ad_platform":"MAX","ad_source":"Local","ad_unit_name":"unit-7",)"
         R"("ad_format":"interstitial","value":0.0012,"currency":"USD"})");
 
-    for (int ad = 0; ad < 5; ++ad) {
-        AdEvents::OnInterstitialAdFinishedEvent.Send("unit-7");
-        AdEvents::OnRewardedVideoAdRewardedEvent.Send();
+    for (int ad = 0; ad < 10; ++ad) {
+        VXFirebase::FirebaseAdsTracker::FirebaseAdWatchedEvent();
     }
     std::vector<std::string> milestones;
     for (const Json& line : Local().GetOutbox().Read("analytics", "event")) {

@@ -1,3 +1,4 @@
+#include "analytics/crash/FirebaseManager.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/facade/ZindleMarketAccess.h"
@@ -88,6 +89,7 @@ TEST_F(Market, PurchasesAreChargedInFullAndOutlastARestart)
 {
     RunOnce([this] {
         StartGame();
+        ASSERT_TRUE(StepUntil(VXFirebase::FirebaseManager::IsInitialized));
         Bank().AddMoney(100);
         EXPECT_EQ(Buy("gems"), Result::CANNOT_AFFORD);
         EXPECT_EQ(Buy("unknown"), Result::NONE);
@@ -95,6 +97,9 @@ TEST_F(Market, PurchasesAreChargedInFullAndOutlastARestart)
         EXPECT_EQ(Buy("hat"), Result::CANNOT_AFFORD);
         Bank().OverrideMoney(125);
         EXPECT_EQ(Buy("gems"), Result::SUCCESS);
+        const std::string crashLog = Files::Read(m_data.Path() / "logs/game.log").value_or("");
+        EXPECT_THAT(crashLog, testing::HasSubstr("Purchase initiated for product hat"));
+        EXPECT_THAT(crashLog, testing::HasSubstr("Purchase initiated for product gems"));
     });
     RunOnce([this] {
         StartGame();

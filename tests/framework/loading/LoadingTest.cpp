@@ -16,7 +16,7 @@ class Loading : public GameTest {
 protected:
     Loading()
     {
-        VXLoadEvents::SettingsWaitRanOut.Subscribe(&m_listener, [this] { ++m_timeOuts; });
+        VXLoadGameSettings::OnTimerRunOut.Subscribe(&m_listener, [this] { ++m_timeOuts; });
         VXLoadEvents::LoadScreenClosedEvent.Subscribe(&m_listener, [this] { ++m_closings; });
     }
 

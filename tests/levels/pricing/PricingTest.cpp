@@ -170,6 +170,13 @@ TEST_F(Pricing, TheTagAndItsHintStayClearOfThePricesInATallOrAWideWindow)
                 RectTransform::Of(Scenes::FindObject("#PricingMinigameScreen(Clone)/Card"))
                     ->GetScreenRect();
             EXPECT_GT(hint.min.y, prices.max.y) << size.x;
+            // A portrait screen zooms until the tag spans its width.
+            if (size.x < size.y) {
+                const Rect tag =
+                    RectTransform::Of(HandWritingManager::Instance()->GetObject())->GetScreenRect();
+                EXPECT_LE(tag.min.x, 0);
+                EXPECT_GE(tag.max.x, static_cast<float>(size.x));
+            }
             SaveScreenshot(fmt::format("pricing-{}x{}", size.x, size.y));
         });
     }
