@@ -3,6 +3,7 @@
 #include "core/facade/Vexmoor.h"
 #include "core/facade/ZindleMarketAccess.h"
 #include "economy/legacy/LegacyCacheFile.h"
+#include "economy/market/ZindleMarketManager.h"
 #include "economy/offers/SpecialOfferPopup.h"
 #include "engine/base/Files.h"
 #include "framework/bank/BaseBank.h"
