@@ -90,7 +90,7 @@ TEST_F(Market, PurchasesAreChargedInFullAndOutlastARestart)
 {
     RunOnce([this] {
         StartGame();
-        ASSERT_TRUE(StepUntil(VXFirebase::FirebaseManager::IsInitialized));
+        ASSERT_TRUE(StepUntil(VXFirebase::FirebaseEvents::IsInitialized));
         Bank().AddMoney(100);
         EXPECT_EQ(Buy("gems"), Result::CANNOT_AFFORD);
         EXPECT_EQ(Buy("unknown"), Result::NONE);
