@@ -53,7 +53,7 @@ FirebaseManager::~FirebaseManager()
     Debugger::LineReported.Unsubscribe(&FirebaseManager::LogMessage);
     Listen(false);
     m_timeSinceStartUpdate.Stop();
-    s_isInitialized = false;
+    FirebaseEvents::s_isInitialized = false;
 }
 
 void FirebaseManager::Listen(bool isListening)
@@ -86,11 +86,11 @@ void FirebaseManager::OnDependenciesChecked(bool isAvailable)
     if (isAvailable) {
         Debugger::Log("Firebase Initialised", SharedSystems::FIREBASE);
         InitialiseCrashlytics();
-        s_isInitialized = true;
+        FirebaseEvents::s_isInitialized = true;
     } else {
         Debugger::Error("Could not resolve all Firebase dependencies: Unavailable");
     }
-    OnFirebaseInitialisedEvent.Send(isAvailable);
+    FirebaseEvents::OnFirebaseInitialisedEvent.Send(isAvailable);
 }
 
 void FirebaseManager::InitialiseCrashlytics()
@@ -111,14 +111,14 @@ Routine FirebaseManager::UpdateTimeSinceStart()
 
 void FirebaseManager::LogMessage(const std::string& text)
 {
-    if (s_isInitialized) {
+    if (FirebaseEvents::s_isInitialized) {
         Crashes().Log(text);
     }
 }
 
 void FirebaseManager::LogException(const std::exception& failure)
 {
-    if (s_isInitialized) {
+    if (FirebaseEvents::s_isInitialized) {
         Crashes().LogException(failure.what());
     }
 }
@@ -137,7 +137,7 @@ void FirebaseManager::SetAdStatus(std::string_view adType)
 
 void FirebaseManager::SetKeysAndValues() const
 {
-    if (!s_isInitialized) {
+    if (!FirebaseEvents::s_isInitialized) {
         return;
     }
     SetTimeSinceStartKey();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Event.h"
+#include "analytics/crash/FirebaseEvents.h"
 #include "engine/scene/Routine.h"
 
 #include <exception>
@@ -18,16 +18,13 @@ class FirebaseRevenueImpression;
 
 /// Starts the service behind remote config, its analytics and crash reporting, and keeps the crash
 /// reporter told of what the game is doing. Until the service has started, and for good if it
-/// cannot, all lines, keys and exceptions are dropped.
+/// cannot, all lines, keys and exceptions are dropped. Whether it has started is told through
+/// `FirebaseEvents`.
 class FirebaseManager : public Tracked {
 public:
-    /// Sent once, with whether the service started.
-    static inline Event<bool> OnFirebaseInitialisedEvent;
-
     FirebaseManager();
     ~FirebaseManager() override;
 
-    static bool IsInitialized() { return s_isInitialized; }
     /// Every line of the `Debugger` comes here by itself.
     static void LogMessage(const std::string& text);
     /// Reports a failure that the game survived.
@@ -52,8 +49,6 @@ private:
     void OnRewardedVideoRewarded();
     /// The keys are written before the line.
     void ReportAd(std::string_view adType, const std::string& line);
-
-    static inline bool s_isInitialized = false;
 
     std::unique_ptr<FirebaseRevenueImpression> m_firebaseRevenueImpression;
     std::string m_currentAdType = "None";

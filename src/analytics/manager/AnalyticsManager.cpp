@@ -107,6 +107,34 @@ std::shared_ptr<OpenSchema> AnalyticsManager::FindByKey(int key) const
     return found != m_openKeySchemas.end() ? found->second : nullptr;
 }
 
+std::shared_ptr<OpenSchema> AnalyticsManager::FindByKey(int key, const OpenSchemaType& type) const
+{
+    auto schema = FindByKey(key);
+    return schema && type.isInstance(*schema) ? schema : nullptr;
+}
+
+std::shared_ptr<OpenSchema> AnalyticsManager::GetOpenOrJoinEvent(const OpenSchemaType& type)
+{
+    if (!FindByType(type.name)) {
+        Join(type.make());
+    }
+    return FindByType(type.name);
+}
+
+std::shared_ptr<OpenSchema> AnalyticsManager::GetOpenOrJoinEventWithKey(
+    int key, const OpenSchemaType& type)
+{
+    if (!FindByKey(key, type)) {
+        JoinWithKey(key, type.make());
+    }
+    return FindByKey(key, type);
+}
+
+void AnalyticsManager::CloseOpenEventWithKey(int key, const OpenSchemaType& type)
+{
+    CloseByKey(key, FindByKey(key, type));
+}
+
 void AnalyticsManager::Join(std::shared_ptr<OpenSchema> schema)
 {
     const std::string type = schema->GetTypeName();

@@ -47,35 +47,35 @@ public:
     }
 
     /// Opens one if there is none, with the join id that the last of its kind had.
+    std::shared_ptr<OpenSchema> GetOpenOrJoinEvent(const OpenSchemaType& type);
     template <class T>
     std::shared_ptr<T> GetOpenOrJoinEvent()
     {
-        if (!GetOpenEvent<T>()) {
-            Join(std::make_shared<T>());
-        }
-        return GetOpenEvent<T>();
+        return std::dynamic_pointer_cast<T>(GetOpenOrJoinEvent(OpenSchemaType::Of<T>()));
     }
 
     /// The same under a key. An event of another type that has the key is logged and dropped.
+    std::shared_ptr<OpenSchema> GetOpenOrJoinEventWithKey(int key, const OpenSchemaType& type);
     template <class T>
     std::shared_ptr<T> GetOpenOrJoinEventWithKey(int key)
     {
-        if (!GetOpenEventWithKey<T>(key)) {
-            JoinWithKey(key, std::make_shared<T>());
-        }
-        return GetOpenEventWithKey<T>(key);
+        return std::dynamic_pointer_cast<T>(
+            GetOpenOrJoinEventWithKey(key, OpenSchemaType::Of<T>()));
     }
 
+    void CloseOpenEvent(const OpenSchemaType& type) { CloseByType(type.name); }
     template <class T>
     void CloseOpenEvent()
     {
-        CloseByType(FullTypeName<T>());
+        CloseOpenEvent(OpenSchemaType::Of<T>());
     }
 
+    /// Only an event of that type is closed.
+    void CloseOpenEventWithKey(int key, const OpenSchemaType& type);
     template <class T>
     void CloseOpenEventWithKey(int key)
     {
-        CloseByKey(key, GetOpenEventWithKey<T>(key));
+        CloseOpenEventWithKey(key, OpenSchemaType::Of<T>());
     }
 
     /// Closes every open event, and has the providers send what they hold.
@@ -87,6 +87,8 @@ public:
 private:
     std::shared_ptr<OpenSchema> FindByType(std::string_view typeName) const;
     std::shared_ptr<OpenSchema> FindByKey(int key) const;
+    /// The event under the key, if it is of that type.
+    std::shared_ptr<OpenSchema> FindByKey(int key, const OpenSchemaType& type) const;
     void Join(std::shared_ptr<OpenSchema> schema);
     void JoinWithKey(int key, std::shared_ptr<OpenSchema> schema);
     void CloseByType(std::string_view typeName);

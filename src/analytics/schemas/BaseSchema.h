@@ -3,6 +3,9 @@
 #include "analytics/schemas/AnalyticParameterTypes.h"
 #include "core/json/JsonValue.h"
 #include "engine/base/Strings.h"
+#include "engine/base/TypeName.h"
+
+#include <memory>
 
 namespace VXAnalytics {
 
@@ -89,6 +92,24 @@ protected:
 
 private:
     static inline std::map<std::string, std::string> s_jointKeys;
+};
+
+/// The identity of a class of open events, so that code that does not know the class can find, make
+/// and recognise its events.
+struct OpenSchemaType {
+    /// The full type name, under which an event of the class is held open.
+    std::string_view name;
+    std::shared_ptr<OpenSchema> (*make)();
+    /// True for an event of the class or of one derived from it.
+    bool (*isInstance)(const OpenSchema& schema);
+
+    template <std::derived_from<OpenSchema> T>
+    static OpenSchemaType Of()
+    {
+        return { FullTypeName<T>(),
+            []() -> std::shared_ptr<OpenSchema> { return std::make_shared<T>(); },
+            [](const OpenSchema& schema) { return dynamic_cast<const T*>(&schema) != nullptr; } };
+    }
 };
 
 /// Judges the values of events against the columns that the analytics warehouse has for them.

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "analytics/manager/AnalyticsManager.h"
+#include "analytics/schemas/BaseSchema.h"
 #include "core/facade/Zuvadiri.h"
+
+#include <memory>
 
 namespace VXCore {
 
@@ -20,51 +22,45 @@ public:
     }
 
     Ref<VXAnalytics::IEventValidator> EventValidator() const { return m_eventValidator; }
-    void FlushSession() { m_analyticsManager->FlushSession(); }
+    void FlushSession();
 
-    void AddEvent(VXAnalytics::ClosedSchema& schema)
-    {
-        m_analyticsManager->AddInstantEvent(schema);
-    }
+    void AddEvent(VXAnalytics::ClosedSchema& schema);
     void AddEvent(VXAnalytics::ClosedSchema&& schema) { AddEvent(schema); }
     /// Holds the event open.
-    void AddEvent(OpenEvent schema) { m_analyticsManager->AddOpenEvent(std::move(schema)); }
-    int AddEventWithKey(OpenEvent schema)
-    {
-        return m_analyticsManager->AddOpenEventWithKey(std::move(schema));
-    }
-    void AddDebugEvent(OpenEvent schema)
-    {
-        m_analyticsManager->AddOpenDebugEvent(std::move(schema));
-    }
-    int AddDebugEventWithKey(OpenEvent schema)
-    {
-        return m_analyticsManager->AddOpenDebugEventWithKey(std::move(schema));
-    }
+    void AddEvent(OpenEvent schema);
+    int AddEventWithKey(OpenEvent schema);
+    void AddDebugEvent(OpenEvent schema);
+    int AddDebugEventWithKey(OpenEvent schema);
 
     template <class M>
     void CloseEvent()
     {
-        m_analyticsManager->CloseOpenEvent<M>();
+        CloseEvent(VXAnalytics::OpenSchemaType::Of<M>());
     }
 
     template <class M>
     void CloseEventWithKey(int key)
     {
-        m_analyticsManager->CloseOpenEventWithKey<M>(key);
+        CloseEventWithKey(key, VXAnalytics::OpenSchemaType::Of<M>());
     }
 
     template <class M>
     std::shared_ptr<M> GetOrJoinEvent()
     {
-        return m_analyticsManager->GetOpenOrJoinEvent<M>();
+        return std::dynamic_pointer_cast<M>(GetOrJoinEvent(VXAnalytics::OpenSchemaType::Of<M>()));
     }
 
     template <class M>
     std::shared_ptr<M> GetOrJoinEventWithKey(int key)
     {
-        return m_analyticsManager->GetOpenOrJoinEventWithKey<M>(key);
+        return std::dynamic_pointer_cast<M>(
+            GetOrJoinEventWithKey(key, VXAnalytics::OpenSchemaType::Of<M>()));
     }
+
+    void CloseEvent(const VXAnalytics::OpenSchemaType& type);
+    void CloseEventWithKey(int key, const VXAnalytics::OpenSchemaType& type);
+    OpenEvent GetOrJoinEvent(const VXAnalytics::OpenSchemaType& type);
+    OpenEvent GetOrJoinEventWithKey(int key, const VXAnalytics::OpenSchemaType& type);
 
 private:
     Ref<VXAnalytics::AnalyticsManager> m_analyticsManager;

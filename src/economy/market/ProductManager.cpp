@@ -5,6 +5,8 @@
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/ZindleMarketAccess.h"
 #include "core/logging/Debugger.h"
+#include "economy/inventory/InventoryItemManager.h"
+#include "economy/offers/SpecialOfferManager.h"
 #include "engine/base/Log.h"
 
 using namespace VXZindle;

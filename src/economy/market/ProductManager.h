@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/catalogue/Catalogue.h"
+#include "economy/market/MarketEvents.h"
 #include "engine/base/Ref.h"
 #include "settings/catalogue/Product.h"
 
@@ -18,10 +19,8 @@ class ProductManager : public Tracked {
 public:
     using Product = VXZindle::Document<VXServer::Product>;
 
-    enum class PurchaseResult { NONE = 0, SUCCESS = 1, CANNOT_AFFORD = 3, ERROR = 4 };
-
-    /// Gets no product when it could not be afforded.
-    using Finished = std::function<void(Product product, PurchaseResult result)>;
+    using PurchaseResult = VXZindle::PurchaseResult;
+    using Finished = VXZindle::PurchaseFinished;
 
     /// Also hands the catalogue's offers to their manager.
     void Initialise(Ref<VXZindle::InventoryItemManager> inventoryItemManager,

@@ -1,6 +1,6 @@
 #include "settings/remote/RemoteConfigManager.h"
 
-#include "analytics/crash/FirebaseManager.h"
+#include "analytics/crash/FirebaseEvents.h"
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/logging/Debugger.h"
 #include "engine/base/TextFormat.h"
@@ -31,17 +31,17 @@ void Report(std::string_view line)
 
 RemoteConfigManager::RemoteConfigManager(Environment environment) : m_environment(environment)
 {
-    if (FirebaseManager::IsInitialized()) {
+    if (FirebaseEvents::IsInitialized()) {
         Initialize(true);
     } else {
-        FirebaseManager::OnFirebaseInitialisedEvent.Subscribe(
+        FirebaseEvents::OnFirebaseInitialisedEvent.Subscribe(
             this, &RemoteConfigManager::Initialize);
     }
 }
 
 void RemoteConfigManager::Initialize(bool isFirebaseInitialized)
 {
-    FirebaseManager::OnFirebaseInitialisedEvent.Unsubscribe(this, &RemoteConfigManager::Initialize);
+    FirebaseEvents::OnFirebaseInitialisedEvent.Unsubscribe(this, &RemoteConfigManager::Initialize);
     if (!isFirebaseInitialized) {
         return;
     }

@@ -77,7 +77,7 @@ TEST_F(Interstitials, TheShippedPacingWaitsFiveMinutesAndThenTwo)
 TEST_F(Interstitials, AFinishedOneIsCountedAfterItsCloseInTheCrashLog)
 {
     StartAds(Settings());
-    ASSERT_TRUE(StepUntil(VXFirebase::FirebaseManager::IsInitialized));
+    ASSERT_TRUE(StepUntil(VXFirebase::FirebaseEvents::IsInitialized));
     ASSERT_EQ(AskForInterstitial(), "shown");
     ASSERT_TRUE(CloseInterstitial());
     const std::string log = Files::Read(m_data.Path() / "logs/game.log").value_or("");

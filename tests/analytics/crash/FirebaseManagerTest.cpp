@@ -20,6 +20,7 @@
 using testing::HasSubstr;
 using testing::Not;
 using VXAds::AdsProviderBase;
+using VXFirebase::FirebaseEvents;
 using VXFirebase::FirebaseManager;
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(CrashReporting, TakesLinesAndKeysOnceTheServiceHasStarted)
 {
     Boot();
     Debugger::Log("too early");
-    ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
+    ASSERT_TRUE(StepUntil(FirebaseEvents::IsInitialized));
     Debugger::Warning("in time", SharedSystems::ADS);
     EXPECT_THAT(CrashLog(), HasSubstr("WARNING ADS :: in time"));
     EXPECT_THAT(CrashLog(), Not(HasSubstr("too early")));
@@ -60,7 +61,7 @@ TEST_F(CrashReporting, TakesLinesAndKeysOnceTheServiceHasStarted)
 TEST_F(CrashReporting, FollowsTheAdsAndTheLevels)
 {
     StartGame();
-    ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
+    ASSERT_TRUE(StepUntil(FirebaseEvents::IsInitialized));
     const std::pair<Callback, std::string> moments[] = {
         { [] { AdsProviderBase::OnInterstitialAdStartedEvent.Send({}); }, "Interstitial" },
         { [] { AdsProviderBase::OnInterstitialAdFinishedEvent.Send("unit-7"); }, "None" },
@@ -92,7 +93,7 @@ TEST_F(CrashReporting, FollowsTheAdsAndTheLevels)
 TEST_F(CrashReporting, PaidImpressionsAndEveryFifthAdAreLogged)
 {
     StartGame();
-    ASSERT_TRUE(StepUntil(FirebaseManager::IsInitialized));
+    ASSERT_TRUE(StepUntil(FirebaseEvents::IsInitialized));
     VXAds::AdEvents::OnMediatorRevenuePaidEvent.Send({ .adUnitIdentifier = "unit-7",
         .adFormatStandard = "interstitial",
         .revenue = 0.0012,

@@ -1,5 +1,6 @@
 #include "engine/scene/Registration.h"
 
+#include "analytics/manager/AnalyticsManager.h"
 #include "analytics/schemas/AdSchemas.h"
 #include "analytics/schemas/AnalyticsSession.h"
 #include "analytics/schemas/AppSchemas.h"

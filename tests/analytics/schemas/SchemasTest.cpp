@@ -1,3 +1,4 @@
+#include "analytics/manager/AnalyticsManager.h"
 #include "analytics/schemas/AdSchemas.h"
 #include "analytics/schemas/AppSchemas.h"
 #include "analytics/schemas/GameSchemas.h"

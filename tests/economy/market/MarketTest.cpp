@@ -3,6 +3,7 @@
 #include "core/facade/Vexmoor.h"
 #include "core/facade/ZindleMarketAccess.h"
 #include "economy/legacy/LegacyCacheFile.h"
+#include "economy/market/ZindleMarketManager.h"
 #include "economy/offers/SpecialOfferPopup.h"
 #include "engine/base/Files.h"
 #include "framework/bank/BaseBank.h"
@@ -89,7 +90,7 @@ TEST_F(Market, PurchasesAreChargedInFullAndOutlastARestart)
 {
     RunOnce([this] {
         StartGame();
-        ASSERT_TRUE(StepUntil(VXFirebase::FirebaseManager::IsInitialized));
+        ASSERT_TRUE(StepUntil(VXFirebase::FirebaseEvents::IsInitialized));
         Bank().AddMoney(100);
         EXPECT_EQ(Buy("gems"), Result::CANNOT_AFFORD);
         EXPECT_EQ(Buy("unknown"), Result::NONE);

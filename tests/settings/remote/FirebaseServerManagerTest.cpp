@@ -1,6 +1,6 @@
 #include "settings/remote/FirebaseServerManager.h"
 
-#include "analytics/crash/FirebaseManager.h"
+#include "analytics/crash/FirebaseEvents.h"
 #include "core/events/CoreEvents.h"
 #include "settings/remote/GameSettingsEvents.h"
 #include "support/PlatformTest.h"
@@ -22,7 +22,7 @@ TEST_F(ServerAlone, AnUpgradeWaitsForTheEndOfTheSplash)
 
     const auto server = Get<FirebaseServerManager>("Server");
     server->Initialise(server, nullptr);
-    FirebaseManager::OnFirebaseInitialisedEvent.Send(true);
+    FirebaseEvents::OnFirebaseInitialisedEvent.Send(true);
     ASSERT_TRUE(StepUntil([&] { return server->HasConnected(); }));
     EXPECT_EQ(upgrades, 0);
 
