@@ -51,19 +51,51 @@ std::optional<double> AsNumber(std::string_view text)
 /// Saved values that a run rightly rewrites, by the start of their stored key, which is the
 /// declared key and then any sub-key. The pause writes times from the clock, and a headless run is
 /// ahead of the wall clock, so that the next start may well write an earlier one; the queue of
-/// analytics events empties as they are sent; and each start takes from the seen cosmetics every
-/// item that is no progress reward, which it saves only at the next pause.
-constexpr std::array<std::string_view, 4> REWRITTEN {
+/// analytics events empties as they are sent; each start takes from the seen cosmetics every item
+/// that is no progress reward, which it saves only at the next pause; and the first shooting stage
+/// of each start counts the stages until the next rapid-fire offer anew.
+constexpr std::array<std::string_view, 5> REWRITTEN {
     "BUCKET_USE_STATS/stats_session_finished_time_stamp",
     "PUSH_NOTIFICATIONS/SCHEDULED_PUSH_NOTIFICATIONS",
     "BUCKET_ANALYTICS_PROVIDER_LOCAL_STORAGE/",
     "BUCKET_GAMEPLAYSUBMODULE/seen_cosmetics",
+    "BUCKET_GAMEPLAY/SHOOTING_POPUP",
 };
 
 bool IsRewritten(std::string_view key)
 {
     return std::ranges::any_of(
         REWRITTEN, [key](std::string_view rewritten) { return key.starts_with(rewritten); });
+}
+
+/// What was saved under `key`, or the default of a number.
+std::string_view SavedOrZero(const SavedValues& saved, const std::string& key)
+{
+    const auto found = saved.find(key);
+    return found == saved.end() ? "0" : std::string_view(found->second);
+}
+
+/// Whether `key` went to `after` as the start of the saved stage sets it, since a restart in a
+/// level starts that stage again: it clears the times of the stage before once that is over, makes
+/// the stage the last one started, and a buying stage forgets the price agreed before.
+bool IsSetByStageStart(const SavedValues& saved, std::string_view key, std::string_view after)
+{
+    const auto was = [&saved](std::string_view of) {
+        return SavedOrZero(saved, fmt::format("BUCKET_GAME_CORE/{}", of));
+    };
+    if (key == "BUCKET_GAME_CORE/last_stage_completed"
+        || key == "BUCKET_GAME_CORE/current_level_duration"
+        || key == "BUCKET_GAME_CORE/current_level_ad_watched_duration") {
+        return was("last_stage_completed") == "1";
+    }
+    if (key == "BUCKET_GAME_CORE/last_active_progress_manager_level_index") {
+        return after == was("progress_manager_level_index");
+    }
+    if (key == "BUCKET_GAME_CORE/last_active_progress_manager_stage_index") {
+        return after == was("progress_manager_stage_index");
+    }
+    return key == "BUCKET_GAMEPLAY/buying_price_Key" && after == "0"
+        && was("progress_manager_stage_index") == "0";
 }
 
 /// The items of a saved list, in their text; none for a value that is no list.
@@ -102,8 +134,9 @@ void ExpectKept(const SavedValues& saved, const SavedValues& kept)
         } else if (found->second != value) {
             const auto before = AsNumber(value);
             const auto after = AsNumber(found->second);
-            EXPECT_TRUE(
-                (before && after && *after >= *before) || KeepsEveryItem(value, found->second))
+            EXPECT_TRUE((before && after && *after >= *before)
+                || KeepsEveryItem(value, found->second)
+                || IsSetByStageStart(saved, key, found->second))
                 << key << " went from " << value << " to " << found->second;
         }
     }
