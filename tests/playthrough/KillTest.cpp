@@ -241,13 +241,13 @@ struct Target {
 constexpr Target TARGETS[] {
     { Moment::TUTORIAL, 1000 },
     { Moment::SHOP, 1000 },
-    { Moment::BUYING, 300 },
+    { Moment::BUYING, 150 },
     { Moment::PRICING, 80 },
     { Moment::SELLING, 150 },
     { Moment::SHOOTING, 250 },
     { Moment::RESULTS, 40 },
-    { Moment::VIDEO, 10 },
-    { Moment::INTERSTITIAL, 10 },
+    { Moment::VIDEO, 2 },
+    { Moment::INTERSTITIAL, 2 },
     { Moment::AD_BREAK, 30 },
 };
 

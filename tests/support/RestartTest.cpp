@@ -98,6 +98,15 @@ bool IsSetByStageStart(const SavedValues& saved, std::string_view key, std::stri
         && was("progress_manager_stage_index") == "0";
 }
 
+/// Whether `key` holds what lies in one of the shop's stacks, "clientId_currency" after the bank's
+/// key, which customers and staff move by themselves. The bank's own balance, by currency alone,
+/// is no stack.
+bool IsInShopStack(std::string_view key)
+{
+    constexpr std::string_view BANK = "BUCKET_GAME_CORE/simple_bank_money_core";
+    return key.starts_with(BANK) && key.substr(BANK.size()).find('_') != key.npos;
+}
+
 /// The items of a saved list, in their text; none for a value that is no list.
 std::optional<std::set<std::string_view>> ListItems(std::string_view value)
 {
@@ -131,7 +140,7 @@ void ExpectKept(const SavedValues& saved, const SavedValues& kept)
         }
         if (found == kept.end()) {
             ADD_FAILURE() << key << " was lost";
-        } else if (found->second != value) {
+        } else if (found->second != value && !IsInShopStack(key)) {
             const auto before = AsNumber(value);
             const auto after = AsNumber(found->second);
             EXPECT_TRUE((before && after && *after >= *before)

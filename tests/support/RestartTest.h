@@ -22,6 +22,6 @@ class RestartTest : public PlayTest {
 protected:
     /// Starts the game on the folder, plays on for a few seconds and quits; then, in a start after
     /// that, expects every value that the first start found: a start and some play may add values,
-    /// raise counters and add to lists, but change nothing else.
+    /// raise counters, add to lists and move the shop's stacks, but change nothing else.
     void ExpectRestartKeepsAllAndPlaysOn();
 };
