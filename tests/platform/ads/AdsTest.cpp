@@ -183,6 +183,8 @@ TEST_F(Ads, FullScreenAdComesBackWhenItsObjectsAreRemovedUnderIt)
         Step();
         ASSERT_TRUE(Scenes::FindObject("#Creative"));
         EXPECT_FALSE(IsGameReachable());
+        SaveScreenshot(
+            kind == AdKind::REWARDED ? "rewarded_ad_made_again" : "interstitial_ad_made_again");
 
         StepSeconds(4);
         if (kind == AdKind::INTERSTITIAL) {
