@@ -159,6 +159,7 @@ public:
             arguments.insert(arguments.end(), { "--services", services.string() });
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
         }
