@@ -1,13 +1,16 @@
 #include "playthrough/Playthrough.h"
 
+#include "core/events/CoreEvents.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/popups/PopUpBase.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Registration.h"
 #include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 #include "framework/upgrades/UpgradeManager.h"
+#include "platform/local/LocalPlatform.h"
 #include "playthrough/LevelPlayer.h"
 #include "playthrough/Shopkeeper.h"
 #include "playthrough/StockAudit.h"
@@ -46,9 +49,33 @@ private:
     COMPONENT(FrameWatch, Component);
 };
 
+/// Asks at the start of each frame, frozen or not, whether the program is to end.
+class SignalWatch : public EngineSystem {
+public:
+    void OnPhase(FramePhase phase) override
+    {
+        if (phase == FramePhase::PLATFORM && signals && signals->WasReceived()) {
+            onSignal();
+        }
+    }
+
+    const QuitSignals* signals = nullptr;
+    Callback onSignal;
+};
+
 int64_t Cash()
 {
     return VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->FetchCurrentMoney();
+}
+
+/// A pop-up's name as its template has it, as in "AdBreakPopup".
+std::string PopUpName(const Ref<VXCore::PopUpBase>& popUp)
+{
+    std::string name = popUp->GetObject()->GetName();
+    if (name.ends_with("(Clone)")) {
+        name.resize(name.size() - std::string_view("(Clone)").size());
+    }
+    return name;
 }
 
 std::mutex s_errorLock;
@@ -81,6 +108,16 @@ Playthrough::Playthrough(
         std::filesystem::create_directories(m_settings.shots);
     }
     m_app.emplace(m_settings.game, extraAssets);
+    if (m_settings.signals) {
+        auto& watch = Engine::System<SignalWatch>();
+        watch.signals = m_settings.signals;
+        watch.onSignal = [this] {
+            m_timeline.Add("told to quit");
+            m_app->Quit();
+            std::fflush(nullptr);
+            std::_Exit(EXIT_SUCCESS);
+        };
+    }
 }
 
 Playthrough::~Playthrough()
@@ -154,6 +191,22 @@ void Playthrough::Watch()
         this, [this] { m_timeline.Add("the level is won"); });
     GameplayEvents::ArcadeIdleActivated.Subscribe(
         this, [this] { m_timeline.Add("back in the shop"); });
+    VXCore::CoreEvents::PopupShown.Subscribe(this, [this](Ref<VXCore::PopUpBase> popUp) {
+        m_timeline.Add(fmt::format("the pop-up {} is up", PopUpName(popUp)));
+    });
+    VXCore::CoreEvents::PopupClosed.Subscribe(this, [this](Ref<VXCore::PopUpBase> popUp) {
+        m_timeline.Add(fmt::format("the pop-up {} is closed", PopUpName(popUp)));
+    });
+    // The phone's own, which come and go while the game is frozen.
+    auto& ads = platform::LocalPlatform::Get().Ads();
+    for (const auto& [callbacks, name] :
+        { std::pair { &ads.Interstitial, "an interstitial" }, { &ads.Rewarded, "a video" } }) {
+        callbacks->Displayed.Subscribe(this, [this, name](const auto&...) {
+            m_timeline.Add(fmt::format("{} is on the screen", name));
+        });
+        callbacks->Hidden.Subscribe(this,
+            [this, name](const auto&...) { m_timeline.Add(fmt::format("{} is gone", name)); });
+    }
 
     m_audit = std::make_unique<StockAudit>();
     m_shopkeeper =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "app/QuitSignals.h"
 #include "playthrough/Timeline.h"
 
 #include <memory>
@@ -58,6 +59,10 @@ public:
         /// Off, a level is played as by one who never watches a video: what a video would pay
         /// for is turned down. The shop never needs one.
         bool watchesVideos = true;
+        /// With them, a signal ends the program at the start of the next frame, whatever is on
+        /// the screen: the game quits in the ordinary way, and the process is gone, as a phone
+        /// ends an app.
+        const QuitSignals* signals = nullptr;
     };
 
     Playthrough(Settings settings, std::FILE* out, const std::filesystem::path& extraAssets = {});

@@ -45,6 +45,9 @@ void StockAudit::Subscribe()
 {
     for (const auto station :
         Scenes::FindComponents<VXArcadeIdle::ProducingStation>(Inactive::INCLUDE)) {
+        if (!m_watched.insert(station).second) {
+            continue;
+        }
         const bool isTill = static_cast<bool>(station.As<SellingProductionStation>());
         station->Produced.Subscribe(this, [this, isTill](const auto& data) {
             m_sales += isTill ? 1 : 0;
@@ -58,6 +61,9 @@ void StockAudit::Subscribe()
     }
     for (const auto station :
         Scenes::FindComponents<VXArcadeIdle::PurchasableStation>(Inactive::INCLUDE)) {
+        if (!m_watched.insert(station).second) {
+            continue;
+        }
         station->Purchased.Subscribe(this, [this](bool) { m_wasPurchased = true; });
     }
 }
@@ -88,6 +94,10 @@ void StockAudit::Reset()
 std::vector<std::string> StockAudit::Check()
 {
     auto now = Take();
+    if (std::ranges::any_of(
+            now, [this](const auto& bank) { return !m_last.contains(bank.first); })) {
+        Subscribe();
+    }
     Amounts change(m_currencies.size());
     std::vector<std::string> gone;
     for (const auto& [bank, last] : m_last) {

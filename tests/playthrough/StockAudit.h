@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 /// Watches every stack of the shop from frame to frame, and reports goods or money that come from
@@ -40,5 +41,6 @@ private:
     int m_sales = 0;
     bool m_wasPurchased = false;
     int64_t m_spending = 0;
-    std::vector<Ref<Tracked>> m_watched;
+    /// The stations heard from. A save that opens in a level loads the shop only on the way back.
+    std::unordered_set<Ref<Tracked>> m_watched;
 };

@@ -21,7 +21,7 @@ constexpr std::string_view USAGE =
   --no-videos      turn down whatever a video would pay for
 
 It goes on from the save in DIR, prints a timeline, and ends with 1 when the game stalls or logs an
-error.
+error. A quit signal quits the game at once, whatever it is playing, as its own program would.
 )";
 
 Goal ParseGoal(std::string_view value)
@@ -103,9 +103,12 @@ int main(int argumentCount, char** arguments)
     }
     // A warm shader cache triples the frame time of software rendering.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    const QuitSignals signals;
     std::optional<Playthrough> play;
     try {
-        play.emplace(ParseSettings(words), stdout);
+        Playthrough::Settings settings = ParseSettings(words);
+        settings.signals = &signals;
+        play.emplace(std::move(settings), stdout);
         play->Play();
         play->Quit();
         PrintTuning(play->GetTuning());

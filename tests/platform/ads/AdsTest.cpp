@@ -172,4 +172,33 @@ TEST_F(Ads, BannerComesBackWhenItsObjectsAreRemovedUnderIt)
     EXPECT_FALSE(IsGameReachable());
 }
 
+// A scene change or a clean-up of the interface must not leave the game frozen under an ad that
+// no longer shows: the ad comes back, and ends as it would have.
+TEST_F(Ads, FullScreenAdComesBackWhenItsObjectsAreRemovedUnderIt)
+{
+    for (const AdKind kind : { AdKind::REWARDED, AdKind::INTERSTITIAL }) {
+        LoadAndShow(kind);
+        Step(2);
+        Scenes::FindObject("#Creative")->GetRoot()->DestroyImmediately();
+        Step();
+        ASSERT_TRUE(Scenes::FindObject("#Creative"));
+        EXPECT_FALSE(IsGameReachable());
+        SaveScreenshot(
+            kind == AdKind::REWARDED ? "rewarded_ad_made_again" : "interstitial_ad_made_again");
+
+        StepSeconds(4);
+        if (kind == AdKind::INTERSTITIAL) {
+            Scenes::FindObject("#Creative")->GetRoot()->Destroy();
+            Step(2);
+            Finger().Tap("#Close");
+        }
+        const std::vector<std::string> heard = TakeHeard();
+        EXPECT_EQ(heard.back(), "hidden");
+        EXPECT_EQ(std::ranges::count(heard, "reward frozen"), kind == AdKind::REWARDED ? 1 : 0);
+        EXPECT_FALSE(m_engine.IsFrozen());
+        EXPECT_FALSE(Scenes::FindObject("#Creative"));
+        EXPECT_TRUE(IsGameReachable());
+    }
+}
+
 } // namespace

@@ -12,11 +12,8 @@ FullScreenAd::FullScreenAd(AdKind kind, AdInfo info, AdCallbacks& callbacks, Mai
     , m_info(std::move(info))
     , m_callbacks(callbacks)
     , m_mailbox(mailbox)
-    , m_screen(kind == AdKind::REWARDED ? "RewardedAd" : "InterstitialAd")
 {
-    m_screen.OnPress("Close", [this] { Close(); });
-    m_screen.OnPress("Creative", [this] { Click(); });
-    ShowCountdown();
+    UpdateScreen();
     Engine::Get().SetFrozen(true);
     Announce(m_callbacks.Displayed);
     Announce(m_callbacks.RevenuePaid);
@@ -25,11 +22,13 @@ FullScreenAd::FullScreenAd(AdKind kind, AdInfo info, AdCallbacks& callbacks, Mai
 void FullScreenAd::Update()
 {
     // Like a video, it plays only while it is in front.
-    if (m_isOver || !Engine::Get().HasFocus()) {
+    if (m_isOver) {
         return;
     }
-    m_secondsShown += Time::UnscaledDelta();
-    ShowCountdown();
+    if (Engine::Get().HasFocus()) {
+        m_secondsShown += Time::UnscaledDelta();
+    }
+    UpdateScreen();
     if (m_kind == AdKind::REWARDED && GetSecondsLeft() <= 0) {
         m_mailbox.Post([&event = m_callbacks.ReceivedReward, info = m_info] {
             event.Send(info.adUnitIdentifier, { "reward", 1 }, info);
@@ -62,13 +61,23 @@ double FullScreenAd::GetLength() const
     return m_kind == AdKind::REWARDED ? REWARDED_SECONDS : INTERSTITIAL_SECONDS;
 }
 
-void FullScreenAd::ShowCountdown()
+void FullScreenAd::UpdateScreen()
 {
+    if (!m_seconds || !m_fill || !m_countdown || !m_close) {
+        m_screen.reset();
+        m_screen.emplace(m_kind == AdKind::REWARDED ? "RewardedAd" : "InterstitialAd");
+        m_screen->OnPress("Close", [this] { Close(); });
+        m_screen->OnPress("Creative", [this] { Click(); });
+        m_seconds = m_screen->Get<Text>("Seconds");
+        m_fill = m_screen->Get<Image>("Fill");
+        m_countdown = m_screen->Find("Countdown");
+        m_close = m_screen->Find("Close");
+    }
     const int seconds = static_cast<int>(std::ceil(GetSecondsLeft()));
-    m_screen.Get<Text>("Seconds")->SetText(std::to_string(seconds));
-    m_screen.Get<Image>("Fill")->SetFillAmount(static_cast<float>(m_secondsShown / GetLength()));
-    m_screen.Find("Countdown")->SetActive(seconds > 0);
-    m_screen.Find("Close")->SetActive(m_kind == AdKind::REWARDED || seconds <= 0);
+    m_seconds->SetText(std::to_string(seconds));
+    m_fill->SetFillAmount(static_cast<float>(m_secondsShown / GetLength()));
+    m_countdown->SetActive(seconds > 0);
+    m_close->SetActive(m_kind == AdKind::REWARDED || seconds <= 0);
 }
 
 void FullScreenAd::Announce(AdCallbacks::InfoEvent& event)

@@ -4,10 +4,17 @@
 #include "platform/local/Overlay.h"
 #include "platform/services/AdMediation.h"
 
+#include <optional>
+
+class Image;
+class Text;
+
 namespace platform {
 
 /// One showing of a placeholder ad, from the freezing of the game until it is hidden. A rewarded
 /// video counts down, pays and closes by itself; an interstitial stays until the player closes it.
+/// Like a phone's, it stays in front whatever the game does underneath: were its screen's objects
+/// removed, it makes them again, so that a frozen game is never left without a way out.
 class FullScreenAd : public Tracked {
 public:
     static constexpr double REWARDED_SECONDS = 3;
@@ -27,14 +34,19 @@ public:
 private:
     double GetLength() const;
     double GetSecondsLeft() const { return GetLength() - m_secondsShown; }
-    void ShowCountdown();
+    void UpdateScreen();
     void Announce(AdCallbacks::InfoEvent& event);
 
     AdKind m_kind;
     AdInfo m_info;
     AdCallbacks& m_callbacks;
     Mailbox& m_mailbox;
-    Overlay m_screen;
+    std::optional<Overlay> m_screen;
+    /// The parts that each frame changes; none once the game has taken them away.
+    Ref<Text> m_seconds;
+    Ref<Image> m_fill;
+    Ref<SceneObject> m_countdown;
+    Ref<SceneObject> m_close;
     double m_secondsShown = 0;
     bool m_isOver = false;
 };

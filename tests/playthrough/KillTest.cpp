@@ -1,0 +1,356 @@
+#include "engine/assets/Assets.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "support/Environment.h"
+#include "support/RestartTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <chrono>
+#include <map>
+#include <random>
+#include <set>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+/// What the player is in the middle of.
+enum class Moment {
+    STARTING,
+    TUTORIAL,
+    SHOP,
+    BUYING,
+    INSPECTION,
+    PRICING,
+    SELLING,
+    SHOOTING,
+    RESULTS,
+    VIP,
+    AD_BREAK,
+    VIDEO,
+    INTERSTITIAL,
+    ELSEWHERE,
+};
+
+constexpr std::array<std::string_view, 14> MOMENT_NAMES { "the start", "the tutorial", "the shop",
+    "buying", "inspection", "pricing", "selling", "shooting", "the results", "a VIP's offer",
+    "the ad break", "a video", "an interstitial", "between screens" };
+
+std::string_view NameOf(Moment moment)
+{
+    return MOMENT_NAMES.at(static_cast<size_t>(moment));
+}
+
+/// The stage of a level that each screen shows.
+constexpr std::pair<std::string_view, Moment> SCREENS[] {
+    { "BuyingMinigameScreen", Moment::BUYING },
+    { "InspectionMinigameScreen", Moment::INSPECTION },
+    { "PricingMinigameScreen", Moment::PRICING },
+    { "SellingMinigameScreen", Moment::SELLING },
+    { "ObjectCustomisationScreen", Moment::SELLING },
+    { "ShootingMinigameScreen", Moment::SHOOTING },
+    { "LevelCompleteScreen", Moment::RESULTS },
+    { "VipCustomerScreen", Moment::VIP },
+};
+
+/// What the player is in the middle of after the lines of a play-through's timeline so far. The
+/// timeline is printed as things happen, so that its last line before a kill tells the moment.
+class MomentReader {
+public:
+    explicit MomentReader(bool isInTutorial) : m_isInTutorial(isInTutorial) { }
+
+    void Read(std::string_view line)
+    {
+        m_lines += line;
+        m_lines += '\n';
+        // "  1:18.6  the screen is ArcadeIdleScreen      30": the time, what, and the cash.
+        constexpr size_t TEXT_START = 11;
+        if (m_wasToldToQuit || line.size() <= TEXT_START || line[TEXT_START - 4] != '.') {
+            return;
+        }
+        std::string_view what = line.substr(TEXT_START);
+        what = what.substr(0, what.find_last_not_of(' ') + 1);
+        what = what.substr(0, what.find_last_not_of("0123456789-") + 1);
+        what = what.substr(0, what.find_last_not_of(' ') + 1);
+        m_last = what;
+        const auto popUp = [what](std::string_view state) {
+            constexpr std::string_view PREFIX = "the pop-up ";
+            return what.starts_with(PREFIX) && what.ends_with(state)
+                ? std::string(
+                      what.substr(PREFIX.size(), what.size() - PREFIX.size() - state.size()))
+                : std::string();
+        };
+        if (what == "told to quit") {
+            m_wasToldToQuit = true;
+        } else if (what == "the game is open") {
+            m_isOpen = true;
+        } else if (what == "tutorial stage INITIAL_CUSTOMERS is over") {
+            m_isInTutorial = false;
+        } else if (what.starts_with("the screen is ")) {
+            m_screen = what.substr(std::string_view("the screen is ").size());
+        } else if (const std::string up = popUp(" is up"); !up.empty()) {
+            m_popUps.insert(up);
+        } else if (const std::string closed = popUp(" is closed"); !closed.empty()) {
+            if (const auto found = m_popUps.find(closed); found != m_popUps.end()) {
+                m_popUps.erase(found);
+            }
+        } else if (what == "an interstitial is on the screen") {
+            m_ad = Moment::INTERSTITIAL;
+        } else if (what == "a video is on the screen") {
+            m_ad = Moment::VIDEO;
+        } else if (what.ends_with(" is gone")) {
+            m_ad.reset();
+        }
+    }
+
+    Moment Current() const
+    {
+        if (m_ad) {
+            return *m_ad;
+        }
+        if (m_popUps.contains("AdBreakPopup")) {
+            return Moment::AD_BREAK;
+        }
+        if (!m_isOpen) {
+            return Moment::STARTING;
+        }
+        if (m_screen == "ArcadeIdleScreen") {
+            return m_isInTutorial ? Moment::TUTORIAL : Moment::SHOP;
+        }
+        const auto found =
+            std::ranges::find(SCREENS, m_screen, &std::pair<std::string_view, Moment>::first);
+        return found == std::end(SCREENS) ? Moment::ELSEWHERE : found->second;
+    }
+
+    /// The last thing that happened before the end.
+    const std::string& Last() const { return m_last; }
+    const std::string& Lines() const { return m_lines; }
+
+private:
+    bool m_isInTutorial;
+    bool m_isOpen = false;
+    bool m_wasToldToQuit = false;
+    std::string m_screen;
+    std::multiset<std::string> m_popUps;
+    std::optional<Moment> m_ad;
+    std::string m_last;
+    std::string m_lines;
+};
+
+/// The play-through program, which plays the game by itself from the save in `data`, with its
+/// timeline read line by line as it prints it.
+class PlayProgram {
+public:
+    PlayProgram(
+        const fs::path& data, uint64_t seed, const fs::path& services, const fs::path& errors)
+    {
+        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "playthrough";
+        std::vector<std::string> arguments { "playthrough", "--data-dir", data.string(), "--seed",
+            std::to_string(seed), "--until", "shop" };
+        if (!services.empty()) {
+            arguments.insert(arguments.end(), { "--services", services.string() });
+        }
+        std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        std::array<int, 2> ends {};
+        EXPECT_EQ(pipe(ends.data()), 0);
+        std::fflush(nullptr);
+        m_child = fork();
+        if (m_child == 0) {
+            dup2(ends[1], STDOUT_FILENO);
+            const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(errorFile, STDERR_FILENO);
+            close(ends[0]);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        close(ends[1]);
+        m_output = ends[0];
+    }
+
+    PlayProgram(const PlayProgram&) = delete;
+
+    ~PlayProgram()
+    {
+        if (m_child > 0) {
+            EndProgram(m_child, Ending::KILLED, 0);
+        }
+        close(m_output);
+    }
+
+    /// The next line of the timeline; none once the program has ended, or at `deadline`.
+    std::optional<std::string> ReadLine(Clock::time_point deadline)
+    {
+        while (true) {
+            if (const size_t end = m_buffer.find('\n'); end != m_buffer.npos) {
+                std::string line = m_buffer.substr(0, end);
+                m_buffer.erase(0, end + 1);
+                return line;
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd waiting { .fd = m_output, .events = POLLIN, .revents = 0 };
+            if (m_hasEnded || left.count() <= 0
+                || poll(&waiting, 1, static_cast<int>(std::min<int64_t>(left.count(), 60'000)))
+                    <= 0) {
+                return std::nullopt;
+            }
+            std::array<char, 4096> chunk {};
+            const ssize_t read = ::read(m_output, chunk.data(), chunk.size());
+            if (read <= 0) {
+                m_hasEnded = true;
+                return std::nullopt;
+            }
+            m_buffer.append(chunk.data(), static_cast<size_t>(read));
+        }
+    }
+
+    bool HasEnded() const { return m_hasEnded; }
+
+    /// Answers whether it ended as it was meant to. What it printed until then can still be read.
+    bool End(Ending ending, int quitMicroseconds)
+    {
+        return EndProgram(std::exchange(m_child, 0), ending, quitMicroseconds);
+    }
+
+private:
+    pid_t m_child = 0;
+    int m_output = -1;
+    std::string m_buffer;
+    bool m_hasEnded = false;
+};
+
+/// A moment to aim at, and for how long after it begins a kill may come, in milliseconds of the
+/// wall clock, which is shorter than the moment lasts in a headless run.
+struct Target {
+    Moment moment;
+    int window;
+};
+
+constexpr Target TARGETS[] {
+    { Moment::TUTORIAL, 1000 },
+    { Moment::SHOP, 1000 },
+    { Moment::BUYING, 150 },
+    { Moment::PRICING, 80 },
+    { Moment::SELLING, 150 },
+    { Moment::SHOOTING, 250 },
+    { Moment::RESULTS, 40 },
+    { Moment::VIDEO, 2 },
+    { Moment::INTERSTITIAL, 2 },
+    { Moment::AD_BREAK, 30 },
+};
+
+constexpr Ending ENDINGS[] { Ending::KILLED, Ending::TOLD_TO_QUIT, Ending::KILLED_WHILE_QUITTING };
+
+/// The longest wait for a moment, which a play from a fresh save reaches within some minutes.
+constexpr auto LONGEST_WAIT = std::chrono::seconds(120);
+
+class Kill : public RestartTest {
+protected:
+    /// Remote settings that leave the interstitials of a level out, so that the shop's, which the
+    /// ad break announces, comes soon after a level.
+    fs::path WriteAdBreakServices() const
+    {
+        constexpr std::string_view SHIPPED = "FirebaseConfigs/CoreSettings.json";
+        const Json settings =
+            Json::Parse(Files::Read(Assets::LocateFolder().value() / SHIPPED).value());
+        // A list is replaced whole.
+        Json locations = Json::Array();
+        for (Json location : settings["ads"]["interstitial"]["locations"].Items()) {
+            const std::string& name = location["location"].AsText();
+            if (name.find("_after_") != name.npos || name.find("_during_") != name.npos) {
+                location.Set("canShow", false);
+            }
+            locations.Push(std::move(location));
+        }
+        const Json interstitial = Json::Object({ { "startDelayFirst", int64_t { 60'000 } },
+            { "startDelay", int64_t { 60'000 } }, { "locations", locations } });
+        const Json remote = Json::Object({ { "CoreSettings",
+            Json::Object({ { "ads", Json::Object({ { "interstitial", interstitial } }) } }) } });
+        m_notes.Write("remote.json", remote.Dump());
+        return m_notes.Write("services.json", R"({ "remoteConfig": "remote.json" })");
+    }
+
+    void ForgetSave() const
+    {
+        for (const auto& entry : fs::directory_iterator(m_data.Path())) {
+            fs::remove_all(entry.path());
+        }
+    }
+
+    TemporaryFolder m_notes;
+};
+
+// Each round lets the play-through play on from the save, waits for a moment of a given kind, and
+// ends the program at a random instant within it, by a kill, a quit, or a kill during the quit.
+// The next start must keep every value saved by then, and play on; the round after plays on from
+// there, and a round aimed at the tutorial begins a new save.
+TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
+{
+    const int rounds =
+        NumberFromEnvironment("BRASSHOLT_KILL_ROUNDS", static_cast<int>(std::size(TARGETS)));
+    const fs::path adBreakServices = WriteAdBreakServices();
+    const fs::path errors = m_notes.Path() / "errors.txt";
+    std::mt19937_64 chance(11);
+    std::map<std::pair<Moment, Ending>, int> landed;
+    int onTarget = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Target& target = TARGETS[round % std::size(TARGETS)];
+        const Ending ending = ENDINGS[round % std::size(ENDINGS)];
+        const bool isNewSave = target.moment == Moment::TUTORIAL;
+        if (isNewSave) {
+            ForgetSave();
+        }
+        MomentReader reader(isNewSave);
+        PlayProgram program(m_data.Path(), round + 1,
+            target.moment == Moment::AD_BREAK ? adBreakServices : fs::path(), errors);
+        const auto delay = std::chrono::microseconds(
+            std::uniform_int_distribution<int>(0, target.window * 1000)(chance));
+        const Clock::time_point giveUp = Clock::now() + LONGEST_WAIT;
+        std::optional<Clock::time_point> end;
+        while (const auto line = program.ReadLine(end.value_or(giveUp))) {
+            reader.Read(*line);
+            if (!end && reader.Current() == target.moment) {
+                end = Clock::now() + delay;
+            }
+        }
+        ASSERT_FALSE(program.HasEnded())
+            << "round " << round << ": the play-through stopped by itself after \"" << reader.Last()
+            << "\":\n"
+            << reader.Lines() << Files::Read(errors).value_or("");
+        const int quitMicroseconds = std::uniform_int_distribution<int>(0, 20'000)(chance);
+        ASSERT_TRUE(program.End(ending, quitMicroseconds))
+            << "round " << round << ": the play-through " << Describe(ending);
+        while (const auto line = program.ReadLine(Clock::time_point::max())) {
+            reader.Read(*line);
+        }
+        const Moment moment = reader.Current();
+        ++landed[{ moment, ending }];
+        onTarget += moment == target.moment ? 1 : 0;
+        fmt::print("round {}: aimed at {}, the play-through {} in {}, after \"{}\"\n", round,
+            NameOf(target.moment), Describe(ending), NameOf(moment), reader.Last());
+
+        ExpectRestartKeepsAllAndPlaysOn();
+        ASSERT_FALSE(HasFailure())
+            << "round " << round << ": the play-through " << Describe(ending) << " in "
+            << NameOf(moment) << " after \"" << reader.Last() << "\"";
+    }
+    fmt::print("\n{} of {} rounds ended in the moment they aimed at\n", onTarget, rounds);
+    for (const auto& [moment, count] : landed) {
+        fmt::print("{:<20}{:<28}{:>4}\n", NameOf(moment.first), Describe(moment.second), count);
+    }
+}
+
+} // namespace
