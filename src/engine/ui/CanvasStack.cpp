@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasContent.h"
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -74,7 +75,10 @@ std::optional<size_t> CanvasStack::FindCover(const std::vector<Canvas*>& sorted)
 
 void CanvasStack::HideCoveredCameras()
 {
-    if (FindCover(Sort())) {
+    const auto isCover = [](const Ref<Canvas>& canvas) {
+        return canvas && canvas->m_cover && canvas->DrawsItself() && !canvas->IsInWorld();
+    };
+    if (std::ranges::any_of(m_canvases, isCover)) {
         Graphics::HideScreenCameras();
     }
 }
