@@ -186,8 +186,10 @@ TEST_F(InterfaceDrawing, ACoverHidesTheCamerasAndDrawsWhatLiesUnderItOnlyWhenAsk
                 "Image": { "colour": "#FFFFFF" } } } ] } ])");
     const Ref<Canvas> curtain = Get<Canvas>("Curtain");
     const auto count = [](const Picture& picture, std::string_view hex) {
-        return std::ranges::count_if(
-            picture.pixels, [&](Pixel pixel) { return testing::Matches(IsColour(hex))(pixel); });
+        const Pixel colour = Pixel::From(Colour::FromHex(hex).value());
+        return std::ranges::count_if(picture.pixels, [&](Pixel pixel) {
+            return pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b;
+        });
     };
     const std::pair<std::optional<Underneath>, bool> cases[] {
         { std::nullopt, true },
