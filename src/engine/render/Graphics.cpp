@@ -34,6 +34,11 @@ void Graphics::DrawMesh(AssetRef<Mesh> mesh, const Mat4& placement, AssetRef<Mat
     }
 }
 
+void Graphics::HideScreenCameras()
+{
+    RenderSystem::Get().areScreenCamerasHidden = true;
+}
+
 std::optional<Vec2i> Graphics::GetResolution()
 {
     return Settings().resolution;

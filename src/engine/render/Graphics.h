@@ -57,6 +57,10 @@ void DrawMesh(AssetRef<Mesh> mesh, const Mat4& placement, AssetRef<Material> mat
     int subMesh = 0, std::shared_ptr<const MaterialProperties> overrides = {},
     Ref<Camera> camera = {});
 
+/// Called from `BeforeDrawing`: in this picture something opaque lies over the whole screen, so the
+/// screen's cameras are not drawn.
+void HideScreenCameras();
+
 /// Sent as each camera is about to draw, after `BeforeDrawing`: what changes then shows in that
 /// camera's view, and in the views of the cameras after it.
 Event<const Camera&>& BeforeCamera();

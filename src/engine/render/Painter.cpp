@@ -37,7 +37,9 @@ const RenderTexture& Painter::DrawScreen()
             DrawIntoTexture(*camera);
         }
     }
-    if (const std::optional<Vec2i> resolution = Graphics::GetResolution();
+    if (system.areScreenCamerasHidden) {
+        m_device->Clear(*m_screen, BLANK);
+    } else if (const std::optional<Vec2i> resolution = Graphics::GetResolution();
         resolution && *resolution != size) {
         const AssetRef<RenderTexture>& smaller = StandIn(*m_screen, *resolution);
         DrawScreenCameras(*smaller);

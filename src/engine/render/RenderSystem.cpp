@@ -32,6 +32,7 @@ void RenderSystem::Gather(RenderQueue& queue)
 {
     std::erase_if(looseMeshes, [](const LooseMesh& loose) { return loose.isForOnePicture; });
     const size_t lastingCount = looseMeshes.size();
+    areScreenCamerasHidden = false;
     Log::Guard("preparing a picture", [this] { beforeDrawing.Send(); });
     for (LooseMesh& loose : std::span(looseMeshes).subspan(lastingCount)) {
         loose.isForOnePicture = true;

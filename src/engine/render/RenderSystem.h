@@ -42,6 +42,8 @@ public:
     std::vector<Ref<Lighting>> lightings;
     std::vector<LooseMesh> looseMeshes;
     GraphicsSettings settings;
+    /// In the picture being made.
+    bool areScreenCamerasHidden = false;
     Event<> beforeDrawing;
     Event<const Camera&> beforeCamera;
     Event<TriangleBatch&> drawingScreen;

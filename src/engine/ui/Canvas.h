@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class CanvasContent;
@@ -13,6 +14,18 @@ enum class CanvasSpace {
     SCREEN,
     /// A flat thing in the scene, seen by the cameras. It reads rightly when looked at along +Z.
     WORLD,
+};
+
+/// What a picture makes of the screen's canvases under one that hides the whole screen, where the
+/// cameras are not drawn either. The steps let a new screen pay for its first sight, the setting of
+/// its text and the upload of its pictures, in frames that nobody sees.
+enum class Underneath {
+    /// Neither drawn nor brought up to date.
+    HIDDEN,
+    /// Brought up to date as for drawing, text included, so that drawing them later costs little.
+    PREPARED,
+    /// Drawn as usual, out of sight.
+    DRAWN,
 };
 
 /// The top of a tree of interface elements, which it lays out and draws in the order of the tree.
@@ -49,6 +62,9 @@ public:
     void SetSortingOrder(int order);
     bool OverridesSorting() const { return m_overrideSorting; }
     void SetOverrideSorting(bool overrides);
+    /// None unless something opaque on this canvas hides the whole screen while it draws.
+    std::optional<Underneath> GetCover() const { return m_cover; }
+    void SetCover(std::optional<Underneath> underneath) { m_cover = underneath; }
     bool ReceivesPointers() const { return m_receivesPointers; }
     void SetReceivesPointers(bool receives) { m_receivesPointers = receives; }
 
@@ -69,6 +85,7 @@ private:
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
     bool m_receivesPointers = true;
+    std::optional<Underneath> m_cover;
 
     int m_layerIndex = 0;
     Ref<Canvas> m_root;

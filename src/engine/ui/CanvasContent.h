@@ -19,6 +19,8 @@ public:
     /// Has the tree walked again.
     void Forget() { m_structureVersion = 0; }
 
+    /// Brings the triangles up to date, as drawing does.
+    void BuildIfChanged(const Canvas& canvas);
     void Draw(const Canvas& canvas, TriangleBatch& batch);
     Rect GetDrawnArea(const Canvas& canvas);
     Ref<Graphic> Raycast(const Canvas& canvas, Vec2 screenPoint);
@@ -59,7 +61,6 @@ private:
     size_t OpenScope(Scope scope);
     bool LetsThrough(size_t scope, Vec2 screenPoint) const;
 
-    void BuildIfChanged(const Canvas& canvas);
     /// Brings the "as last built" values up to date, and answers whether any was not.
     bool NoteChanges();
     void Resolve(Scope& scope, const Mat4& worldToCanvas) const;

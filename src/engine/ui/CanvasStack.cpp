@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasContent.h"
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -16,6 +17,7 @@ CanvasStack::CanvasStack() : m_layers { "Default" }
     if (const std::optional<Json> layers = Assets::ReadJson(LAYERS_FILE)) {
         ReadFields(m_layers, *layers, LAYERS_FILE);
     }
+    Graphics::BeforeDrawing().Subscribe(this, &CanvasStack::HideCoveredCameras);
     Graphics::DrawingScreen().Subscribe(this, &CanvasStack::DrawScreen);
     EventSystem::Get();
 }
@@ -61,14 +63,46 @@ const std::vector<Canvas*>& CanvasStack::Sort()
     return m_sorted;
 }
 
+std::optional<size_t> CanvasStack::FindCover(const std::vector<Canvas*>& sorted)
+{
+    for (size_t i = sorted.size(); i-- > 0;) {
+        if (!sorted[i]->IsInWorld() && sorted[i]->m_cover) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void CanvasStack::HideCoveredCameras()
+{
+    const auto isCover = [](const Ref<Canvas>& canvas) {
+        return canvas && canvas->m_cover && canvas->DrawsItself() && !canvas->IsInWorld();
+    };
+    if (std::ranges::any_of(m_canvases, isCover)) {
+        Graphics::HideScreenCameras();
+    }
+}
+
 void CanvasStack::DrawScreen(TriangleBatch& batch)
 {
     // A picture may be asked for between frames, after changes that no layout has seen.
     LayOut();
-    for (Canvas* canvas : Sort()) {
-        if (!canvas->IsInWorld()) {
-            canvas->Guard("Draw", [&] { canvas->m_content->Draw(*canvas, batch); });
+    const std::vector<Canvas*>& canvases = Sort();
+    const std::optional<size_t> cover = FindCover(canvases);
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        const Underneath underneath =
+            cover && i < *cover ? *canvases[*cover]->m_cover : Underneath::DRAWN;
+        if (canvas->IsInWorld() || underneath == Underneath::HIDDEN) {
+            continue;
         }
+        canvas->Guard("Draw", [&] {
+            if (underneath == Underneath::PREPARED) {
+                canvas->m_content->BuildIfChanged(*canvas);
+            } else {
+                canvas->m_content->Draw(*canvas, batch);
+            }
+        });
     }
 }
 

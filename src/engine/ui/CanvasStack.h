@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 private:
     /// Those that draw themselves, the world's first, from back to front.
     const std::vector<Canvas*>& Sort();
+    /// The index in `sorted` of the topmost screen canvas that hides the screen, if any.
+    static std::optional<size_t> FindCover(const std::vector<Canvas*>& sorted);
+    void HideCoveredCameras();
     void DrawScreen(TriangleBatch& batch);
 
     std::vector<std::string> m_layers;

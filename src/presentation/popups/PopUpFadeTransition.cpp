@@ -6,12 +6,32 @@
 
 void PopUpFadeTransition::DoFadeIn(Callback callback, float transitionTime)
 {
-    Fade(0, 1, transitionTime / 2, std::move(callback));
+    Fade(0, 1, transitionTime / 2, [this, callback] {
+        Cover(Underneath::HIDDEN);
+        CallIfSet(callback);
+    });
 }
 
 void PopUpFadeTransition::DoFadeOut(Callback callback, float transitionTime)
 {
-    Fade(1, 0, transitionTime / 2, [this, callback] { Finish(callback); });
+    StartRoutine(Lift(std::move(callback), transitionTime / 2));
+}
+
+Routine PopUpFadeTransition::Lift(Callback callback, float seconds)
+{
+    for (const Underneath underneath : FRAMES_BEFORE_LIFTING) {
+        co_await NextFrame();
+        Cover(underneath);
+    }
+    co_await NextFrame();
+    Cover(std::nullopt);
+    Fade(1, 0, seconds, [this, callback] { Finish(callback); });
+}
+
+void PopUpFadeTransition::Cover(std::optional<Underneath> underneath)
+{
+    const bool isClosed = GetComponent<CanvasGroup>()->GetAlpha() >= 1;
+    GetComponent<Canvas>()->SetCover(isClosed ? underneath : std::nullopt);
 }
 
 void PopUpFadeTransition::Fade(float from, float to, float seconds, Callback callback)

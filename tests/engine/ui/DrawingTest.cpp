@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -167,6 +168,51 @@ TEST_F(InterfaceDrawing, TextIsPlacedByItsAlignmentOutlinedAndSharpAtAnySize)
     const float small = edgeShare(40);
     const float large = edgeShare(160);
     EXPECT_LT(large, small / 3) << small;
+}
+
+TEST_F(InterfaceDrawing, ACoverHidesTheCamerasAndDrawsWhatLiesUnderItOnlyWhenAsked)
+{
+    // The cover promises to hide the screen, so its own small square is all it shows here.
+    LoadObjects(R"([
+        { "name": "Eye", "tag": "MainCamera", "components": { "Camera": { "background": "#00FF00" } } },
+        { "name": "Hud", "components": { "Canvas": {} }, "children": [
+            { "name": "Bar", "components": { "RectTransform": { "size": 400 },
+                "Image": { "colour": "#FF0000" } } } ] },
+        { "name": "Curtain", "components": { "Canvas": { "sortingOrder": 1 } }, "children": [
+            { "name": "Square", "components": { "RectTransform": { "size": 100, "position": [-400, 0] },
+                "Image": { "colour": "#0000FF" } } } ] },
+        { "name": "Tip", "components": { "Canvas": { "sortingOrder": 2 } }, "children": [
+            { "name": "Square", "components": { "RectTransform": { "size": 100, "position": [400, 0] },
+                "Image": { "colour": "#FFFFFF" } } } ] } ])");
+    const Ref<Canvas> curtain = Get<Canvas>("Curtain");
+    const auto count = [](const Picture& picture, std::string_view hex) {
+        const Pixel colour = Pixel::From(Colour::FromHex(hex).value());
+        return std::ranges::count_if(picture.pixels, [&](Pixel pixel) {
+            return pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b;
+        });
+    };
+    const std::pair<std::optional<Underneath>, bool> cases[] {
+        { std::nullopt, true },
+        { Underneath::HIDDEN, false },
+        { Underneath::PREPARED, false },
+        { Underneath::DRAWN, true },
+    };
+    for (const auto& [underneath, showsBar] : cases) {
+        curtain->SetCover(underneath);
+        const Picture picture = Graphics::Capture();
+        const std::string name = underneath ? std::string(EnumName(*underneath)) : "none";
+        EXPECT_EQ(count(picture, "#00FF00") > 0, !underneath) << name;
+        EXPECT_EQ(count(picture, "#FF0000"), showsBar ? 200 * 200 : 0) << name;
+        EXPECT_EQ(count(picture, "#0000FF"), 50 * 50) << name;
+        EXPECT_EQ(count(picture, "#FFFFFF"), 50 * 50) << name;
+    }
+
+    // What was made ready unseen still follows what changes before it is drawn.
+    curtain->SetCover(Underneath::PREPARED);
+    (void)Graphics::Capture();
+    Get<RectTransform>("#Bar")->SetAnchoredPosition({ 0, 960 });
+    curtain->SetCover(std::nullopt);
+    EXPECT_EQ(CountRed(Graphics::Capture()), 200 * 100);
 }
 
 TEST_F(InterfaceDrawing, TheKitFitsEveryScreenInAFewDrawCalls)

@@ -1,7 +1,9 @@
 #include "core/popups/PopUpBase.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/ui/CanvasGroup.h"
 #include "levels/cameras/POVCamInputController.h"
 #include "levels/cameras/TransitionManager.h"
+#include "presentation/popups/PopUpFadeTransition.h"
 #include "support/Finger.h"
 #include "support/Screenshot.h"
 #include "support/SmallGameTest.h"
@@ -57,6 +59,26 @@ TEST_F(Cameras, AHeldFadeCoversEvenANewScreenUntilItIsEnded)
     FinishTransition();
     EXPECT_THAT(m_steps, ElementsAre("end"));
     EXPECT_TRUE(Finger::CanReach(Scenes::FindObject("#Start")));
+}
+
+TEST_F(Cameras, TheCurtainHidesTheScreenOnlyWhileClosedAndStaysSoForAFewFramesAfterItsStep)
+{
+    Transitions()->StartFadeTransition(CameraType::NONE, Note("mid"), Note("end"));
+    const Ref<PopUpFadeTransition> curtain = Scenes::FindComponent<PopUpFadeTransition>();
+    ASSERT_TRUE(curtain);
+    const Ref<Canvas> canvas = curtain->GetComponent<Canvas>();
+    const Ref<CanvasGroup> group = curtain->GetComponent<CanvasGroup>();
+    int coveredAfterStep = 0;
+    for (int frame = 0; frame < 600 && m_steps.size() < 2; ++frame) {
+        if (canvas->GetCover()) {
+            // Under a curtain that lets anything through, a blank screen would show.
+            EXPECT_EQ(group->GetAlpha(), 1);
+            coveredAfterStep += static_cast<int>(m_steps.size());
+        }
+        Step();
+    }
+    EXPECT_THAT(m_steps, ElementsAre("mid", "end"));
+    EXPECT_EQ(coveredAfterStep, PopUpFadeTransition::FRAMES_BEFORE_LIFTING.size() + 1);
 }
 
 TEST_F(Cameras, AFailingStepDoesNotLeaveTheScreenCovered)
