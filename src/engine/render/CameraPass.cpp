@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Device.h"
+#include "engine/render/Occluder.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -27,7 +29,22 @@ bool HaveOneShape(const MeshDraw& a, const MeshDraw& b)
 bool CanBeInstanced(const MeshDraw& a, const MeshDraw& b)
 {
     return HaveOneShape(a, b) && a.material == b.material && a.overrides == b.overrides
-        && !a.material->IsBlended();
+        && a.clip == b.clip && !a.material->IsBlended();
+}
+
+/// So that draws clipped alike sort together; none first.
+std::array<float, 4> ClipOrder(const MeshDraw& draw)
+{
+    return draw.clip
+        ? std::array { draw.clip->min.x, draw.clip->min.y, draw.clip->max.x, draw.clip->max.y }
+        : std::array { -1.0f, -1.0f, -1.0f, -1.0f };
+}
+
+/// What an occluder hides is covered in the end by what is drawn in front of it, whatever the
+/// order, unless it shows through or draws over everything.
+bool MayBeClipped(const MeshDraw& draw)
+{
+    return !draw.material->IsBlended() && draw.material->depthTest != DepthTest::ALWAYS;
 }
 
 /// Solid things near the height of the eye go first and floors last, as what is hidden by then is
@@ -83,6 +100,29 @@ void CameraPass::Cull(const Camera& camera, const View& view, const RenderQueue&
         }
     }
     m_crowds.Merge(m_draws);
+    if (!RenderSystem::Get().occluders.empty()) {
+        ClipToOccluders(view);
+    }
+}
+
+void CameraPass::ClipToOccluders(const View& view)
+{
+    const Rect whole { Vec2(0), Vec2(view.pixelSize) };
+    for (MeshDraw& draw : m_draws) {
+        if (!draw.isSeen || !MayBeClipped(draw)) {
+            continue;
+        }
+        Rect clip = whole;
+        for (const Ref<Occluder>& occluder : RenderSystem::Get().occluders) {
+            const Rect seen = occluder->Clip(draw.bounds, view.eye, view.toClip, view.pixelSize);
+            clip = { glm::max(clip.min, seen.min), glm::min(clip.max, seen.max) };
+        }
+        if (glm::any(glm::greaterThanEqual(clip.min, clip.max))) {
+            draw.isSeen = false;
+        } else if (clip != whole) {
+            draw.clip = clip;
+        }
+    }
 }
 
 void CameraPass::Choose(bool MeshDraw::* flag)
@@ -94,7 +134,8 @@ void CameraPass::Choose(bool MeshDraw::* flag)
         }
     }
     std::ranges::sort(m_chosen, {}, [](const MeshDraw* draw) {
-        return std::tuple(draw->mesh, draw->subMesh, draw->material, draw->overrides, draw);
+        return std::tuple(
+            draw->mesh, draw->subMesh, draw->material, draw->overrides, ClipOrder(*draw), draw);
     });
 }
 

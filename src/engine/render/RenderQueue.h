@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Layer.h"
 
+#include <optional>
 #include <vector>
 
 class BatchRenderer;
@@ -32,6 +33,8 @@ struct MeshDraw {
     bool castsShadows = false;
     /// Set by each camera for itself.
     bool isSeen = false;
+    /// Where in the picture it may show, in pixels, when that is less than the whole.
+    std::optional<Rect> clip;
 
     SubMesh GetRange() const;
 };

@@ -164,7 +164,14 @@ public:
             UseSurface(draw);
         }
         Apply(StateOf(*draw.material));
+        if (draw.clip) {
+            const Vec2i from(draw.clip->min);
+            const Vec2i size = Vec2i(draw.clip->max) - from;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(from.x, from.y, size.x, size.y);
+        }
         DrawInstances(draw, placements);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     void DrawInWorld(const TriangleBatch& batch) override
