@@ -29,15 +29,16 @@ bool HaveOneShape(const MeshDraw& a, const MeshDraw& b)
 bool CanBeInstanced(const MeshDraw& a, const MeshDraw& b)
 {
     return HaveOneShape(a, b) && a.material == b.material && a.overrides == b.overrides
-        && a.clip == b.clip && !a.material->IsBlended();
+        && a.clipping == b.clipping && !a.material->IsBlended();
 }
 
-/// So that draws clipped alike sort together; none first.
-std::array<float, 4> ClipOrder(const MeshDraw& draw)
+/// So that draws clipped alike sort together, unclipped first.
+std::tuple<int, float, float> ClipOrder(const MeshDraw& draw)
 {
-    return draw.clip
-        ? std::array { draw.clip->min.x, draw.clip->min.y, draw.clip->max.x, draw.clip->max.y }
-        : std::array { -1.0f, -1.0f, -1.0f, -1.0f };
+    const Clipping& clipping = draw.clipping;
+    return clipping.partCount == 0
+        ? std::tuple(0, 0.0f, 0.0f)
+        : std::tuple(clipping.partCount, clipping.parts[0].min.x, clipping.parts[0].min.y);
 }
 
 /// What an occluder hides is covered in the end by what is drawn in front of it, whatever the
@@ -107,20 +108,22 @@ void CameraPass::Cull(const Camera& camera, const View& view, const RenderQueue&
 
 void CameraPass::ClipToOccluders(const View& view)
 {
-    const Rect whole { Vec2(0), Vec2(view.pixelSize) };
     for (MeshDraw& draw : m_draws) {
         if (!draw.isSeen || !MayBeClipped(draw)) {
             continue;
         }
-        Rect clip = whole;
+        // Each occluder's answer holds all that shows, so the least of them will do.
         for (const Ref<Occluder>& occluder : RenderSystem::Get().occluders) {
-            const Rect seen = occluder->Clip(draw.bounds, view.eye, view.toClip, view.pixelSize);
-            clip = { glm::max(clip.min, seen.min), glm::min(clip.max, seen.max) };
-        }
-        if (glm::any(glm::greaterThanEqual(clip.min, clip.max))) {
-            draw.isSeen = false;
-        } else if (clip != whole) {
-            draw.clip = clip;
+            const Clipping clipping =
+                occluder->Clip(draw.bounds, view.eye, view.toClip, view.pixelSize);
+            if (clipping.isHidden) {
+                draw.isSeen = false;
+                break;
+            }
+            if (!clipping.IsWhole()
+                && (draw.clipping.IsWhole() || clipping.Area() < draw.clipping.Area())) {
+                draw.clipping = clipping;
+            }
         }
     }
 }

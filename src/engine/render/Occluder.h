@@ -1,21 +1,19 @@
 #pragma once
 
+#include "engine/render/RenderQueue.h"
 #include "engine/scene/Component.h"
 
-#include <optional>
-
 /// A flat face that opaque geometry covers everywhere but in its opening, such as a wall with a
-/// doorway. What lies wholly behind it, as the eye sees it, can show only through the opening, so
-/// a camera clips such things to the opening's place on the screen, or leaves them out where the
-/// opening does not show them at all: in software rendering with several samples a pixel, hidden
-/// surfaces cost as much as seen ones. The face lies in the object's XY plane at z = `face`, and
-/// the opening may be empty.
+/// doorway. What lies wholly behind it, as the eye sees it, can show only through the opening or
+/// round the face's edges, so a camera clips such things to those parts of the picture, or leaves
+/// them out where none of those show them: in software rendering with several samples a pixel,
+/// hidden surfaces cost as much as seen ones. The face lies in the object's XY plane at
+/// z = `face`, and the opening may be empty.
 class Occluder : public Component {
 public:
-    /// Where in the picture `bounds` may show past this face, seen from `eye` through `toClip`,
-    /// in pixels of a picture of `pixels`: the whole picture when the face hides none of it, and
-    /// an empty rectangle when it hides all of it. Main thread only.
-    Rect Clip(const Bounds& bounds, Vec3 eye, const Mat4& toClip, Vec2i pixels) const;
+    /// Where in a picture of `pixels` the box `bounds` may show past this face, seen from `eye`
+    /// through `toClip`. Main thread only.
+    Clipping Clip(const Bounds& bounds, Vec3 eye, const Mat4& toClip, Vec2i pixels) const;
 
     void OnEnable() override;
     void OnDisable() override;

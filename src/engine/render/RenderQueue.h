@@ -3,7 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Layer.h"
 
-#include <optional>
+#include <array>
 #include <vector>
 
 class BatchRenderer;
@@ -12,6 +12,20 @@ class Material;
 class Renderer;
 class SkinnedMeshRenderer;
 struct MaterialProperties;
+
+/// The parts of a picture, in pixels, in which something may show, as far as occluders tell.
+struct Clipping {
+    static constexpr int MOST_PARTS = 4;
+
+    /// The first `partCount`; with none, the whole picture unless it is hidden.
+    std::array<Rect, MOST_PARTS> parts {};
+    int partCount = 0;
+    bool isHidden = false;
+
+    bool IsWhole() const { return partCount == 0 && !isHidden; }
+    float Area() const;
+    bool operator==(const Clipping&) const = default;
+};
 
 /// One sub-mesh in one material at one place.
 struct MeshDraw {
@@ -33,8 +47,8 @@ struct MeshDraw {
     bool castsShadows = false;
     /// Set by each camera for itself.
     bool isSeen = false;
-    /// Where in the picture it may show, in pixels, when that is less than the whole.
-    std::optional<Rect> clip;
+    /// Set by each camera for itself.
+    Clipping clipping;
 
     SubMesh GetRange() const;
 };

@@ -122,23 +122,25 @@ TEST_F(Pictures, ACasterOutOfSightShadesTheFloorAndFogHidesIt)
 TEST_F(Pictures, AnOccluderLeavesOutOnlyWhatItsWallHides)
 {
     Graphics::Settings().shadowResolution = 0;
-    // A wall that fills the picture, round an opening two units across.
+    // A wall eight units across round an opening of two, in a picture ten units across there.
     const auto wall = [](std::string_view name, Vec2 centre, Vec2 size) {
         return Cube(name, "#2FB5AE",
             fmt::format(R"("position": [{}, {}, 0], "scale": [{}, {}, 0.2],)", centre.x, centre.y,
                 size.x, size.y));
     };
     Show(fmt::format(R"({}, {}, {}, {},
-        {{ "name": "Face", "components": {{ "Occluder": {{ "solid": [-5, -5, 5, 5],
-            "opening": [-1, -1, 1, 1], "face": -0.1 }} }} }}, {}, {}, {})",
-        wall("Left", { -3, 0 }, { 4, 10 }), wall("Right", { 3, 0 }, { 4, 10 }),
-        wall("Top", { 0, 3 }, { 2, 4 }), wall("Bottom", { 0, -3 }, { 2, 4 }),
+        {{ "name": "Face", "components": {{ "Occluder": {{ "solid": [-4, -4, 4, 4],
+            "opening": [-1, -1, 1, 1], "face": -0.1 }} }} }}, {}, {}, {}, {})",
+        wall("Left", { -2.5f, 0 }, { 3, 8 }), wall("Right", { 2.5f, 0 }, { 3, 8 }),
+        wall("Top", { 0, 2.5f }, { 2, 3 }), wall("Bottom", { 0, -2.5f }, { 2, 3 }),
         Cube("Peeking", RED, R"("position": [0.5, 0.5, 5], "scale": 3,)"),
+        Cube("Beside", "#3E8EF0", R"("position": [6, 0, 5], "scale": 3,)"),
         Cube("Hidden", GREEN, R"("position": [3, 3, 5],)"),
         Cube("Before", WHITE, R"("position": [2.5, 0, -3],)")));
     const Picture clipped = Graphics::Capture();
     const int triangles = Graphics::GetStatistics().triangles;
     EXPECT_THAT(At({ 0, 0, 0 }), IsColour(RED));
+    EXPECT_THAT(At({ 4.8f, 0, 0 }), IsColour("#3E8EF0"));
     EXPECT_THAT(At({ 2.5f, 0, -3 }), IsColour(WHITE));
 
     Get<Occluder>("Face")->SetEnabled(false);
@@ -146,7 +148,7 @@ TEST_F(Pictures, AnOccluderLeavesOutOnlyWhatItsWallHides)
     EXPECT_EQ(Graphics::GetStatistics().triangles, triangles + 12) << "the hidden cube is drawn";
 
     // From behind, the cubes there lie before it, and the one in front is hidden but for the
-    // opening.
+    // opening and the edges.
     Get<Occluder>("Face")->SetEnabled(true);
     Camera::Main()->GetObject()->SetPosition({ 0, 0, 20 });
     Camera::Main()->GetObject()->LookAt({});

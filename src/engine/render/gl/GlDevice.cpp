@@ -164,13 +164,20 @@ public:
             UseSurface(draw);
         }
         Apply(StateOf(*draw.material));
-        if (draw.clip) {
-            const Vec2i from(draw.clip->min);
-            const Vec2i size = Vec2i(draw.clip->max) - from;
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(from.x, from.y, size.x, size.y);
+        const Clipping& clipping = draw.clipping;
+        if (clipping.IsWhole()) {
+            DrawInstances(draw, placements);
+            return;
         }
-        DrawInstances(draw, placements);
+        const SubMesh range = draw.GetRange();
+        m_meshes.Bind(*draw.mesh, placements);
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& part : std::span(clipping.parts).first(clipping.partCount)) {
+            const Vec2i from(part.min);
+            const Vec2i size = Vec2i(part.max) - from;
+            glScissor(from.x, from.y, size.x, size.y);
+            DrawRange(range.firstIndex, range.indexCount, placements.size());
+        }
         glDisable(GL_SCISSOR_TEST);
     }
 
