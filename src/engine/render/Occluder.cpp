@@ -30,6 +30,9 @@ Clipping Occluder::Clip(const Bounds& bounds, Vec3 eye, const Mat4& toClip, Vec2
     const Mat4 toLocal = glm::inverse(toWorld);
     const Vec3 from = toLocal * Vec4(eye, 1);
     const float eyeSide = from.z - m_face;
+    if (eyeSide == 0) {
+        return {};
+    }
     // Each ray from the eye to the box meets the face within the box's shadow on it, as the box
     // is convex and wholly on the far side.
     Rect shadow = NOTHING;
@@ -38,7 +41,7 @@ Clipping Occluder::Clip(const Bounds& bounds, Vec3 eye, const Mat4& toClip, Vec2
             (corner & 2) ? bounds.max.y : bounds.min.y, (corner & 4) ? bounds.max.z : bounds.min.z);
         const Vec3 local = toLocal * Vec4(world, 1);
         const float side = local.z - m_face;
-        if (eyeSide == 0 || side * eyeSide >= 0) {
+        if (side * eyeSide >= 0) {
             return {};
         }
         shadow = Around(shadow, Vec2(from + (local - from) * (eyeSide / (eyeSide - side))));

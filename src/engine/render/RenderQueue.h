@@ -47,7 +47,6 @@ struct MeshDraw {
     bool castsShadows = false;
     /// Set by each camera for itself.
     bool isSeen = false;
-    /// Set by each camera for itself.
     Clipping clipping;
 
     SubMesh GetRange() const;
