@@ -1,5 +1,7 @@
 // The floor under the engine's frame time: the crowd drawn by OpenGL alone, with the plainest lit
-// and shadowed shader.
+// and shadowed shader, into the kind of picture that the engine draws: of the screen's size, with
+// four samples a pixel, resolved through a second framebuffer into a texture. The one-sample form
+// shows what multisampling itself costs the driver.
 
 #include "CrowdScene.h"
 #include "FrameBenchmark.h"
@@ -87,11 +89,54 @@ void Attach(GLuint framebuffer, GLuint texture, GLenum attachment, GLenum format
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
 }
 
+void AttachBuffer(GLuint framebuffer, GLuint buffer, GLenum attachment, GLenum format, int samples)
+{
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, SCREEN.x, SCREEN.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+/// The picture of the screen: with more than one sample, drawn into buffers of its own and
+/// resolved into the texture, as the engine does.
+class Screen {
+public:
+    explicit Screen(int samples) : m_samples(samples)
+    {
+        Attach(m_resolved, m_texture, GL_COLOR_ATTACHMENT0, GL_RGBA8, SCREEN);
+        if (samples > 1) {
+            AttachBuffer(m_drawn, m_colour, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+        }
+        AttachBuffer(
+            DrawnInto(), m_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples);
+    }
+
+    GLuint DrawnInto() const { return m_samples > 1 ? m_drawn : m_resolved; }
+
+    void Resolve() const
+    {
+        if (m_samples > 1) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, m_drawn);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolved);
+            glBlitFramebuffer(0, 0, SCREEN.x, SCREEN.y, 0, 0, SCREEN.x, SCREEN.y,
+                GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+
+private:
+    int m_samples;
+    GlObject m_resolved { Kind::FRAMEBUFFER };
+    GlObject m_texture { Kind::TEXTURE };
+    GlObject m_drawn { Kind::FRAMEBUFFER };
+    GlObject m_colour { Kind::RENDERBUFFER };
+    GlObject m_depth { Kind::RENDERBUFFER };
+};
+
 void BeginPass(GLuint framebuffer, Vec2i size, GlProgram& program, const Mat4& toClip)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     program.Use();
     program.Set("u_toClip", toClip);
 }
@@ -117,20 +162,16 @@ MeshData Floor()
     return floor;
 }
 
-void DrawBare(benchmark::State& state)
+void DrawBare(benchmark::State& state, int samples)
 {
     PrepareSoftwareRendering();
     UseOffscreenContext();
     ResetPipeline();
     GlProgram caster("", VERTEX, "void main() { }");
     GlProgram surface("", VERTEX, FRAGMENT);
-    const GlObject screen(Kind::FRAMEBUFFER);
-    const GlObject colour(Kind::TEXTURE);
-    const GlObject depth(Kind::TEXTURE);
+    const Screen screen(samples);
     const GlObject shadows(Kind::FRAMEBUFFER);
     const GlObject shadowMap(Kind::TEXTURE);
-    Attach(screen, colour, GL_COLOR_ATTACHMENT0, GL_RGBA8, SCREEN);
-    Attach(screen, depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, SCREEN);
     Attach(shadows, shadowMap, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Vec2i(SHADOW_RESOLUTION));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -150,10 +191,11 @@ void DrawBare(benchmark::State& state)
         }
         BeginPass(shadows, Vec2i(SHADOW_RESOLUTION), caster, toSun);
         sphere.Draw(positions);
-        BeginPass(screen, SCREEN, surface, toClip);
+        BeginPass(screen.DrawnInto(), SCREEN, surface, toClip);
         surface.Set("u_toSun", toSun);
         sphere.Draw(positions);
         floor.Draw(std::array { Vec3() });
+        screen.Resolve();
         glFinish();
     };
     drawFrame();
@@ -162,6 +204,13 @@ void DrawBare(benchmark::State& state)
     }
 }
 
-BENCHMARK(DrawBare)->Name("crowd/floor")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawBare, multisampled, 4)
+    ->Name("crowd/floor")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(DrawBare, one_sample, 1)
+    ->Name("crowd/floor_one_sample")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

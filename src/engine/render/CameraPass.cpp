@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Device.h"
+#include "engine/render/Occluder.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -27,7 +29,23 @@ bool HaveOneShape(const MeshDraw& a, const MeshDraw& b)
 bool CanBeInstanced(const MeshDraw& a, const MeshDraw& b)
 {
     return HaveOneShape(a, b) && a.material == b.material && a.overrides == b.overrides
-        && !a.material->IsBlended();
+        && a.clipping == b.clipping && !a.material->IsBlended();
+}
+
+/// So that draws clipped alike sort together, unclipped first.
+std::tuple<int, float, float> ClipOrder(const MeshDraw& draw)
+{
+    const Clipping& clipping = draw.clipping;
+    return clipping.partCount == 0
+        ? std::tuple(0, 0.0f, 0.0f)
+        : std::tuple(clipping.partCount, clipping.parts[0].min.x, clipping.parts[0].min.y);
+}
+
+/// What an occluder hides is covered in the end by what is drawn in front of it, whatever the
+/// order, unless it shows through or draws over everything.
+bool MayBeClipped(const MeshDraw& draw)
+{
+    return !draw.material->IsBlended() && draw.material->depthTest != DepthTest::ALWAYS;
 }
 
 /// Solid things near the height of the eye go first and floors last, as what is hidden by then is
@@ -83,6 +101,31 @@ void CameraPass::Cull(const Camera& camera, const View& view, const RenderQueue&
         }
     }
     m_crowds.Merge(m_draws);
+    if (!RenderSystem::Get().occluders.empty()) {
+        ClipToOccluders(view);
+    }
+}
+
+void CameraPass::ClipToOccluders(const View& view)
+{
+    for (MeshDraw& draw : m_draws) {
+        if (!draw.isSeen || !MayBeClipped(draw)) {
+            continue;
+        }
+        // Each occluder's answer holds all that shows, so the least of them will do.
+        for (const Ref<Occluder>& occluder : RenderSystem::Get().occluders) {
+            const Clipping clipping =
+                occluder->Clip(draw.bounds, view.eye, view.toClip, view.pixelSize);
+            if (clipping.isHidden) {
+                draw.isSeen = false;
+                break;
+            }
+            if (!clipping.IsWhole()
+                && (draw.clipping.IsWhole() || clipping.Area() < draw.clipping.Area())) {
+                draw.clipping = clipping;
+            }
+        }
+    }
 }
 
 void CameraPass::Choose(bool MeshDraw::* flag)
@@ -94,7 +137,8 @@ void CameraPass::Choose(bool MeshDraw::* flag)
         }
     }
     std::ranges::sort(m_chosen, {}, [](const MeshDraw* draw) {
-        return std::tuple(draw->mesh, draw->subMesh, draw->material, draw->overrides, draw);
+        return std::tuple(
+            draw->mesh, draw->subMesh, draw->material, draw->overrides, ClipOrder(*draw), draw);
     });
 }
 

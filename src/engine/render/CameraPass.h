@@ -28,6 +28,8 @@ private:
     };
 
     void Cull(const Camera& camera, const View& view, const RenderQueue& queue);
+    /// Narrows what is seen to what no occluder hides.
+    void ClipToOccluders(const View& view);
     void DrawShadows(const ShadowView& shadows);
     void PlanMeshes(Vec3 eye);
     void PlanBatches(const Camera& camera, const View& view, const RenderQueue& queue);

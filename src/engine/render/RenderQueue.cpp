@@ -33,3 +33,12 @@ void RenderQueue::AddSlots(
         meshes.push_back(draw);
     }
 }
+
+float Clipping::Area() const
+{
+    float area = 0;
+    for (const Rect& part : std::span(parts).first(partCount)) {
+        area += part.Size().x * part.Size().y;
+    }
+    return area;
+}

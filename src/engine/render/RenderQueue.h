@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <vector>
 
 class BatchRenderer;
@@ -11,6 +12,20 @@ class Material;
 class Renderer;
 class SkinnedMeshRenderer;
 struct MaterialProperties;
+
+/// The parts of a picture, in pixels, in which something may show, as far as occluders tell.
+struct Clipping {
+    static constexpr int MOST_PARTS = 4;
+
+    /// The first `partCount`; with none, the whole picture unless it is hidden.
+    std::array<Rect, MOST_PARTS> parts {};
+    int partCount = 0;
+    bool isHidden = false;
+
+    bool IsWhole() const { return partCount == 0 && !isHidden; }
+    float Area() const;
+    bool operator==(const Clipping&) const = default;
+};
 
 /// One sub-mesh in one material at one place.
 struct MeshDraw {
@@ -32,6 +47,7 @@ struct MeshDraw {
     bool castsShadows = false;
     /// Set by each camera for itself.
     bool isSeen = false;
+    Clipping clipping;
 
     SubMesh GetRange() const;
 };

@@ -8,6 +8,7 @@
 
 class Camera;
 class Lighting;
+class Occluder;
 class RenderQueue;
 class Renderer;
 
@@ -40,6 +41,7 @@ public:
     /// In the order of drawing.
     std::vector<Ref<Camera>> cameras;
     std::vector<Ref<Lighting>> lightings;
+    std::vector<Ref<Occluder>> occluders;
     std::vector<LooseMesh> looseMeshes;
     GraphicsSettings settings;
     /// In the picture being made.

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TriangleBatch.h"
@@ -116,6 +117,44 @@ TEST_F(Pictures, ACasterOutOfSightShadesTheFloorAndFogHidesIt)
     EXPECT_LT(Graphics::Capture().At(1, 1).r, sunny.r - 15);
     Get<Lighting>("Sun")->fog = true;
     EXPECT_THAT(At({ 0, 0, 0 }), IsColour(GREEN));
+}
+
+TEST_F(Pictures, AnOccluderLeavesOutOnlyWhatItsWallHides)
+{
+    Graphics::Settings().shadowResolution = 0;
+    // A wall eight units across round an opening of two, in a picture ten units across there.
+    const auto wall = [](std::string_view name, Vec2 centre, Vec2 size) {
+        return Cube(name, "#2FB5AE",
+            fmt::format(R"("position": [{}, {}, 0], "scale": [{}, {}, 0.2],)", centre.x, centre.y,
+                size.x, size.y));
+    };
+    Show(fmt::format(R"({}, {}, {}, {},
+        {{ "name": "Face", "components": {{ "Occluder": {{ "solid": [-4, -4, 4, 4],
+            "opening": [-1, -1, 1, 1], "face": -0.1 }} }} }}, {}, {}, {}, {})",
+        wall("Left", { -2.5f, 0 }, { 3, 8 }), wall("Right", { 2.5f, 0 }, { 3, 8 }),
+        wall("Top", { 0, 2.5f }, { 2, 3 }), wall("Bottom", { 0, -2.5f }, { 2, 3 }),
+        Cube("Peeking", RED, R"("position": [0.5, 0.5, 5], "scale": 3,)"),
+        Cube("Beside", "#3E8EF0", R"("position": [6, 0, 5], "scale": 3,)"),
+        Cube("Hidden", GREEN, R"("position": [3, 3, 5],)"),
+        Cube("Before", WHITE, R"("position": [2.5, 0, -3],)")));
+    const Picture clipped = Graphics::Capture();
+    const int triangles = Graphics::GetStatistics().triangles;
+    EXPECT_THAT(At({ 0, 0, 0 }), IsColour(RED));
+    EXPECT_THAT(At({ 4.8f, 0, 0 }), IsColour("#3E8EF0"));
+    EXPECT_THAT(At({ 2.5f, 0, -3 }), IsColour(WHITE));
+
+    Get<Occluder>("Face")->SetEnabled(false);
+    EXPECT_EQ(Graphics::Capture().pixels, clipped.pixels);
+    EXPECT_EQ(Graphics::GetStatistics().triangles, triangles + 12) << "the hidden cube is drawn";
+
+    // From behind, the cubes there lie before it, and the one in front is hidden but for the
+    // opening and the edges.
+    Get<Occluder>("Face")->SetEnabled(true);
+    Camera::Main()->GetObject()->SetPosition({ 0, 0, 20 });
+    Camera::Main()->GetObject()->LookAt({});
+    const Picture fromBehind = Graphics::Capture();
+    Get<Occluder>("Face")->SetEnabled(false);
+    EXPECT_EQ(Graphics::Capture().pixels, fromBehind.pixels);
 }
 
 TEST_F(Pictures, AnOverlayCameraAndThenTheScreenBatchCoverTheScene)

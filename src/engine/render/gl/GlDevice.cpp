@@ -164,7 +164,21 @@ public:
             UseSurface(draw);
         }
         Apply(StateOf(*draw.material));
-        DrawInstances(draw, placements);
+        const Clipping& clipping = draw.clipping;
+        if (clipping.IsWhole()) {
+            DrawInstances(draw, placements);
+            return;
+        }
+        const SubMesh range = draw.GetRange();
+        m_meshes.Bind(*draw.mesh, placements);
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& part : std::span(clipping.parts).first(clipping.partCount)) {
+            const Vec2i from(part.min);
+            const Vec2i size = Vec2i(part.max) - from;
+            glScissor(from.x, from.y, size.x, size.y);
+            DrawRange(range.firstIndex, range.indexCount, placements.size());
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
 
     void DrawInWorld(const TriangleBatch& batch) override
