@@ -291,7 +291,8 @@ bool Playthrough::IsDone() const
     case Goal::LEVEL:
         return m_levelPlayer && m_levelPlayer->LevelsPaid() >= m_settings.levels;
     case Goal::SHOP:
-        return Shopkeeper::HasBoughtEverything() && Vexmoor::CurrentLevel() >= LEVELS;
+        // The last level is played out, so that the save opens in the shop.
+        return IsInShop() && Shopkeeper::HasBoughtEverything() && Vexmoor::CurrentLevel() >= LEVELS;
     }
     return false;
 }

@@ -18,7 +18,7 @@ enum class Goal {
     TUTORIAL,
     /// Whole levels have been played and paid, and the shop is back.
     LEVEL,
-    /// Everything in the shop is bought, and every level has been won.
+    /// Everything in the shop is bought, every level has been won, and the shop is back.
     SHOP,
 };
 

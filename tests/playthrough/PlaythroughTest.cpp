@@ -8,6 +8,7 @@
 #include "platform/phone/PreferenceStore.h"
 #include "playthrough/LevelPlayer.h"
 #include "playthrough/StockAudit.h"
+#include "support/AdViewer.h"
 #include "support/EngineTest.h"
 #include "support/Environment.h"
 #include "support/OwnProcess.h"
@@ -248,8 +249,11 @@ TEST_F(Playthroughs, OfflineTheTutorialAndALevelPlayAndTheirSaveIsKept)
 }
 
 // A shop with everything bought, left open: customers come, the staff serve them and VIPs drop
-// notes that nobody picks up. After a first while, an hour more grows neither the save nor the heap
-// by 5%. BRASSHOLT_IDLE_HOURS makes that hour longer.
+// notes that nobody picks up. Every quarter of an hour the player comes back to the game, which
+// saves it; the first return an hour after the remote settings were fetched fetches them again, and
+// the shop then asks for an interstitial. One player closes each interstitial; the other leaves it
+// up, and the game stands frozen under it. After the first hour, the hours that follow grow neither
+// the save nor the memory by 5%. BRASSHOLT_IDLE_HOURS is how many follow.
 TEST_F(Playthroughs, LeftOpenTheShopGrowsNeitherItsSaveNorItsMemory)
 {
     RunInOwnProcess([&] {
@@ -257,29 +261,56 @@ TEST_F(Playthroughs, LeftOpenTheShopGrowsNeitherItsSaveNorItsMemory)
         play.Play();
         play.Quit();
     });
-    RunInOwnProcess([&] {
-        App app(Settings(Goal::SHOP).game);
-        const auto measure = [&](float minutes) {
-            StepSeconds(minutes * 60);
-            // Saves every changed bucket.
-            Engine::Get().SetFocus(false);
-            Engine::Get().SetFocus(true);
-            const std::pair figures(MeasureSave(), MeasureMemory());
-            fmt::print("after {:.0f} min: save {} bytes and {} ledger records, {} bytes resident, "
-                       "{} on the heap\n",
-                Time::Now() / 60, figures.first.bucketBytes, figures.first.records,
-                figures.second.resident, figures.second.heap);
-            return figures;
-        };
-        const auto [save, memory] = measure(20);
-        const auto [laterSave, laterMemory] =
-            measure(60.0f * static_cast<float>(NumberFromEnvironment("BRASSHOLT_IDLE_HOURS", 1)));
-        EXPECT_LT(laterSave.bucketBytes, save.bucketBytes * 105 / 100);
-        EXPECT_EQ(laterSave.records, save.records);
-        EXPECT_LT(laterMemory.heap, memory.heap * 105 / 100);
-        EXPECT_LT(laterMemory.resident, memory.resident * 105 / 100);
-        app.Quit();
-    });
+    const int hours = 1 + NumberFromEnvironment("BRASSHOLT_IDLE_HOURS", 1);
+    for (const bool closesAds : { true, false }) {
+        // Each player from the same save.
+        Playthrough::Settings settings = Settings(Goal::SHOP);
+        settings.game.dataFolder = m_data.Path() / (closesAds ? "closes" : "leaves");
+        std::filesystem::copy(m_data.Path() / "data", settings.game.dataFolder,
+            std::filesystem::copy_options::recursive);
+        RunInOwnProcess([&] {
+            App app(settings.game);
+            ASSERT_TRUE(StepUntil([] { return Playthrough::IsInShop(); }, 60));
+            int interstitials = 0;
+            std::vector<std::pair<SaveFigures, MemoryFigures>> hourly;
+            for (int quarter = 1; quarter <= hours * 4; ++quarter) {
+                for (int second = 0; second < 15 * 60; ++second) {
+                    StepSeconds(1);
+                    if (closesAds && IsAdOnScreen(platform::AdKind::INTERSTITIAL)) {
+                        ASSERT_TRUE(CloseInterstitial());
+                        ++interstitials;
+                    }
+                }
+                // Saves every changed bucket.
+                Engine::Get().SetFocus(false);
+                Step();
+                Engine::Get().SetFocus(true);
+                Step();
+                if (quarter % 4 == 0) {
+                    const auto& [save, memory] =
+                        hourly.emplace_back(MeasureSave(), MeasureMemory());
+                    fmt::print("{} interstitials, after hour {}: save {} bytes and {} ledger "
+                               "records, {} bytes resident, {} on the heap\n",
+                        closesAds ? "closing" : "leaving", quarter / 4, save.bucketBytes,
+                        save.records, memory.resident, memory.heap);
+                }
+            }
+            // The returns brought interstitials up.
+            if (closesAds) {
+                EXPECT_GT(interstitials, 0);
+            } else {
+                EXPECT_TRUE(IsAdOnScreen(platform::AdKind::INTERSTITIAL));
+            }
+            const auto& [save, memory] = hourly.front();
+            for (const auto& [laterSave, laterMemory] : std::span(hourly).subspan(1)) {
+                EXPECT_LT(laterSave.bucketBytes, save.bucketBytes * 105 / 100);
+                EXPECT_EQ(laterSave.records, save.records);
+                EXPECT_LT(laterMemory.heap, memory.heap * 105 / 100);
+                EXPECT_LT(laterMemory.resident, memory.resident * 105 / 100);
+            }
+            app.Quit();
+        });
+    }
 }
 
 TEST_F(Playthroughs, TheSameSeedPlaysTheSameTutorial)

@@ -1,4 +1,5 @@
 #include "core/facade/Vexmoor.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "levels/buying/BuyingMinigame.h"
@@ -16,6 +17,8 @@
 #include "support/PlayTest.h"
 #include "support/Screenshot.h"
 #include "world/events/GameplayEvents.h"
+
+#include <fmt/core.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -105,6 +108,41 @@ INSTANTIATE_TEST_SUITE_P(, BuyingDeal,
         Deal { "Missed", { 1, 2 }, 40, "FlavourText.NotBuyingCompleteBad",
             { "start", "fail", "complete" }, false }),
     [](const auto& row) { return row.param.name; });
+
+// The customer's answer stays up while the remark on a bargain flashes and throws its stars.
+TEST_F(Buying, TheRemarkAndItsStarsStayClearOfTheSpeechBubbleInATallOrAWideWindow)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenStage(0, 0);
+            ASSERT_TRUE(ChooseAnswer(1));
+            ASSERT_TRUE(ChooseAnswer(0));
+            const Ref<SceneObject> remark = Scenes::FindObject("#Remark");
+            const Ref<ParticleSystem> stars = Get<ParticleSystem>("#Remark/Stars");
+            ASSERT_TRUE(remark->IsActiveInHierarchy());
+            float lowestBubble = INFINITY;
+            float highestRemark = -INFINITY;
+            for (int frame = 0;
+                remark->IsActiveInHierarchy() && CurrentScreen() == "BuyingMinigameScreen";
+                ++frame) {
+                for (const char* part : { "#BuyingMinigameScreen(Clone)/Bubble",
+                         "#BuyingMinigameScreen(Clone)/Bubble/Tail" }) {
+                    lowestBubble = std::min(lowestBubble,
+                        RectTransform::Of(Scenes::FindObject(part))->GetScreenRect().min.y);
+                }
+                highestRemark = std::max(
+                    { highestRemark, RectTransform::Of(remark->Find("Line"))->GetScreenRect().max.y,
+                        stars->GetBounds().max.y });
+                if (frame == 20) {
+                    SaveScreenshot(fmt::format("remark-{}x{}", size.x, size.y));
+                }
+                Step();
+            }
+            EXPECT_LT(highestRemark, lowestBubble) << size.x << 'x' << size.y;
+        });
+    }
+}
 
 TEST_F(Buying, AnInspectionResumesTheDialogueAtALowerPrice)
 {
