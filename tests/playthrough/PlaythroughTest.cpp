@@ -1,8 +1,12 @@
 #include "playthrough/Playthrough.h"
+#include "ads/game/AdLocations.h"
 #include "core/facade/Vexmoor.h"
 #include "core/project/ProjectSaveDataInterface.h"
 #include "core/save/CoreBuckets.h"
 #include "economy/ledger/MutationHistoryManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
 #include "engine/base/Time.h"
 #include "levels/flow/GameManager.h"
 #include "platform/phone/PreferenceStore.h"
@@ -69,6 +73,29 @@ MemoryFigures MeasureMemory()
     }
     const struct mallinfo2 heap = mallinfo2();
     return { resident, heap.uordblks + heap.hblkhd };
+}
+
+/// Remote settings under which the shop's interstitial comes without an ad break before it. The
+/// ad break waits for its interstitial, and any request in that wait ends it, a refused one
+/// included, such as the staff's as they fill a rack; its interstitial may then never come.
+std::filesystem::path WriteServicesWithoutAdBreak(const std::filesystem::path& folder)
+{
+    const Json shipped = Json::Parse(
+        Files::Read(Assets::LocateFolder().value() / "FirebaseConfigs/CoreSettings.json").value());
+    // A list is replaced whole.
+    Json locations = Json::Array();
+    for (Json location : shipped["ads"]["interstitial"]["locations"].Items()) {
+        if (location["location"].AsText() == AdLocations::Ints::INTERSTITIAL_ARCADE_IDLE) {
+            location.Set("enableAdBreakPopup", false);
+        }
+        locations.Push(std::move(location));
+    }
+    const Json interstitial = Json::Object({ { "locations", locations } });
+    const Json remote = Json::Object({ { "CoreSettings",
+        Json::Object({ { "ads", Json::Object({ { "interstitial", interstitial } }) } }) } });
+    EXPECT_TRUE(Files::Write(folder / "remote.json", remote.Dump()));
+    EXPECT_TRUE(Files::Write(folder / "services.json", R"({ "remoteConfig": "remote.json" })"));
+    return folder / "services.json";
 }
 
 /// Whole runs of the real game, each in a process of its own, on one save that carries over.
@@ -266,6 +293,7 @@ TEST_F(Playthroughs, LeftOpenTheShopGrowsNeitherItsSaveNorItsMemory)
         // Each player from the same save.
         Playthrough::Settings settings = Settings(Goal::SHOP);
         settings.game.dataFolder = m_data.Path() / (closesAds ? "closes" : "leaves");
+        settings.game.servicesFile = WriteServicesWithoutAdBreak(m_data.Path());
         std::filesystem::copy(m_data.Path() / "data", settings.game.dataFolder,
             std::filesystem::copy_options::recursive);
         RunInOwnProcess([&] {
