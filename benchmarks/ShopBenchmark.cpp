@@ -96,8 +96,12 @@ public:
     }
 
     /// Past the offer of rapid fire, to the first stop, with enemies in sight.
+    /// Enters the level first when no benchmark before this one has.
     void ReachFirstFight()
     {
+        if (!Minigame::Current()) {
+            (void)EnterLevel();
+        }
         TapWhenShown("#NoThanks");
         (void)StepUntil(
             [] {
