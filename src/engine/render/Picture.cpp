@@ -5,6 +5,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -58,6 +59,31 @@ std::optional<Vec2i> Picture::Measure(const std::filesystem::path& file)
 {
     Vec2i size;
     return stbi_info(file.c_str(), &size.x, &size.y, nullptr) ? std::optional(size) : std::nullopt;
+}
+
+Picture Picture::Halved() const
+{
+    const Vec2i half = glm::max(size / 2, Vec2i(1));
+    Picture halved { .size = half,
+        .pixels = std::vector<Pixel>(static_cast<size_t>(half.x) * half.y) };
+    const auto at = [&](int x, int y) {
+        return pixels[static_cast<size_t>(std::min(y, size.y - 1)) * size.x
+            + std::min(x, size.x - 1)];
+    };
+    const auto mean = [](int a, int b, int c, int d) {
+        return static_cast<uint8_t>((a + b + c + d + 2) / 4);
+    };
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const Pixel p = at(2 * x, 2 * y);
+            const Pixel q = at(2 * x + 1, 2 * y);
+            const Pixel r = at(2 * x, 2 * y + 1);
+            const Pixel s = at(2 * x + 1, 2 * y + 1);
+            halved.pixels[static_cast<size_t>(y) * half.x + x] = { mean(p.r, q.r, r.r, s.r),
+                mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b), mean(p.a, q.a, r.a, s.a) };
+        }
+    }
+    return halved;
 }
 
 bool Picture::SavePng(const std::filesystem::path& file) const

@@ -31,6 +31,10 @@ struct Picture {
     /// The size of a picture file, without the cost of decoding it.
     static std::optional<Vec2i> Measure(const std::filesystem::path& file);
 
+    /// Each pixel the mean of the 2 x 2 below it, the last row or column of an odd side counting
+    /// twice: the next level of a mipmap chain.
+    Picture Halved() const;
+
     Pixel& At(int x, int y) { return pixels.at(static_cast<size_t>(y) * size.x + x); }
     Pixel At(int x, int y) const { return pixels.at(static_cast<size_t>(y) * size.x + x); }
 

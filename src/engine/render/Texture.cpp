@@ -62,6 +62,11 @@ void Texture::SetPixels(Picture picture)
     m_singleChannel.clear();
     m_size = picture.size;
     m_picture = std::move(picture);
+    MarkChanged();
+}
+
+void Texture::MarkChanged()
+{
     ++m_version;
     ++m_wholeVersion;
 }

@@ -29,6 +29,9 @@ public:
     void SetRegion(Vec2i corner, Vec2i size, std::span<const uint8_t> bytes);
 
 protected:
+    /// What `ReadPixels` gives has changed as a whole, so the graphics card's copy is made again.
+    void MarkChanged();
+
     Vec2i m_size;
 
 private:

@@ -1,6 +1,9 @@
 #include "engine/ui/Atlases.h"
 
+#include "engine/ui/Canvas.h"
+
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <thread>
 
@@ -11,6 +14,8 @@ constexpr int SPRITE_PAGE_SIDE = 2048;
 constexpr int LARGEST_SHARED_SIDE = 400;
 /// Filled with a sprite's edge pixels, so that smaller mipmaps take nothing from its neighbours.
 constexpr int GUTTER = 8;
+/// So that a page shown at its least detail keeps a gutter of two pixels.
+constexpr int MOST_HALVINGS = 2;
 
 struct PlacedSprite {
     AssetRef<Sprite> sprite;
@@ -69,13 +74,36 @@ Rect UvOf(Vec2 corner, Vec2 size, Vec2 pageSize)
     return { corner / pageSize, (corner + size) / pageSize };
 }
 
+/// How many times a page can be halved before the screen would show less than it holds: the
+/// interface is drawn at the canvas's scale, and each halving of that leaves the sprites' largest
+/// mipmap unused.
+int HalvingsFor(float canvasScale)
+{
+    constexpr float ROUNDING = 1e-3f;
+    return std::clamp(
+        static_cast<int>(std::floor(ROUNDING - std::log2(canvasScale))), 0, MOST_HALVINGS);
+}
+
+} // namespace
+
 /// A page keeps no pixels of its own: it is pasted together again from its sprites' files when the
-/// driver asks for it, which is once, so that the pixels live only in the driver's copy.
+/// driver asks for it, which is once for each size of the screen's interface, so that the pixels
+/// live only in the driver's copy.
 class AtlasPage final : public Texture {
 public:
-    AtlasPage(Vec2i size, std::vector<PlacedSprite> placed) : m_placed(std::move(placed))
+    AtlasPage(Vec2i size, std::vector<PlacedSprite> placed, int halvings)
+        : m_placed(std::move(placed))
+        , m_halvings(halvings)
     {
         m_size = size;
+    }
+
+    /// Its regions keep their places, as they are given in parts of its size.
+    void SetHalvings(int halvings)
+    {
+        if (std::exchange(m_halvings, halvings) != halvings) {
+            MarkChanged();
+        }
     }
 
     /// The sprites' files are decoded on worker threads, as that is most of the cost and each
@@ -104,14 +132,17 @@ public:
                 Paste(page, picture, (placed++)->corner);
             }
         }
+        // An odd side would move the regions by part of a pixel.
+        for (int halving = 0; halving < m_halvings && page.size % 2 == Vec2i(0); ++halving) {
+            page = page.Halved();
+        }
         return page;
     }
 
 private:
     std::vector<PlacedSprite> m_placed;
+    int m_halvings;
 };
-
-} // namespace
 
 AtlasRegion SpriteAtlas::Find(const Sprite& sprite)
 {
@@ -126,6 +157,7 @@ AtlasRegion SpriteAtlas::Find(const Sprite& sprite)
 
 void SpriteAtlas::PackFolder(const std::string& folder)
 {
+    FollowScreen();
     const std::vector<AssetRef<Sprite>> sprites = ListPackable(folder);
     for (auto next = sprites.begin(); next != sprites.end();) {
         ShelfPacker packer(SPRITE_PAGE_SIDE);
@@ -148,10 +180,28 @@ void SpriteAtlas::PackFolder(const std::string& folder)
             }
         }
 
-        const auto page = std::make_shared<AtlasPage>(packer.GetUsedSize(), placed);
+        const auto page = std::make_shared<AtlasPage>(packer.GetUsedSize(), placed, m_halvings);
+        m_pages.push_back(page);
         for (const auto& [sprite, corner] : placed) {
             m_regions[sprite->GetPath()] = { page,
                 UvOf(corner, sprite->GetSize(), page->GetSize()) };
+        }
+    }
+}
+
+void SpriteAtlas::OnPhase(FramePhase phase)
+{
+    if (phase == FramePhase::LAYOUT) {
+        FollowScreen();
+    }
+}
+
+void SpriteAtlas::FollowScreen()
+{
+    const int halvings = HalvingsFor(Canvas::GetScaleFactor());
+    if (std::exchange(m_halvings, halvings) != halvings) {
+        for (const std::shared_ptr<AtlasPage>& page : m_pages) {
+            page->SetHalvings(halvings);
         }
     }
 }

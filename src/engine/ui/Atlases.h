@@ -6,7 +6,9 @@
 #include "engine/ui/ShelfPacker.h"
 
 #include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
 /// Where a picture lies in a texture that it shares with others.
 struct AtlasRegion {
@@ -14,8 +16,12 @@ struct AtlasRegion {
     Rect uv { { 0, 0 }, { 1, 1 } };
 };
 
+class AtlasPage;
+
 /// Packs the sprites of a folder into one texture when the first of them is drawn, so that a page
-/// is uploaded once and never again.
+/// is uploaded once, and again only when the screen's interface changes size. A page holds no more
+/// detail than the screen can show: on a screen of half the canvas's design size or less, the
+/// largest mipmap of each sprite would never be drawn, so a page is uploaded from the next.
 class SpriteAtlas : public EngineSystem {
 public:
     /// A sprite made by code, or one too large for a page, keeps its own texture. A large one has
@@ -23,13 +29,16 @@ public:
     /// driver builds a program for each kind that it meets, which takes longer than a frame.
     static AtlasRegion Find(const Sprite& sprite);
 
-    void OnPhase(FramePhase /*phase*/) override { }
+    void OnPhase(FramePhase phase) override;
 
 private:
     void PackFolder(const std::string& folder);
+    void FollowScreen();
 
     std::set<std::string> m_folders;
     std::map<std::string, AtlasRegion> m_regions;
+    std::vector<std::shared_ptr<AtlasPage>> m_pages;
+    int m_halvings = 0;
 };
 
 /// Holds the distance field of each character from the time it is first drawn.

@@ -14,34 +14,6 @@ void Premultiply(Picture& picture)
     }
 }
 
-/// The next level of a mipmap chain: each pixel the mean of the 2 x 2 below it, the last row or
-/// column of an odd side counting twice. Done here because a software driver that makes the chain
-/// itself first compiles a shader for it, which costs more than the whole upload.
-Picture HalveSize(const Picture& picture)
-{
-    const Vec2i size = glm::max(picture.size / 2, Vec2i(1));
-    Picture half { .size = size,
-        .pixels = std::vector<Pixel>(static_cast<size_t>(size.x) * size.y) };
-    const auto at = [&](int x, int y) {
-        return picture.pixels[static_cast<size_t>(std::min(y, picture.size.y - 1)) * picture.size.x
-            + std::min(x, picture.size.x - 1)];
-    };
-    const auto mean = [](int a, int b, int c, int d) {
-        return static_cast<uint8_t>((a + b + c + d + 2) / 4);
-    };
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const Pixel p = at(2 * x, 2 * y);
-            const Pixel q = at(2 * x + 1, 2 * y);
-            const Pixel r = at(2 * x, 2 * y + 1);
-            const Pixel s = at(2 * x + 1, 2 * y + 1);
-            half.pixels[static_cast<size_t>(y) * size.x + x] = { mean(p.r, q.r, r.r, s.r),
-                mean(p.g, q.g, r.g, s.g), mean(p.b, q.b, r.b, s.b), mean(p.a, q.a, r.a, s.a) };
-        }
-    }
-    return half;
-}
-
 void AttachBuffer(GLuint buffer, GLenum attachment, GLenum format, Vec2i size, int samples)
 {
     GLint most = 0;
@@ -148,8 +120,10 @@ void GlTextures::Upload(const Texture& texture)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
         GL_UNSIGNED_BYTE, picture.pixels.data());
     if (!isTarget) {
+        // The chain is made here because a software driver that makes it itself first compiles a
+        // shader for that, which costs more than the whole upload.
         for (int level = 1; picture.size != Vec2i(1); ++level) {
-            picture = HalveSize(picture);
+            picture = picture.Halved();
             glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
                 GL_UNSIGNED_BYTE, picture.pixels.data());
         }
