@@ -8,9 +8,23 @@
 
 #include <cassert>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr std::string_view PROJECT_FILE = "Engine/Project.json";
+
+/// Every thread that allocates would otherwise get a heap of its own, which keeps what is freed in
+/// it: the threads that decode sprite pages, and those of a software graphics driver, would hold
+/// about 11 MB so. Frames and saves cost the same with one heap, as they allocate little.
+void ShareOneHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 } // namespace
 
@@ -21,6 +35,7 @@ Engine::Engine(EngineOptions options)
     , m_sceneLoader(std::make_unique<SceneLoader>())
 {
     assert(!s_current);
+    ShareOneHeap();
     Time::Reset(m_options.epochMilliseconds);
     Random::Seed(m_options.seed);
     Assets::SetFolders(m_options.assetFolders);

@@ -17,9 +17,13 @@ constexpr int GUTTER = 8;
 /// So that a page shown at its least detail keeps a gutter of two pixels.
 constexpr int MOST_HALVINGS = 2;
 
+/// A sprite's room on its page: its pixels lie a gutter inside, and the rest is transparent. Rooms
+/// are whole gutters wide and high and lie on whole gutters, so that halving a room alone gives the
+/// pixels that halving the page would.
 struct PlacedSprite {
     AssetRef<Sprite> sprite;
-    Vec2i corner;
+    Vec2i room;
+    Vec2i roomCorner;
 };
 
 std::string FolderOf(const std::string& path)
@@ -56,16 +60,32 @@ std::vector<AssetRef<Sprite>> ListPackable(const std::string& folder)
     return sprites;
 }
 
-void Paste(Picture& page, const Picture& picture, Vec2i corner)
+/// The sprite within its room, its edge pixels carried out across the gutter, halved as often as
+/// asked.
+Picture FillRoom(const PlacedSprite& placed, int halvings)
 {
-    const Vec2i size = picture.size;
+    const Picture picture = placed.sprite->GetTexture()->ReadPixels();
+    Picture room = Picture::Filled(placed.room);
+    const Vec2i size = glm::min(picture.size, placed.room - 2 * GUTTER);
     for (int y = -GUTTER; y < size.y + GUTTER; ++y) {
         const Pixel* from =
-            &picture.pixels[static_cast<size_t>(std::clamp(y, 0, size.y - 1)) * size.x];
-        Pixel* to = &page.At(corner.x, corner.y + y);
+            &picture.pixels[static_cast<size_t>(std::clamp(y, 0, size.y - 1)) * picture.size.x];
+        Pixel* to = &room.At(GUTTER, GUTTER + y);
         std::fill_n(to - GUTTER, GUTTER, from[0]);
         std::copy_n(from, size.x, to);
         std::fill_n(to + size.x, GUTTER, from[size.x - 1]);
+    }
+    for (int halving = 0; halving < halvings; ++halving) {
+        room = room.Halved();
+    }
+    return room;
+}
+
+void Paste(Picture& page, const Picture& room, Vec2i corner)
+{
+    for (int y = 0; y < room.size.y; ++y) {
+        std::copy_n(&room.pixels[static_cast<size_t>(y) * room.size.x], room.size.x,
+            &page.At(corner.x, corner.y + y));
     }
 }
 
@@ -106,35 +126,33 @@ public:
         }
     }
 
-    /// The sprites' files are decoded on worker threads, as that is most of the cost and each
-    /// file stands alone; the page is pasted together on the calling thread.
+    /// The sprites' files are decoded and their rooms filled on worker threads, as that is most of
+    /// the cost and each room stands alone; the page is put together on the calling thread. Only
+    /// rooms of the size sent are held, so that a page sent at half its size never holds its whole.
     Picture ReadPixels() const override
     {
         const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
         const size_t share = (m_placed.size() + workers - 1) / workers;
-        std::vector<std::future<std::vector<Picture>>> decoding;
+        std::vector<std::future<std::vector<Picture>>> filling;
         for (size_t first = 0; first < m_placed.size(); first += share) {
             const std::span<const PlacedSprite> part =
                 std::span(m_placed).subspan(first, std::min(share, m_placed.size() - first));
-            decoding.push_back(std::async(std::launch::async, [part] {
-                std::vector<Picture> pictures;
-                pictures.reserve(part.size());
+            filling.push_back(std::async(std::launch::async, [part, halvings = m_halvings] {
+                std::vector<Picture> rooms;
+                rooms.reserve(part.size());
                 for (const PlacedSprite& placed : part) {
-                    pictures.push_back(placed.sprite->GetTexture()->ReadPixels());
+                    rooms.push_back(FillRoom(placed, halvings));
                 }
-                return pictures;
+                return rooms;
             }));
         }
-        Picture page = Picture::Filled(m_size);
+        const int scale = 1 << m_halvings;
+        Picture page = Picture::Filled(m_size / scale);
         auto placed = m_placed.begin();
-        for (auto& part : decoding) {
-            for (const Picture& picture : part.get()) {
-                Paste(page, picture, (placed++)->corner);
+        for (auto& part : filling) {
+            for (const Picture& room : part.get()) {
+                Paste(page, room, (placed++)->roomCorner / scale);
             }
-        }
-        // An odd side would move the regions by part of a pixel.
-        for (int halving = 0; halving < m_halvings && page.size % 2 == Vec2i(0); ++halving) {
-            page = page.Halved();
         }
         return page;
     }
@@ -173,7 +191,7 @@ void SpriteAtlas::PackFolder(const std::string& folder)
             if (!corner) {
                 break;
             }
-            placed.push_back({ *next, *corner + GUTTER });
+            placed.push_back({ .sprite = *next, .room = room, .roomCorner = *corner });
             if (!isShared) {
                 ++next;
                 break;
@@ -182,9 +200,9 @@ void SpriteAtlas::PackFolder(const std::string& folder)
 
         const auto page = std::make_shared<AtlasPage>(packer.GetUsedSize(), placed, m_halvings);
         m_pages.push_back(page);
-        for (const auto& [sprite, corner] : placed) {
+        for (const auto& [sprite, room, roomCorner] : placed) {
             m_regions[sprite->GetPath()] = { page,
-                UvOf(corner, sprite->GetSize(), page->GetSize()) };
+                UvOf(roomCorner + GUTTER, sprite->GetSize(), page->GetSize()) };
         }
     }
 }
