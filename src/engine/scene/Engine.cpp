@@ -90,6 +90,11 @@ void Engine::RunFrame(double realSeconds)
         m_scheduler->Routines().Run(RoutineRun::Moment::END_OF_FRAME);
     }
     m_scheduler->RunDestruction();
+    // Models and pictures of a closed stage would otherwise stay, with the graphics card's copies,
+    // for as long as the game runs: each kind of level would add its own.
+    if (m_sceneLoader->TakeClosedScenes()) {
+        Assets::UnloadUnused();
+    }
 }
 
 void Engine::RunFixedSteps()

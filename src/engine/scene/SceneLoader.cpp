@@ -107,6 +107,7 @@ void SceneLoader::Unload(Ref<Scene> scene)
     scene->DestroyObjects();
     Scheduler::Get().Bury(std::move(*place));
     m_open.erase(place);
+    m_hasClosedScenes = true;
     if (!m_active && !m_open.empty()) {
         m_active = m_open[m_open.size() > 1 ? 1 : 0].get();
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SceneBlueprint;
@@ -33,6 +34,9 @@ public:
     /// Throws `ContentError` for a damaged scene file, leaving the open scenes as they were.
     void RunRequests();
     void UnloadEverything();
+    /// Whether a scene has closed since the last call: once what it held is destroyed, the assets
+    /// that only it used can go.
+    bool TakeClosedScenes() { return std::exchange(m_hasClosedScenes, false); }
 
 private:
     struct Request {
@@ -54,4 +58,5 @@ private:
     std::vector<std::unique_ptr<Scene>> m_open;
     Ref<Scene> m_active;
     std::vector<Request> m_requests;
+    bool m_hasClosedScenes = false;
 };
