@@ -172,6 +172,33 @@ TEST_F(SceneFiles, ConfigsAreSharedAndCheckedForTheirType)
     EXPECT_EQ(used, Assets::Load<Paint>("Red"));
 }
 
+/// A scene that closes takes along what only it held, at the end of its frame; what another scene
+/// still holds stays the same object for whoever asks for it next.
+TEST_F(SceneFiles, AssetsThatOnlyAClosedSceneHeldAreDroppedAtTheEndOfItsFrame)
+{
+    WriteAsset("Matt.json", R"({ "type": "Paint" })");
+    for (const std::string_view scene : { "Scenes/Attic.json", "Scenes/Loft.json" }) {
+        WriteAsset(scene, R"({ "objects": [{ "name": "L", "components": { "Lamp": {
+            "paint": "Matt", "spare": "Lamp" } } }] })");
+    }
+    Scenes::Load("Attic", LoadMode::ADDITIVE);
+    Scenes::Load("Loft", LoadMode::ADDITIVE);
+    Step();
+    const std::weak_ptr<Paint> matt = Scenes::FindComponents<Lamp>().front()->m_paint;
+    const std::weak_ptr<Paint> looseEnd = Assets::Load<Paint>("Red");
+    Step();
+    EXPECT_FALSE(looseEnd.expired()) << "no scene closed";
+
+    Scenes::Unload("Attic");
+    Step();
+    EXPECT_TRUE(looseEnd.expired());
+    EXPECT_EQ(matt.lock(), Assets::Load<Paint>("Matt"));
+
+    Scenes::Unload("Loft");
+    Step();
+    EXPECT_TRUE(matt.expired());
+}
+
 TEST_F(SceneFiles, EveryMistakeIsNamedWithItsPlace)
 {
     WriteAsset("Loop.json", R"({ "children": [{ "template": "Loop" }] })");
