@@ -101,7 +101,7 @@ LevelPlayer::LevelPlayer(Timeline& timeline, bool watchesVideos)
     : m_timeline(timeline)
     , m_watchesVideos(watchesVideos)
 {
-    GameplayEvents::InspectionFinished.Subscribe(
+    GameplayEvents::InspectionIssueFound.Subscribe(
         this, [this] { m_timeline.AddSight("the glass finds the item's flaw"); });
 }
 
@@ -152,6 +152,7 @@ bool LevelPlayer::TakeTurn()
         if (!FindFlaw()) {
             throw Stall("the glass cannot be brought to the item's flaw");
         }
+        Act("inspected the item");
     } else if (screen == "PricingMinigameScreen" && Dealer::CanWrite() && !Reachable("#Done")) {
         Price();
     } else if (const Ref<SceneObject> letsGo = Reachable("#LetsGo")) {
@@ -244,6 +245,19 @@ void LevelPlayer::Haggle()
     m_timeline.AddSight("the visitor talks");
     const auto dialogue = PersistencyManager::Instance()->BuyingCustomerData()->dialogueContainer;
     const DialogueNodeData* node = Scenes::FindComponent<DialoguePanel>()->CurrentDialogue();
+    if (const Ref<Minigame> stage = Minigame::Current(); stage != m_haggledIn) {
+        m_haggledIn = stage;
+        m_isToInspect = node && FindAnswers(*dialogue, *node, DialogueActions::INSPECT)
+            && m_inspectionOffers++ % 2 == 0;
+    }
+    if (std::exchange(m_isToInspect, false)) {
+        // The glass comes up on a later turn; the dialogue waits for it.
+        if (!TalkUntil(DialogueActions::INSPECT)) {
+            throw Stall("the dialogue does not lead to the inspection that it offers");
+        }
+        Act("asked to inspect the item");
+        return;
+    }
     for (const auto& [action, what] : ENDINGS) {
         if (node && FindAnswers(*dialogue, *node, action)) {
             if (!TalkUntil(action)) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class Minigame;
 class SceneObject;
 class Timeline;
 
@@ -15,8 +16,9 @@ class PopUpBase;
 }
 
 /// A player in a level, from the visitor at the counter back to the shop. It reads the screen as
-/// anyone would and acts only by touch: it haggles, writes the price by hand, swipes the shelves,
-/// shoots and collects. Each turn does what the screen asks, and runs its frames.
+/// anyone would and acts only by touch: it haggles, looks the item over with the glass, writes the
+/// price by hand, swipes the shelves, shoots and collects. Each turn does what the screen asks, and
+/// runs its frames.
 class LevelPlayer : public Tracked {
 public:
     /// How a shooting stage went, and the clocks as it left them.
@@ -54,6 +56,11 @@ private:
     /// Game time of the last thing done, or of the level's start.
     std::optional<float> m_lastAct;
     int m_vipOffers = 0;
+    /// Of the buying stages whose visitor offers a close look at the item, every other is
+    /// inspected, once, before the deal.
+    int m_inspectionOffers = 0;
+    Ref<Minigame> m_haggledIn;
+    bool m_isToInspect = false;
     int m_levelsPaid = 0;
     std::vector<Shooting> m_shootings;
     /// Of the shelves, since each item is offered once.
