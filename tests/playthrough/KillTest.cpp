@@ -243,7 +243,7 @@ constexpr Target TARGETS[] {
     { Moment::TUTORIAL, 1000 },
     { Moment::SHOP, 1000 },
     { Moment::BUYING, 150 },
-    { Moment::INSPECTION, 60 },
+    { Moment::INSPECTION, 6 },
     { Moment::PRICING, 80 },
     { Moment::SELLING, 150 },
     { Moment::SHOOTING, 250 },
