@@ -165,9 +165,9 @@ TEST_F(Playthroughs, ALevelIsPlayedFromTheCounterByHandAndPaysIntoTheShop)
         play.Play();
         ASSERT_TRUE(play.IsDone());
         const auto entries = From(play.GetTimeline().Entries(), "a visitor comes to the counter");
-        for (const char* step : { "the screen is BuyingMinigameScreen", "bought the item", "wrote",
-                 "confirmed the price", "handed over the item", "the level is won",
-                 "the level earned" }) {
+        for (const char* step : { "the screen is BuyingMinigameScreen", "inspected the item",
+                 "bought the item", "wrote", "confirmed the price", "handed over the item",
+                 "the level is won", "the level earned" }) {
             EXPECT_FALSE(From(entries, step).empty()) << step;
         }
         // What the screen promised is paid, and nothing else moves the cash until the shop is
@@ -341,13 +341,13 @@ TEST_F(Playthroughs, LeftOpenTheShopGrowsNeitherItsSaveNorItsMemory)
     }
 }
 
-TEST_F(Playthroughs, TheSameSeedPlaysTheSameTutorial)
+TEST_F(Playthroughs, TheSameSeedPlaysTheSameTutorialAndLevel)
 {
     const auto play = [&](const std::filesystem::path& file) {
         RunInOwnProcess([&] {
             std::filesystem::remove_all(m_data.Path() / "data");
             std::FILE* out = std::fopen(file.c_str(), "w");
-            Playthrough(Settings(Goal::TUTORIAL), out).Play();
+            Playthrough(Settings(Goal::LEVEL), out).Play();
             std::fclose(out);
         });
         std::ifstream in(file);
@@ -355,6 +355,7 @@ TEST_F(Playthroughs, TheSameSeedPlaysTheSameTutorial)
     };
     const std::string first = play(m_data.Path() / "first.txt");
     EXPECT_THAT(first, HasSubstr("INITIAL_CUSTOMERS is over"));
+    EXPECT_THAT(first, HasSubstr("inspected the item"));
     EXPECT_EQ(play(m_data.Path() / "second.txt"), first);
 }
 
