@@ -127,7 +127,7 @@ void Painter::DrawCamera(const Camera& camera, const RenderTexture& target, bool
         .eye = camera.GetObject()->GetPosition(),
         .heightAhead = 2 / projection[1][1],
         .pixelSize = target.GetSize(),
-        .samples = settings.samples,
+        .samples = target.GetSamples().value_or(settings.samples),
         .light = &Lighting::Current(),
         .hasVignette = camera.HasPostProcessing(),
     };

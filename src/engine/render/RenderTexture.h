@@ -5,7 +5,8 @@
 class TriangleBatch;
 
 /// A texture that cameras and code draw into. It starts transparent, and works in a headless run
-/// too. As an asset it is a file such as `{ "renderTexture": [512, 512] }`.
+/// too. As an asset it is a file such as `{ "renderTexture": [512, 512] }`, with `"samples"` to set
+/// its smoothing.
 class RenderTexture : public Texture {
 public:
     static AssetRef<RenderTexture> Create(Vec2i size);
@@ -14,6 +15,10 @@ public:
     /// `Graphics::ResizeScalableBuffers` sets, and stretches that over the whole.
     bool IsDynamicallyScaled() const { return m_isDynamicallyScaled; }
     void SetDynamicallyScaled(bool isScaled) { m_isDynamicallyScaled = isScaled; }
+    /// Samples to a pixel when a camera draws into it; none for the game's own setting. One is
+    /// enough for a texture shown much smaller than it is, and spares the memory of the rest.
+    std::optional<int> GetSamples() const { return m_samples; }
+    void SetSamples(std::optional<int> samples) { m_samples = samples; }
 
     void Clear(Colour colour);
     /// Draws at once. Positions are pixels from the bottom left.
@@ -22,4 +27,5 @@ public:
 
 private:
     bool m_isDynamicallyScaled = false;
+    std::optional<int> m_samples;
 };

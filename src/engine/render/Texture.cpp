@@ -24,8 +24,17 @@ AssetRef<Texture> Texture::Load(const std::string& path)
     if (!json || !json->Find("renderTexture")) {
         return nullptr;
     }
-    return RenderTexture::Create(
-        FieldReader(*json, { .place = file }).Member("renderTexture").As<Vec2i>());
+    const ReadContext context { .place = file };
+    const FieldReader reader(*json, context);
+    auto texture = RenderTexture::Create(reader.Member("renderTexture").As<Vec2i>());
+    if (reader.Has("samples")) {
+        const FieldReader samples = reader.Member("samples");
+        if (samples.As<int>() < 1) {
+            samples.Fail("must be at least 1");
+        }
+        texture->SetSamples(samples.As<int>());
+    }
+    return texture;
 }
 
 AssetRef<Texture> Texture::Create(Picture picture)

@@ -302,4 +302,30 @@ TEST_F(Pictures, ADisabledCameraTakesAPhotoOnDemand)
     EXPECT_THAT(photo->ReadPixels().At(2, 2), IsColour("#00000000"));
 }
 
+/// A texture's own sample count stands over the game's: with one, each pixel along a tilted edge is
+/// all in or all out.
+TEST_F(Pictures, ARenderTextureOfOneSampleHasHardEdges)
+{
+    WriteAsset("Hard.json", R"({ "renderTexture": [64, 64], "samples": 1 })");
+    WriteAsset("Smooth.json", R"({ "renderTexture": [64, 64] })");
+    Show(Cube("Sitter", GREEN, R"("layer": "Item", "rotation": [0, 0, 20],)") + R"(,
+        { "name": "HardLens", "position": [0, 0, -3], "components": { "Camera": { "enabled": false,
+          "targetTexture": "Hard", "cullingMask": ["Item"], "background": "#00000000" } } },
+        { "name": "SmoothLens", "position": [0, 0, -3], "components": { "Camera": {
+          "enabled": false, "targetTexture": "Smooth", "cullingMask": ["Item"],
+          "background": "#00000000" } } })");
+    const auto partlyCovered = [](std::string_view texture) {
+        const Picture picture = Assets::Load<Texture>(texture)->ReadPixels();
+        return std::ranges::count_if(
+            picture.pixels, [](Pixel pixel) { return pixel.a > 0 && pixel.a < 255; });
+    };
+    Get<Camera>("HardLens")->Render();
+    Get<Camera>("SmoothLens")->Render();
+    EXPECT_EQ(partlyCovered("Hard"), 0);
+    EXPECT_GT(partlyCovered("Smooth"), 0);
+
+    WriteAsset("None.json", R"({ "renderTexture": [64, 64], "samples": 0 })");
+    EXPECT_THROW(Assets::Load<Texture>("None"), ContentError);
+}
+
 } // namespace
