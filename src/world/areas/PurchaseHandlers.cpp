@@ -12,7 +12,6 @@
 #include "world/economy/ArcadeIdleManager.h"
 #include "world/economy/EconomyManager.h"
 #include "world/events/GameplayEvents.h"
-#include "world/stations/PurchasableStation.h"
 
 using namespace VXArcadeIdle;
 
@@ -30,11 +29,37 @@ void PlayFanfare(const VXCore::AudioClipReference& clip)
 
 } // namespace
 
+void ArcadeIdlePurchaseHandler::Awake()
+{
+    GetPurchasableStation()->CostUpdated.Subscribe(this, &ArcadeIdlePurchaseHandler::OnCostUpdated);
+}
+
+void ArcadeIdlePurchaseHandler::OnDestroy()
+{
+    if (m_purchasableStation) {
+        m_purchasableStation->CostUpdated.UnsubscribeAll(this);
+    }
+}
+
+Ref<PurchasableStation> ArcadeIdlePurchaseHandler::GetPurchasableStation() const
+{
+    if (!m_purchasableStation) {
+        m_purchasableStation = GetComponentInChildren<PurchasableStation>(Inactive::INCLUDE);
+    }
+    return m_purchasableStation;
+}
+
 std::string ArcadeIdlePurchaseHandler::GetPurchaseClientID() const
 {
-    return GetComponentInChildren<PurchasableStation>(Inactive::INCLUDE)
-        ->GetStackableBank()
-        ->ClientId();
+    return GetPurchasableStation()->GetStackableBank()->ClientId();
+}
+
+void ArcadeIdlePurchaseHandler::KeepPurchase()
+{
+    const Ref<PurchasableStation> station = GetPurchasableStation();
+    if (!station->IsPurchaseCompleted() && IsPurchased()) {
+        station->PurchaseActions(false);
+    }
 }
 
 bool ArcadeIdlePurchaseHandler::IsPurchased() const
@@ -67,11 +92,13 @@ void ArcadeIdlePurchaseHandler::SendPurchaseEvent() const
 
 void GunRackPurchaseHandler::Awake()
 {
+    Super::Awake();
     GameplayEvents::SaleTriggeredEvent.Subscribe(this, &GunRackPurchaseHandler::OnSaleTriggered);
 }
 
 void GunRackPurchaseHandler::OnDestroy()
 {
+    Super::OnDestroy();
     GameplayEvents::SaleTriggeredEvent.UnsubscribeAll(this);
 }
 
@@ -122,9 +149,10 @@ void VendingMachinePurchaseHandler::OnPurchase()
 
 void NewAreaUnlockPurchaseHandler::OnPurchase()
 {
+    // An area opened in an earlier run comes back without its fanfare.
     if (!IsPurchased()) {
         Vexmoor::ShowInterstitialAd(AdLocations::Ints::INTERSTITIAL_UNLOCKING_FLOOR);
+        PlayFanfare(VXCore::Zuvadiri::Audio()->AudioSoundList().arcadeIdleNewAreaUnlocked);
     }
-    PlayFanfare(VXCore::Zuvadiri::Audio()->AudioSoundList().arcadeIdleNewAreaUnlocked);
     Super::OnPurchase();
 }

@@ -2,12 +2,18 @@
 
 #include "world/economy/ArcadeIdleGameEnums.h"
 #include "world/stations/DepositStation.h"
+#include "world/stations/PurchasableStation.h"
 
 /// What follows the purchase on a price spot on or below this object. The spot replays a purchase
 /// in every run; the handler tells the first time by a saved flag, and then reports it and saves.
+/// The flag also keeps the purchase when the price has since risen above what was paid.
 class ArcadeIdlePurchaseHandler : public BaseBehaviour {
 public:
     using PurchaseType = ArcadeIdleGameEnums::PurchaseType;
+
+    void Awake() override;
+    void Start() override { KeepPurchase(); }
+    void OnDestroy() override;
 
     virtual void OnPurchase();
     bool IsPurchased() const;
@@ -17,6 +23,12 @@ public:
 private:
     virtual PurchaseType GetPurchaseType() const = 0;
     void SendPurchaseEvent() const;
+    Ref<VXArcadeIdle::PurchasableStation> GetPurchasableStation() const;
+    /// Replays a purchase that the spot's new price would not recognise.
+    void KeepPurchase();
+    void OnCostUpdated(const std::vector<VXArcadeIdle::Cost>& /*costs*/) { KeepPurchase(); }
+
+    mutable Ref<VXArcadeIdle::PurchasableStation> m_purchasableStation;
 
     COMPONENT(ArcadeIdlePurchaseHandler, BaseBehaviour);
     METHODS(OnPurchase);

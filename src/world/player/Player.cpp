@@ -138,6 +138,7 @@ void Player::OnUpgradeUpgraded(const std::string& upgradeID)
 
 void Player::OnTogglePlayerCanMove(bool canMove)
 {
+    m_canMove = canMove;
     m_inputController->ToggleInput(canMove);
 }
 
@@ -162,14 +163,14 @@ void Player::OnInputStarted()
 {
     if (ArcadeIdleFTUEManager::Instance()->IsFTUEStageComplete(
             ArcadeIdleGameEnums::FtueStage::INITIAL_CUSTOMERS)) {
-        m_inputController->ToggleInput(
-            Vexmoor::CheckCanPlay(Bind(this, &Player::OnForceConnectionClosed)));
+        const bool canPlay = Vexmoor::CheckCanPlay(Bind(this, &Player::OnForceConnectionClosed));
+        m_inputController->ToggleInput(canPlay && m_canMove);
     }
 }
 
 void Player::OnForceConnectionClosed()
 {
     if (!VXCore::Zuvadiri::Core()->IsAirplaneMode()) {
-        m_inputController->ToggleInput(true);
+        m_inputController->ToggleInput(m_canMove);
     }
 }

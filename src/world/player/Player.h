@@ -49,6 +49,8 @@ private:
     Ref<InputController> m_inputController;
     Ref<Rigidbody> m_rigidbody;
     int m_lastNumGunsHeld = 0;
+    /// Held false while a camera show or pop-up has taken control; a touch does not lift it.
+    bool m_canMove = true;
 
     COMPONENT(Player, BaseBehaviour, m_model, m_playerAnimator, m_followCamera,
         m_weaponStackableBank, m_fullNotificationAnimatorHelper);

@@ -73,6 +73,15 @@ void PurchasableStation::PurchaseActions(bool firstTimePurchase)
     }
 }
 
+void PurchasableStation::StopInteraction(Ref<StationInteractor> interactor)
+{
+    TransferStation::StopInteraction(interactor);
+    // Stepping off while the last coin lands still buys what it paid for.
+    if (!m_purchaseCompleted && !m_costs.empty() && CheckIfAllPaymentsAreDone()) {
+        PurchaseActions(true);
+    }
+}
+
 bool PurchasableStation::MayPay(Ref<StationInteractor> interactor) const
 {
     const auto firstOfItsId = std::ranges::find_if(GetInteractors(),
@@ -108,10 +117,7 @@ Routine PurchasableStation::Serve(Ref<StationInteractor> interactor)
                 continue;
             }
             hasPaid = true;
-            // No wait after the last coin: a player who left during it would have paid for nothing.
-            if (!CheckIfAllPaymentsAreDone()) {
-                co_await Seconds(waitTime);
-            }
+            co_await Seconds(waitTime);
         }
         if (!m_purchaseCompleted && CheckIfAllPaymentsAreDone()) {
             PurchaseActions(true);

@@ -67,6 +67,9 @@ public:
     bool IsPurchaseCompleted() const { return m_purchaseCompleted; }
     void PurchaseActions(bool firstTimePurchase);
 
+protected:
+    void StopInteraction(Ref<StationInteractor> interactor) override;
+
 private:
     Routine Serve(Ref<StationInteractor> interactor) override;
     bool MayPay(Ref<StationInteractor> interactor) const;

@@ -44,12 +44,12 @@ void ArcadeIdleInitialCustomersFtue::StartFTUE()
     ShowHiddenObjects(false);
     m_gunCollectionSpotParent->SetActive(false);
 
-    const bool hasSoldOut = ArcadeIdleFTUEManager::IsFlagSet(GetRackFlag());
-    if (!hasSoldOut) {
+    if (!ArcadeIdleFTUEManager::IsFlagSet(GetRackFlag())) {
         m_initialGunRackBank->WipeBankData();
         m_initialGunRackBank->AddCurrency(m_gunCurrencyData, m_numGunsToStartWith, {}, true);
     }
-    StartRoutine(Teach(hasSoldOut));
+    // A rack refilled before a restart sells to the first customers again.
+    StartRoutine(Teach(m_initialGunRackBank->GetCurrencyAmount(m_gunCurrencyData) == 0));
 }
 
 void ArcadeIdleInitialCustomersFtue::EndFTUE()
@@ -83,7 +83,8 @@ Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
 
     co_await Seconds(END_FTUE_DELAY);
     ArcadeIdleFTUEManager::Instance()->EndFTUEStage(m_stageType);
-    if (!Vexmoor::CheckCanPlay()) {
+    // The lock holds while the connection pop-up shows; from then on each touch asks again.
+    if (!Vexmoor::CheckCanPlay([] { GameplayEvents::TogglePlayerCanMoveEvent.Send(true); })) {
         GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
     }
 }

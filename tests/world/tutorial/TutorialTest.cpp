@@ -1,0 +1,31 @@
+#include "core/facade/Vexmoor.h"
+#include "support/ShopTest.h"
+#include "world/customers/ClientQueue.h"
+
+namespace {
+
+// The first minutes of a new shop, and where a restart in the middle of them takes up again.
+class Tutorial : public ShopTest { };
+
+TEST_F(Tutorial, ARestartAfterTheRackWasRefilledSellsFromItAgainBeforeShowingTheTable)
+{
+    constexpr std::string_view RACK = "Front/FirstRack/Model/Holder3/Stack";
+    RunOnce([&] {
+        OpenGame();
+        StepSeconds(1);
+        ASSERT_EQ(BankOf(RACK)->GetCurrencyAmount(Goods("Gun")), 2);
+        // As if the first customers had emptied it, and the player had put guns back since.
+        Vexmoor::SetBool("ftue_complete", true, "INITIAL_CUSTOMERS_GunRack");
+        Vexmoor::Save();
+    });
+    RunOnce([&] {
+        OpenGame();
+        StepSeconds(0.5f);
+        EXPECT_EQ(BankOf(RACK)->GetCurrencyAmount(Goods("Gun")), 2) << "kept, not refilled";
+        EXPECT_FALSE(Find("Front/Table/Pad")->IsActive()) << "sent to the table with guns to sell";
+        EXPECT_TRUE(StepUntil([] { return ClientQueue::Reference->NumQueuedClients() > 0; }, 40))
+            << "nobody comes to buy what lies on the rack";
+    });
+}
+
+} // namespace
