@@ -10,6 +10,7 @@
 #include "world/customers/ClientQueue.h"
 #include "world/customers/CustomerGenerator.h"
 #include "world/events/GameplayEvents.h"
+#include "world/stacks/StackableBank.h"
 #include "world/stacks/WeaponStackableBank.h"
 #include "world/tutorial/ArcadeIdleFTUEManager.h"
 #include "world/tutorial/InteractorFTUE.h"
@@ -20,6 +21,8 @@ constexpr char TEXT_WORK_THE_TILL[] = "ArcadeIdle.FTUEstring1";
 constexpr char TEXT_COLLECT_GUNS[] = "ArcadeIdle.FTUEstring2";
 constexpr char TEXT_FILL_THE_RACK[] = "ArcadeIdle.FTUEstring3";
 constexpr char TEXT_SOLD_OUT[] = "ArcadeIdle.FTUEstring4";
+constexpr char TEXT_GRAB_THE_CASH[] = "ArcadeIdle.FTUEGrabCash";
+constexpr char TEXT_NEXT_CUSTOMER[] = "ArcadeIdle.FTUENextCustomer";
 
 int64_t GetCash()
 {
@@ -100,11 +103,22 @@ Routine ArcadeIdleInitialCustomersFtue::TeachSelling()
     ShowLineFromPlayer(m_cashierSpot->GetObject());
     m_cashierSpot->ShowVisuals();
     GameplayEvents::ShowFTUETextEvent.Send(TEXT_WORK_THE_TILL);
-    co_await Poll([before = GetCash()] { return GetCash() > before; });
+    bool isPointingAtCash = false;
+    co_await Poll([this, &isPointingAtCash, before = GetCash()] {
+        if (!isPointingAtCash && m_cashPile->GetNumStacked() > 0) {
+            isPointingAtCash = true;
+            ShowLineFromPlayer(m_cashPile->GetObject());
+            GameplayEvents::ShowFTUETextEvent.Send(TEXT_GRAB_THE_CASH);
+        }
+        return GetCash() > before;
+    });
 
-    ArcadeIdleFTUEManager::Instance()->RemoveLine();
+    // The second customer takes a while to choose: the till is where the player is wanted next.
+    ShowLineFromPlayer(m_cashierSpot->GetObject());
+    GameplayEvents::ShowFTUETextEvent.Send(TEXT_NEXT_CUSTOMER);
     CustomerGenerator::Instance()->GenerateQueueCustomer(false);
     co_await Until([this] { return m_initialGunRackBank->GetNumStacked() == 0; });
+    ArcadeIdleFTUEManager::Instance()->RemoveLine();
     ArcadeIdleFTUEManager::SetFlag(GetRackFlag());
 }
 

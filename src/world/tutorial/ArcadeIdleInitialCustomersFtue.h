@@ -7,6 +7,9 @@
 
 class ArcadeIdleArea;
 class InteractorFTUE;
+namespace VXArcadeIdle {
+class StackableBank;
+}
 class VirtualCamera;
 class WeaponStackableBank;
 
@@ -42,6 +45,8 @@ private:
     VXArcadeIdle::Currency m_gunCurrencyData;
     Ref<WeaponStackableBank> m_initialGunRackBank;
     Ref<InteractorFTUE> m_cashierSpot;
+    /// Where the till puts its takings, to which the line turns once there are some.
+    Ref<VXArcadeIdle::StackableBank> m_cashPile;
     Ref<SceneObject> m_gunCollectionSpotParent;
     Ref<InteractorFTUE> m_gunCollectionInteractionSpot;
     int m_gunsToCollect = 4;
@@ -52,7 +57,7 @@ private:
     bool m_isViewAway = false;
 
     COMPONENT(ArcadeIdleInitialCustomersFtue, ArcadeIdleFTUEStage, m_gunCollectionCamera,
-        m_numGunsToStartWith, m_gunCurrencyData, m_initialGunRackBank, m_cashierSpot,
+        m_numGunsToStartWith, m_gunCurrencyData, m_initialGunRackBank, m_cashierSpot, m_cashPile,
         m_gunCollectionSpotParent, m_gunCollectionInteractionSpot, m_gunsToCollect, m_hiddenObjects,
         m_ulockArea);
 };

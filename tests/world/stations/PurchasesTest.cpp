@@ -58,7 +58,10 @@ TEST_F(Purchases, BoughtStationsStayBoughtWithoutTheirCelebrationWhenPricesRise)
         EXPECT_TRUE(Buy("Front/Rack1/Offer/Spot", "Front/Rack1/Puff"));
         EXPECT_TRUE(Buy("Armoury/Gate/Spot", "Armoury/Gate/Confetti"));
         StepSeconds(6); // The upgrade shop's reveal.
+        // The machines' upgrades are offered beside a machine that is there.
+        EXPECT_FALSE(Find("Armoury/Vending1/Bought/UpgradeDesk")->IsActiveInHierarchy());
         EXPECT_TRUE(Buy("Armoury/Vending1/Offer/Spot", "Armoury/Vending1/Puff"));
+        EXPECT_TRUE(Find("Armoury/Vending1/Bought/UpgradeDesk")->IsActiveInHierarchy());
         StepAside();
         std::ofstream(m_kept.Path() / "cash") << Cash();
     });

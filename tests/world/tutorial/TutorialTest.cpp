@@ -1,11 +1,38 @@
 #include "core/facade/Vexmoor.h"
 #include "support/ShopTest.h"
 #include "world/customers/ClientQueue.h"
+#include "world/tutorial/FTUEDashLine.h"
 
 namespace {
 
 // The first minutes of a new shop, and where a restart in the middle of them takes up again.
-class Tutorial : public ShopTest { };
+class Tutorial : public ShopTest {
+protected:
+    /// What the line on the floor leads to; none without a line.
+    static Ref<SceneObject> LineTarget()
+    {
+        const Ref<FTUEDashLine> line = Find("Tutorial")->GetComponentInChildren<FTUEDashLine>();
+        return line ? line->GetTarget() : Ref<SceneObject>();
+    }
+};
+
+TEST_F(Tutorial, TheLineLeadsToTheFirstTakingsAndThenBackToTheTill)
+{
+    RunOnce([&] {
+        OpenGame();
+        ASSERT_TRUE(WalkTo(Find("Front/Till/Pad")->GetPosition()));
+        const Ref<VXArcadeIdle::StackableBank> takings = BankOf("Front/Till/Takings/Notes");
+        ASSERT_TRUE(StepUntil([&] { return takings->GetNumStacked() > 0; }, 60)) << "no sale";
+        StepSeconds(1);
+        EXPECT_EQ(LineTarget(), Find("Front/Till/Takings/Notes"));
+
+        ASSERT_TRUE(WalkTo(Find("Front/Till/Takings")->GetPosition()));
+        ASSERT_TRUE(StepUntil([] { return Cash() > 0; }));
+        StepSeconds(1);
+        EXPECT_EQ(LineTarget(), Find("Front/Till/Pad/Highlight"))
+            << "no hint while the next one chooses";
+    });
+}
 
 TEST_F(Tutorial, ARestartAfterTheRackWasRefilledSellsFromItAgainBeforeShowingTheTable)
 {
