@@ -35,6 +35,7 @@
 #include "world/upgrades/ArcadeIdleShopPopUp.h"
 #include "world/upgrades/ArcadeIdleShopTap.h"
 #include "world/upgrades/ShopItemButtons.h"
+#include "world/upgrades/VendingMachineUpgradeStation.h"
 
 #include <fmt/core.h>
 
@@ -135,12 +136,23 @@ bool IsTill(const Pad& pad)
     return static_cast<bool>(pad.station->GetObject()->GetComponent<TiltProductionStation>());
 }
 
-/// The desk with every tab; the machines' desk has only one.
+/// The desk with every tab but the machines', which have a desk of their own beside them.
 bool IsUpgradeDesk(const Pad& pad)
 {
     const Ref<SceneObject> desk = pad.station->GetObject();
     return desk->GetName() == "UpgradeShop" && desk->GetParent()
         && desk->GetParent()->GetComponent<VXGameplay::SceneRoot>();
+}
+
+bool IsMachinesDesk(const Pad& pad)
+{
+    return static_cast<bool>(pad.station.As<VendingMachineUpgradeStation>());
+}
+
+bool IsMachineUpgrade(std::string_view id)
+{
+    return id == std::string_view(ProjectUpgrades::VENDING_MACHINE_SPEED)
+        || id == std::string_view(ProjectUpgrades::VENDING_MACHINE_STOCK);
 }
 
 // A level bought with too little left for the next one at the video's discount leaves a free offer
@@ -484,7 +496,9 @@ std::optional<Shopkeeper::Job> Shopkeeper::ChooseJob()
     }
 
     if (CanAffordUpgrade()) {
-        if (const auto desk = nearest(IsUpgradeDesk)) {
+        const bool isForMachinesOnly = std::ranges::none_of(UPGRADES,
+            [](std::string_view id) { return !IsMachineUpgrade(id) && CanBuyWithoutVideo(id); });
+        if (const auto desk = nearest(isForMachinesOnly ? IsMachinesDesk : IsUpgradeDesk)) {
             return Job { "open the upgrade shop", desk->object,
                 [] { return Scenes::FindComponents<VXCore::PopUpBase>().empty(); }, 3, true };
         }
