@@ -1,3 +1,7 @@
+#include "core/audio/AudioChannel.h"
+#include "core/audio/ProjectAudioChannels.h"
+#include "core/facade/AudioAccess.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/Finger.h"
 #include "support/ShopTest.h"
@@ -79,6 +83,10 @@ TEST_F(Purchases, BoughtStationsStayBoughtWithoutTheirCelebrationWhenPricesRise)
         EXPECT_TRUE(Find("Front/Rack1/Rack")->IsActive());
         EXPECT_TRUE(Find("Armoury/Vending1/Bought")->IsActive());
         EXPECT_FALSE(IsPlaying("Armoury/Gate/Confetti"));
+        const auto audio = VXCore::Zuvadiri::Audio();
+        EXPECT_NE(audio->GetChannel(ProjectAudioChannels::SPECIAL_FX)->GetAudioSource()->GetClip(),
+            audio->AudioSoundList().arcadeIdleNewAreaUnlocked.audioClip)
+            << "the area's fanfare again";
         StepSeconds(2);
         int64_t cashLeft = -1;
         std::ifstream(m_kept.Path() / "cash") >> cashLeft;
