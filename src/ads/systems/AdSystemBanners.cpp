@@ -166,9 +166,17 @@ Routine AdSystemBanners::WaitAndReload(Ref<AdSystemBanners> self)
     co_await RealSeconds(self->m_adReloadTime);
     co_await Until([] { return !FullScreenAdSystem::IsAdShowing(); });
     if (self) {
-        self->m_adReloadTime *= 2;
+        self->m_adReloadTime = self->GetNextReloadTime();
         self->LoadBanner();
     }
+}
+
+float AdSystemBanners::GetNextReloadTime() const
+{
+    // Unbounded, a spell offline would keep the banner away for about as long again.
+    const auto ads = GetAdsSettings();
+    const float longest = ads ? ads->maxBannerReloadTime / 1000.0f : FIRST_RELOAD_SECONDS;
+    return std::max(std::min(m_adReloadTime * 2, longest), FIRST_RELOAD_SECONDS);
 }
 
 void AdSystemBanners::OnLoaded()

@@ -6,7 +6,8 @@
 namespace VXAds {
 
 /// Keeps a banner on the screen while the game wants one. It tries again after a wait that doubles
-/// until a banner loads, and takes the banner away during another provider's full-screen ad.
+/// up to a limit until a banner loads, and takes the banner away during another provider's
+/// full-screen ad.
 class AdSystemBanners final : public AdSystemBase {
 public:
     AdSystemBanners() : AdSystemBase(AdFormat::BANNER) { }
@@ -33,6 +34,8 @@ private:
     void ShowBannerBackground();
     void StartBannerReloadWait();
     static Routine WaitAndReload(Ref<AdSystemBanners> self);
+    /// Twice the last, up to the longest that the settings allow.
+    float GetNextReloadTime() const;
 
     void OnLoaded();
     void OnLoadFailed(const std::string& error);

@@ -46,17 +46,21 @@ void AdSystemInterstitials::OnInitialised()
 
 bool AdSystemInterstitials::CanShowInterstitial(const std::string& location, bool skipCoolDown)
 {
-    const InterstitialOpportunity opportunity {
-        .location = location,
-        .isConsecutiveAd = m_showConsecutiveAd,
-        .skipCooldown = skipCoolDown,
-    };
+    // Never the second of a double: that is asked for by this system alone.
+    const InterstitialOpportunity opportunity { .location = location,
+        .skipCooldown = skipCoolDown };
     return m_initialised && m_adsEnabled
         && m_adsCoolDownManager->CanShowInterstitialAtLocation(opportunity).IsAllowed();
 }
 
 void AdSystemInterstitials::TryToShowInterstitial(
     std::string location, Callback callback, bool skipCoolDown)
+{
+    RequestInterstitial(std::move(location), std::move(callback), skipCoolDown, false);
+}
+
+void AdSystemInterstitials::RequestInterstitial(
+    std::string location, Callback callback, bool skipCoolDown, bool isConsecutiveAd)
 {
     LogAds("TryToShowInterstitial() location: {0}", location);
     // The callback of the request that ends here may make another. An ad of it that is still on
@@ -81,7 +85,7 @@ void AdSystemInterstitials::TryToShowInterstitial(
     if (m_adsEnabled) {
         answer = m_adsCoolDownManager->CanShowInterstitialAtLocation({
             .location = m_currentAdLocation,
-            .isConsecutiveAd = m_showConsecutiveAd,
+            .isConsecutiveAd = isConsecutiveAd,
             .loadedAdRevenue = isReady ? GetLoadedAdRevenue() : 0,
             .isProviderNoFill = !isReady,
             .skipCooldown = skipCoolDown,
@@ -230,10 +234,12 @@ void AdSystemInterstitials::AdFinishedEvent(const std::string&)
     });
 
     LogAds("DoubleInt - Try to show second interstitial: {0}", m_showConsecutiveAd);
-    if (m_showConsecutiveAd) {
+    if (std::exchange(m_showConsecutiveAd, false)) {
         EndShowing();
-        // The flag stays set during this request, which waives the global cool-down.
-        TryToShowInterstitial(location, std::exchange(m_adCallback, {}), false);
+        // Only the second ad itself is let past the cool-downs of the first: should it be
+        // refused, a request that its callback makes is paced like any other.
+        RequestInterstitial(location, std::exchange(m_adCallback, {}), false, true);
+        // It rolls again when it shows; there is never a third.
         m_showConsecutiveAd = false;
     } else {
         CallInterstitialCallback();

@@ -25,6 +25,9 @@ private:
     void OnInitialised() override;
     void OnClearPopUpClosed() override;
 
+    /// `isConsecutiveAd` waives the cool-downs that the ad before it has just set off.
+    void RequestInterstitial(
+        std::string location, Callback callback, bool skipCoolDown, bool isConsecutiveAd);
     bool IsProviderReady() const;
     double GetLoadedAdRevenue() const;
     void CheckProbabilityForConsecutiveAd();
