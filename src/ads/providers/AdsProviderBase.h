@@ -109,10 +109,17 @@ public:
     virtual void DestroyNative() { }
 
     // The auction between providers.
-    /// The ad of that format that would be shown now, if one is loaded.
-    virtual std::optional<CoreMediatorImpressionData> GetCoreImpressionData(AdFormat) const = 0;
-    /// To be reported with that ad's impression.
-    virtual void SetCompetitorData(AdFormat, const CoreCompetitorImpressionData& data) = 0;
+    /// The ad of each format that would be shown now, if one is loaded.
+    using ImpressionData = std::optional<CoreMediatorImpressionData>;
+    virtual ImpressionData GetCoreInterstitialImpressionData() const = 0;
+    virtual ImpressionData GetCoreRewardImpressionData() const = 0;
+    virtual ImpressionData GetCoreBannerImpressionData() const = 0;
+    virtual ImpressionData GetCoreNativeImpressionData() const = 0;
+    /// What the others bid, to be reported with the impression of that ad.
+    virtual void SetCompetitorDataInterstitial(const CoreCompetitorImpressionData& data) = 0;
+    virtual void SetCompetitorDataRewarded(const CoreCompetitorImpressionData& data) = 0;
+    virtual void SetCompetitorDataBanner(const CoreCompetitorImpressionData& data) = 0;
+    virtual void SetCompetitorDataNative(const CoreCompetitorImpressionData& data) = 0;
     virtual bool IsForcedOverMediators() const { return false; }
     /// Which of its interstitial units is the best; -1 for none.
     virtual int GetWaterfallIndex() const { return -1; }

@@ -8,6 +8,22 @@
 
 namespace VXAds {
 
+void AdSystemBanners::InitialiseProviders(const ProviderList& providers)
+{
+    AddToWaterfall<AdsProviderBannersWaterfall>(providers);
+}
+
+const std::vector<std::string>& AdSystemBanners::GetWaterfallFromAdsPlacementProvider(
+    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+{
+    return placementProviders.banner;
+}
+
+void AdSystemBanners::DealProviderAd()
+{
+    std::ranges::for_each(GetWaterfallProviders(), &AdsProviderBase::DealBanners);
+}
+
 void AdSystemBanners::OnInitialised()
 {
     using Self = AdSystemBanners;
@@ -54,7 +70,7 @@ float AdSystemBanners::GetBannerHeight() const
 {
     // Asked anew each time, since it follows the size of the window.
     float height = 0;
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         height = std::max(height, provider->GetBannerHeight());
     }
     return height;
@@ -62,21 +78,21 @@ float AdSystemBanners::GetBannerHeight() const
 
 void AdSystemBanners::SetBannerSize(BannerSize size)
 {
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         provider->SetBannerSize(size);
     }
 }
 
 void AdSystemBanners::SetBannerPosition(BannerPosition position)
 {
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         provider->SetBannerPosition(position);
     }
 }
 
 void AdSystemBanners::SetBannerBackgroundColor(Colour colour)
 {
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         provider->SetBannerBackgroundColor(colour);
     }
 }
@@ -110,7 +126,7 @@ void AdSystemBanners::LoadBanner()
 
 void AdSystemBanners::SelectPossibleWinningAdProviderFromWaterfall()
 {
-    const Ref<AdsProviderBase> winner = m_providersWaterfall.GetWinningProviderToUse();
+    const Ref<AdsProviderBase> winner = GetWinningProviderToUse();
     if (winner && AdsProviderBase::DoProvidersNamesMatch(winner, m_currentProviderInUse)) {
         return;
     }
@@ -127,7 +143,7 @@ void AdSystemBanners::DestroyBanner()
         return;
     }
     LogAds("DestroyBanner()");
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         provider->DestroyBanner();
     }
     m_bannerLoadingOrShowing = false;

@@ -26,6 +26,11 @@ public:
 private:
     static constexpr float FIRST_RELOAD_SECONDS = 10;
 
+    void InitialiseProviders(const ProviderList& providers) override;
+    const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
+        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
+        const override;
+    void DealProviderAd() override;
     void OnInitialised() override;
 
     void LoadBanner();

@@ -19,6 +19,22 @@ constexpr std::string_view AD_SHOWING_ALREADY = "AD_SHOWING_ALREADY";
 
 } // namespace
 
+void AdSystemInterstitials::InitialiseProviders(const ProviderList& providers)
+{
+    AddToWaterfall<AdsProviderInterstitialWaterfall>(providers);
+}
+
+const std::vector<std::string>& AdSystemInterstitials::GetWaterfallFromAdsPlacementProvider(
+    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+{
+    return placementProviders.interstitial;
+}
+
+void AdSystemInterstitials::DealProviderAd()
+{
+    std::ranges::for_each(GetWaterfallProviders(), &AdsProviderBase::DealInterstial);
+}
+
 void AdSystemInterstitials::OnInitialised()
 {
     using Self = AdSystemInterstitials;
@@ -37,11 +53,12 @@ void AdSystemInterstitials::OnInitialised()
         LogAds("Interstitial Ad - clicked event, location: {0}", m_currentAdLocation);
         SendOrlithAdEvent(AdInteraction::CLICKED);
     });
-    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
-        LogAds("Interstitial Ad - started event ");
-        AdEvents::AdStartedShow.Send();
-    });
-    m_currentProviderInUse = m_providersWaterfall.GetWinningProviderToUse();
+    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(
+        this, [this](const CoreAdImpressionData&) {
+            LogAds("Interstitial Ad - started event ");
+            OnAdStarted();
+        });
+    m_currentProviderInUse = GetWinningProviderToUse();
 }
 
 bool AdSystemInterstitials::CanShowInterstitial(const std::string& location, bool skipCoolDown)
@@ -72,7 +89,7 @@ void AdSystemInterstitials::RequestInterstitial(
 
     m_currentAdLocation = std::move(location);
     m_adCallback = std::move(callback);
-    m_currentProviderInUse = m_providersWaterfall.GetWinningProviderToUse();
+    m_currentProviderInUse = GetWinningProviderToUse();
     const bool isReady = IsProviderReady();
     LogAds("TryToShowInterstitial() adsEnabled: {0} providerReady: {1} initialised: {2}",
         m_adsEnabled, isReady, m_initialised);
@@ -111,7 +128,7 @@ bool AdSystemInterstitials::IsProviderReady() const
 
 double AdSystemInterstitials::GetLoadedAdRevenue() const
 {
-    const auto ad = m_currentProviderInUse->GetCoreImpressionData(AdFormat::INTERSTITIAL);
+    const auto ad = m_currentProviderInUse->GetCoreInterstitialImpressionData();
     return ad ? ad->revenue.value_or(0) : 0;
 }
 
@@ -278,7 +295,7 @@ bool AdSystemInterstitials::CanShowSplashAd()
     if (!isBootWithAd || !CanShowInterstitial(SPLASH_LOCATION, true)) {
         return false;
     }
-    const Ref<AdsProviderBase> winner = m_providersWaterfall.GetWinningProviderToUse();
+    const Ref<AdsProviderBase> winner = GetWinningProviderToUse();
     return winner && winner->IsInterstitialReady() && !m_isGameStarted && !IsAdShowing();
 }
 

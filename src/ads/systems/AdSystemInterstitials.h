@@ -22,6 +22,11 @@ public:
     void TryToShowInterstitial(std::string location, Callback callback, bool skipCoolDown);
 
 private:
+    void InitialiseProviders(const ProviderList& providers) override;
+    const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
+        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
+        const override;
+    void DealProviderAd() override;
     void OnInitialised() override;
     void OnClearPopUpClosed() override;
 

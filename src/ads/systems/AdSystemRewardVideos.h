@@ -16,6 +16,11 @@ public:
     void ShowRewardAd(const std::string& location, VideoCallback callback);
 
 private:
+    void InitialiseProviders(const ProviderList& providers) override;
+    const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
+        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
+        const override;
+    void DealProviderAd() override;
     void OnInitialised() override;
     void OnClearPopUpClosed() override;
     void RetryRewardVideo() override;
