@@ -104,7 +104,7 @@ std::string AdsProviderWaterfallBase::GetAllCompetitorsJson() const
         total += std::ssize(ad.jsonRepresentation);
         if (total > limit) {
             table[name + ToText(counter)] = Nested(
-                fmt::format(R"({{"Error": "Json Size Too Big, Size: {} For {}"}})", total, name));
+                "{\"Error\": \"Json Size Too Big, Size: " + ToText(total) + " For " + name + "\"}");
         } else if (!ad.jsonRepresentation.empty()) {
             table[name] = Nested(ad.jsonRepresentation);
             ++counter;

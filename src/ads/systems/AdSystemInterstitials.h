@@ -12,7 +12,8 @@ class AdBreakPopup;
 class AdSystemInterstitials final : public FullScreenAdSystem {
 public:
     AdSystemInterstitials()
-        : FullScreenAdSystem(AdFormat::INTERSTITIAL, "ClearInterstitialClearPopUp")
+        : FullScreenAdSystem(
+              AdFormat::INTERSTITIAL, "ClearInterstitialClearPopUp - Destroying popup")
     {
     }
 

@@ -10,7 +10,9 @@ namespace VXAds {
 /// finds no ad waits behind the blocker for one to load.
 class AdSystemRewardVideos final : public FullScreenAdSystem, private RewardAdBlocker::IDelegate {
 public:
-    AdSystemRewardVideos() : FullScreenAdSystem(AdFormat::REWARD, "ClearRVPopUp") { }
+    AdSystemRewardVideos() : FullScreenAdSystem(AdFormat::REWARD, "ClearRVPopUp - Destroying popup")
+    {
+    }
 
     /// `callback` is called once, unless a newer request replaces this one.
     void ShowRewardAd(const std::string& location, VideoCallback callback);
