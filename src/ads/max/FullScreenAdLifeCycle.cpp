@@ -95,7 +95,7 @@ void FullScreenAdLifeCycle::ShowBestAd(const std::string& placement)
     const MaxWaterfallStatusData best = *m_waterfall.GetBest();
     m_currentAdLocation = placement;
     m_current = best.impressionData;
-    AdEvents::OnFullscreenAdStartedEvent.Send(MAX_PROVIDER_NAME);
+    AdEvents::SendFullscreenAdStartedEvent(MAX_PROVIDER_NAME);
     platform::Get().Ads().Show(m_traits.kind, best.adUnitId, placement);
 }
 
@@ -128,12 +128,12 @@ void FullScreenAdLifeCycle::OnRevenuePaid(Unit, const AdInfo& info)
     m_current->SetAdLocation(m_currentAdLocation);
     m_current->SendCustomImpressionData(Report::PAID);
     // Not the best unit's record: a dearer ad may have loaded since this one began.
-    AdEvents::OnMediatorRevenuePaidEvent.Send(*m_current->ToCoreImpressionData(m_traits.format));
+    AdEvents::SendMediatorRevenuePaidEvent(*m_current->ToCoreImpressionData(m_traits.format));
 }
 
 void FullScreenAdLifeCycle::SendFinished() const
 {
-    AdEvents::OnFullscreenAdFinishedEvent.Send(m_traits.type);
+    AdEvents::SendFullscreenAdFinishedEvent(m_traits.type);
 }
 
 void FullScreenAdLifeCycle::AdAttemptCompleted()

@@ -48,18 +48,18 @@ void MAXInterstitialsProvider::ClearCurrentAd()
 
 void MAXInterstitialsProvider::ReportLoadFailure(const AdError& error)
 {
-    AdsProviderBase::OnInterstitialAdLoadFailedEvent.Send(error.message);
+    AdsProviderBase::OnInterstitialAdLoadFailed(error.message);
 }
 
 void MAXInterstitialsProvider::ReportDisplayed(Unit unit)
 {
-    AdsProviderBase::OnInterstitialAdStartedEvent.Send(DescribeCurrentAd(unit));
-    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Send();
+    AdsProviderBase::OnInterstitialAdStarted(DescribeCurrentAd(unit));
+    AdsProviderBase::OnInterstitialAdShowSucceeded();
 }
 
 void MAXInterstitialsProvider::ReportDisplayFailure(const AdError& error)
 {
-    AdsProviderBase::OnInterstitialAdShowFailedEvent.Send(error.message);
+    AdsProviderBase::OnInterstitialAdShowFailed(error.message);
     SendFinished();
 }
 
@@ -69,7 +69,7 @@ void MAXInterstitialsProvider::OnHidden(Unit unit, const AdInfo& info)
     SetAdState(AdState::CLOSED);
     // First, so that a second interstitial finds the next unit ready.
     AdAttemptCompleted();
-    AdsProviderBase::OnInterstitialAdFinishedEvent.Send(unit);
+    AdsProviderBase::OnInterstitialAdFinished(unit);
     SendFinished();
     LoadAd();
 }

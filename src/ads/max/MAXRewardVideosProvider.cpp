@@ -42,13 +42,13 @@ void MAXRewardVideosProvider::ShowAd(const std::string& placement)
 
 void MAXRewardVideosProvider::ReportDisplayed(Unit)
 {
-    AdsProviderBase::OnRewardedVideoAdStartedEvent.Send(
+    AdsProviderBase::OnRewardedVideoAdStarted(
         DescribeCurrentAd(CurrentImpressionData().GetAdUniqueID()));
 }
 
 void MAXRewardVideosProvider::ReportDisplayFailure(const AdError& error)
 {
-    AdsProviderBase::OnRewardedVideoAdShowFailedEvent.Send(error.code, error.message);
+    AdsProviderBase::OnRewardedVideoAdShowFailed(error.code, error.message);
     SendFinished();
     CurrentImpressionData().SendCustomImpressionData(MAXImpressionDataWrapper::Report::ERROR);
 }
@@ -77,13 +77,13 @@ void MAXRewardVideosProvider::OnHidden(Unit, const AdInfo& info)
 void MAXRewardVideosProvider::RewardWatchedAd()
 {
     SetAdState(AdState::CLOSED);
-    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Send();
+    AdsProviderBase::OnRewardedVideoAdRewarded();
     EndShowing();
 }
 
 void MAXRewardVideosProvider::SkipAd()
 {
-    AdsProviderBase::OnRewardedVideoAdSkippedEvent.Send();
+    AdsProviderBase::OnRewardedVideoAdSkipped();
     EndShowing();
 }
 

@@ -54,6 +54,59 @@ public:
     static inline Event<> OnNativeAdStartedEvent;
     static inline Event<Text /*adUnitId*/> OnNativeAdFinishedEvent;
 
+    // Each raises the event of its name and "Event".
+    static void OnInterstitialAdReady() { OnInterstitialAdReadyEvent.Send(); }
+    static void OnInterstitialAdLoad() { OnInterstitialAdLoadEvent.Send(); }
+    static void OnInterstitialAdLoadFailed(Text error)
+    {
+        OnInterstitialAdLoadFailedEvent.Send(error);
+    }
+    static void OnInterstitialAdShowSucceeded() { OnInterstitialAdShowSucceededEvent.Send(); }
+    static void OnInterstitialAdShowFailed(Text error)
+    {
+        OnInterstitialAdShowFailedEvent.Send(error);
+    }
+    static void OnInterstitialAdClicked(Text location)
+    {
+        OnInterstitialAdClickedEvent.Send(location);
+    }
+    static void OnInterstitialAdStarted(const CoreAdImpressionData& impressionData)
+    {
+        OnInterstitialAdStartedEvent.Send(impressionData);
+    }
+    static void OnInterstitialAdFinished(Text adUnitId)
+    {
+        OnInterstitialAdFinishedEvent.Send(adUnitId);
+    }
+    static void OnBannerAdLoaded() { OnBannerAdLoadedEvent.Send(); }
+    static void OnBannerAdLoadFailed(Text error) { OnBannerAdLoadFailedEvent.Send(error); }
+    static void OnBannerAdClicked() { OnBannerAdClickedEvent.Send(); }
+    static void OnBannerAdScreenPresented() { OnBannerAdScreenPresentedEvent.Send(); }
+    static void OnBannerAdScreenDismissed() { OnBannerAdScreenDismissedEvent.Send(); }
+    static void OnBannerAdLeftApplication() { OnBannerAdLeftApplicationEvent.Send(); }
+    static void OnRewardedAdLoad() { OnRewardedAdLoadEvent.Send(); }
+    static void OnRewardedVideoAdLoaded() { OnRewardedVideoAdLoadedEvent.Send(); }
+    static void OnRewardedVideoAdStarted(const CoreAdImpressionData& impressionData)
+    {
+        OnRewardedVideoAdStartedEvent.Send(impressionData);
+    }
+    static void OnRewardedVideoAdRewarded() { OnRewardedVideoAdRewardedEvent.Send(); }
+    static void OnRewardedVideoAdShowFailed(int code, Text error)
+    {
+        OnRewardedVideoAdShowFailedEvent.Send(code, error);
+    }
+    static void OnRewardedVideoAdClicked(Text location)
+    {
+        OnRewardedVideoAdClickedEvent.Send(location);
+    }
+    static void OnRewardedVideoAdSkipped() { OnRewardedVideoAdSkippedEvent.Send(); }
+    static void OnNativeAdLoaded() { OnNativeAdLoadedEvent.Send(); }
+    static void OnNativeAdLoadFailed(Text error) { OnNativeAdLoadFailedEvent.Send(error); }
+    static void OnNativeAdShowSucceeded() { OnNativeAdShowSucceededEvent.Send(); }
+    static void OnNativeAdClicked() { OnNativeAdClickedEvent.Send(); }
+    static void OnNativeAdStarted() { OnNativeAdStartedEvent.Send(); }
+    static void OnNativeAdFinished(Text adUnitId) { OnNativeAdFinishedEvent.Send(adUnitId); }
+
     /// A new instance of every provider in the build.
     static std::vector<std::unique_ptr<AdsProviderBase>> GetAllProjectProviders();
     /// Two missing providers match.

@@ -27,7 +27,7 @@ void AdSystemBanners::DealProviderAd()
 void AdSystemBanners::OnInitialised()
 {
     using Self = AdSystemBanners;
-    AdEvents::OnBannersStatusChangedEvent.Send();
+    AdEvents::SendOnBannersStatusChangedEvent();
     AdsProviderBase::OnBannerAdLoadedEvent.Subscribe(this, &Self::OnLoaded);
     AdsProviderBase::OnBannerAdLoadFailedEvent.Subscribe(this, &Self::OnLoadFailed);
     AdsProviderBase::OnBannerAdScreenDismissedEvent.Subscribe(this, &Self::OnScreenDismissed);
@@ -51,7 +51,7 @@ void AdSystemBanners::EnableBannerAds(bool enabled)
         m_bannerAdsEnabled = enabled;
         LoadBanner();
     }
-    AdEvents::OnBannersStatusChangedEvent.Send();
+    AdEvents::SendOnBannersStatusChangedEvent();
 }
 
 void AdSystemBanners::SetAdsEnabled(bool enabled)
@@ -63,7 +63,7 @@ void AdSystemBanners::SetAdsEnabled(bool enabled)
         LogAds("SetAdsEnabled() destroyBanner");
         DestroyBanner();
     }
-    AdEvents::OnBannersStatusChangedEvent.Send();
+    AdEvents::SendOnBannersStatusChangedEvent();
 }
 
 float AdSystemBanners::GetBannerHeight() const

@@ -86,7 +86,7 @@ Ref<AdsProviderBase> AdSystemBase::GetWinningProviderToUse() const
 
 void AdSystemBase::OnAdStarted() const
 {
-    AdEvents::AdStartedShow.Send();
+    AdEvents::SendAdStartedShowEvent();
 }
 
 std::string AdSystemBase::GetMediatorName() const
@@ -146,7 +146,7 @@ void AdSystemBase::SendNoFillEvent(
 void AdSystemBase::SetRejectionCause(
     std::string_view systemCause, std::string_view mediatorCause) const
 {
-    AdEvents::AdDisplayFailedRejectionCauseEvent.Send(
+    AdEvents::SendAdDisplayFailedRejectionCauseEvent(
         RowOf(m_format).adUnitType, std::string(systemCause));
     SendNoFillEvent(systemCause, mediatorCause);
 }

@@ -220,7 +220,7 @@ void AdSystemInterstitials::OnClearPopUpClosed()
         m_currentProviderInUse->ClearInterstitial();
     }
     // Input and sound have waited since the ad started, and nothing else will release them.
-    AdEvents::AdFailedShow.Send();
+    AdEvents::SendAdFailedShowEvent();
 }
 
 void AdSystemInterstitials::OnLoadFailed(const std::string& error)
@@ -235,7 +235,7 @@ void AdSystemInterstitials::OnShowFailed(const std::string& error)
 {
     LogAds("Interstitial Ad - show fail event, error: {0}", error);
     CallInterstitialCallback();
-    AdEvents::AdFailedShow.Send();
+    AdEvents::SendAdFailedShowEvent();
 }
 
 void AdSystemInterstitials::AdFinishedEvent(const std::string&)
@@ -246,8 +246,8 @@ void AdSystemInterstitials::AdFinishedEvent(const std::string&)
     Vexmoor::IncrementAndSetInt("interstitials_watched");
     const std::string location = m_currentAdLocation;
     Log::Guard("a listener to an interstitial", [&] {
-        AdEvents::InterstitialAdShown.Send(location);
-        AdEvents::AdShown.Send(location);
+        AdEvents::SendInterstitialAdShownEvent(location);
+        AdEvents::SendAdShownEvent(location);
     });
 
     LogAds("DoubleInt - Try to show second interstitial: {0}", m_showConsecutiveAd);

@@ -130,7 +130,7 @@ void AdSystemNative::OnLoadFailed(const std::string& error)
     LogAds("Native Ad - load fail event error: {0}", error);
     LogAds("Native Ad - show fail event  isXPromoAd: False error: {0}", error);
     CallNativeCallBack();
-    AdEvents::AdFailedShow.Send();
+    AdEvents::SendAdFailedShowEvent();
     RestartDelayedLoad();
 }
 
@@ -140,7 +140,7 @@ void AdSystemNative::OnFinished(const std::string&)
     SendOrlithAdEvent(AdInteraction::CLOSED);
     const std::string location = m_currentAdLocation;
     CallNativeCallBack();
-    AdEvents::AdShown.Send(location);
+    AdEvents::SendAdShownEvent(location);
 }
 
 } // namespace VXAds

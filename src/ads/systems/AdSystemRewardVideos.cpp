@@ -22,8 +22,8 @@ void BumpRewardsWatched()
 void AnnounceShown(std::string location)
 {
     try {
-        AdEvents::RewardAdShown.Send(location);
-        AdEvents::AdShown.Send(location);
+        AdEvents::SendRewardAdShownEvent(location);
+        AdEvents::SendAdShownEvent(location);
     } catch (const std::exception& failure) {
         Debugger::Error(FormatText("error in game code: - {0}", failure.what()));
     }
@@ -144,7 +144,7 @@ void AdSystemRewardVideos::OnClearPopUpClosed()
 void AdSystemRewardVideos::GiveUp(VideoResult result)
 {
     CallRewardCallback(result);
-    AdEvents::AdFailedShow.Send();
+    AdEvents::SendAdFailedShowEvent();
 }
 
 void AdSystemRewardVideos::CallRewardCallback(VideoResult result)
