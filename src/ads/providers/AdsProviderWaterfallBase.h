@@ -51,60 +51,41 @@ private:
     ProviderList m_listOfProviders;
 };
 
-class AdsProviderInterstitialWaterfall final : public AdsProviderWaterfallBase {
+/// The waterfall of one format: which of a provider's ads it weighs, and how it tells the winner of
+/// the others' bids.
+template <auto GET_IMPRESSION_DATA, auto SET_COMPETITOR_DATA, const char* TYPE_NAME>
+class AdsProviderFormatWaterfall final : public AdsProviderWaterfallBase {
     void SetCompetitorData(
         const CoreCompetitorImpressionData& data, AdsProviderBase& provider) const override
     {
-        provider.SetCompetitorDataInterstitial(data);
+        (provider.*SET_COMPETITOR_DATA)(data);
     }
     std::optional<CoreMediatorImpressionData> GetCoreImpressionData(
         const AdsProviderBase& provider) const override
     {
-        return provider.GetCoreInterstitialImpressionData();
+        return (provider.*GET_IMPRESSION_DATA)();
     }
-    std::string_view GetWaterfallTypeNameForDebugLogs() const override { return "Interstitial"; }
+    std::string_view GetWaterfallTypeNameForDebugLogs() const override { return TYPE_NAME; }
 };
 
-class AdsProviderRewardedWaterfall final : public AdsProviderWaterfallBase {
-    void SetCompetitorData(
-        const CoreCompetitorImpressionData& data, AdsProviderBase& provider) const override
-    {
-        provider.SetCompetitorDataRewarded(data);
-    }
-    std::optional<CoreMediatorImpressionData> GetCoreImpressionData(
-        const AdsProviderBase& provider) const override
-    {
-        return provider.GetCoreRewardImpressionData();
-    }
-    std::string_view GetWaterfallTypeNameForDebugLogs() const override { return "Reward"; }
-};
+namespace internal {
+inline constexpr char INTERSTITIAL_WATERFALL[] = "Interstitial";
+inline constexpr char REWARDED_WATERFALL[] = "Reward";
+inline constexpr char BANNERS_WATERFALL[] = "Banner";
+inline constexpr char NATIVE_WATERFALL[] = "Native";
+} // namespace internal
 
-class AdsProviderBannersWaterfall final : public AdsProviderWaterfallBase {
-    void SetCompetitorData(
-        const CoreCompetitorImpressionData& data, AdsProviderBase& provider) const override
-    {
-        provider.SetCompetitorDataBanner(data);
-    }
-    std::optional<CoreMediatorImpressionData> GetCoreImpressionData(
-        const AdsProviderBase& provider) const override
-    {
-        return provider.GetCoreBannerImpressionData();
-    }
-    std::string_view GetWaterfallTypeNameForDebugLogs() const override { return "Banner"; }
-};
-
-class AdsProviderNativeWaterfall final : public AdsProviderWaterfallBase {
-    void SetCompetitorData(
-        const CoreCompetitorImpressionData& data, AdsProviderBase& provider) const override
-    {
-        provider.SetCompetitorDataNative(data);
-    }
-    std::optional<CoreMediatorImpressionData> GetCoreImpressionData(
-        const AdsProviderBase& provider) const override
-    {
-        return provider.GetCoreNativeImpressionData();
-    }
-    std::string_view GetWaterfallTypeNameForDebugLogs() const override { return "Native"; }
-};
+using AdsProviderInterstitialWaterfall =
+    AdsProviderFormatWaterfall<&AdsProviderBase::GetCoreInterstitialImpressionData,
+        &AdsProviderBase::SetCompetitorDataInterstitial, internal::INTERSTITIAL_WATERFALL>;
+using AdsProviderRewardedWaterfall =
+    AdsProviderFormatWaterfall<&AdsProviderBase::GetCoreRewardImpressionData,
+        &AdsProviderBase::SetCompetitorDataRewarded, internal::REWARDED_WATERFALL>;
+using AdsProviderBannersWaterfall =
+    AdsProviderFormatWaterfall<&AdsProviderBase::GetCoreBannerImpressionData,
+        &AdsProviderBase::SetCompetitorDataBanner, internal::BANNERS_WATERFALL>;
+using AdsProviderNativeWaterfall =
+    AdsProviderFormatWaterfall<&AdsProviderBase::GetCoreNativeImpressionData,
+        &AdsProviderBase::SetCompetitorDataNative, internal::NATIVE_WATERFALL>;
 
 } // namespace VXAds
