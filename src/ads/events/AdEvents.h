@@ -26,6 +26,46 @@ struct AdEvents {
         AdDisplayFailedRejectionCauseEvent;
     /// The screen layout may have to make room for the banner, or take it back.
     static inline Event<> OnBannersStatusChangedEvent;
+
+    // Each raises its event.
+    static void SendRewardAdShownEvent(const std::string& location)
+    {
+        RewardAdShown.Send(location);
+    }
+    static void SendRewardAdSkipped(const std::string& location) { RewardAdSkipped.Send(location); }
+    static void SendInterstitialAdShownEvent(const std::string& location)
+    {
+        InterstitialAdShown.Send(location);
+    }
+    static void SendCrossPromotionAdShownEvent(const std::string& location)
+    {
+        CrossPromotionAdShown.Send(location);
+    }
+    static void SendAdShownEvent(const std::string& location) { AdShown.Send(location); }
+    static void SendAdStartedShowEvent() { AdStartedShow.Send(); }
+    static void SendAdFailedShowEvent() { AdFailedShow.Send(); }
+    static void SendMediatorRevenuePaidEvent(const CoreMediatorImpressionData& data)
+    {
+        OnMediatorRevenuePaidEvent.Send(data);
+    }
+    static void SendFullscreenAdStartedEvent(const std::string& providerName)
+    {
+        OnFullscreenAdStartedEvent.Send(providerName);
+    }
+    static void SendFullscreenAdFinishedEvent(AdType type)
+    {
+        OnFullscreenAdFinishedEvent.Send(type);
+    }
+    static void SendAdBreakFinished(int64_t rewardAmount)
+    {
+        AdBreakFinishedEvent.Send(rewardAmount);
+    }
+    static void SendAdDisplayFailedRejectionCauseEvent(
+        const std::string& adUnitType, const std::string& rejectionCause)
+    {
+        AdDisplayFailedRejectionCauseEvent.Send(adUnitType, rejectionCause);
+    }
+    static void SendOnBannersStatusChangedEvent() { OnBannersStatusChangedEvent.Send(); }
 };
 
 } // namespace VXAds

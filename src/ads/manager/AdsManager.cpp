@@ -26,6 +26,11 @@ void AdsManager::Initialise(Ref<AdsInterface> adsInterface)
     VXGDPR::GDPREvents::GDPRCanTrackEvent.Subscribe(this, &AdsManager::SetConsent);
 }
 
+void AdsManager::CoreInitialisationCompleted()
+{
+    std::ranges::for_each(GetAdSystems(), &AdSystemBase::CoreInitialisationCompleted);
+}
+
 std::array<AdSystemBase*, 4> AdsManager::GetAdSystems()
 {
     return { &m_intsSystem, &m_rvsSystem, &m_bannersSystem, &m_nativeSystem };

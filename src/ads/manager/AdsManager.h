@@ -17,6 +17,8 @@ namespace VXAds {
 class AdsManager : public BaseBehaviour {
 public:
     void Initialise(Ref<AdsInterface> adsInterface);
+    /// Told by the start-up once every service has started.
+    void CoreInitialisationCompleted();
     void DoOnApplicationPause(bool paused);
     void SetAdsEnabled(bool enabled);
     const ProviderList& GetProvidersInProject() const { return m_providersToUse; }

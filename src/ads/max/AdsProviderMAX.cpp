@@ -178,15 +178,34 @@ ImpressionRecord AdsProviderMAX::FindRecord(AdFormat format) const
     return NewImpressionRecord();
 }
 
-std::optional<CoreMediatorImpressionData> AdsProviderMAX::GetCoreImpressionData(
-    AdFormat format) const
+AdsProviderBase::ImpressionData AdsProviderMAX::GetCoreInterstitialImpressionData() const
 {
-    return FindRecord(format)->ToCoreImpressionData(format);
+    return FindRecord(AdFormat::INTERSTITIAL)->ToCoreImpressionData(AdFormat::INTERSTITIAL);
 }
 
-void AdsProviderMAX::SetCompetitorData(AdFormat format, const CoreCompetitorImpressionData& data)
+AdsProviderBase::ImpressionData AdsProviderMAX::GetCoreRewardImpressionData() const
 {
-    FindRecord(format)->SetCompetitorImpressionData(data);
+    return FindRecord(AdFormat::REWARD)->ToCoreImpressionData(AdFormat::REWARD);
+}
+
+AdsProviderBase::ImpressionData AdsProviderMAX::GetCoreBannerImpressionData() const
+{
+    return FindRecord(AdFormat::BANNER)->ToCoreImpressionData(AdFormat::BANNER);
+}
+
+void AdsProviderMAX::SetCompetitorDataInterstitial(const CoreCompetitorImpressionData& data)
+{
+    FindRecord(AdFormat::INTERSTITIAL)->SetCompetitorImpressionData(data);
+}
+
+void AdsProviderMAX::SetCompetitorDataRewarded(const CoreCompetitorImpressionData& data)
+{
+    FindRecord(AdFormat::REWARD)->SetCompetitorImpressionData(data);
+}
+
+void AdsProviderMAX::SetCompetitorDataBanner(const CoreCompetitorImpressionData& data)
+{
+    FindRecord(AdFormat::BANNER)->SetCompetitorImpressionData(data);
 }
 
 int AdsProviderMAX::GetWaterfallIndex() const

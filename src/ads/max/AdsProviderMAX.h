@@ -30,8 +30,15 @@ public:
     void SetBannerPosition(BannerPosition position) override;
     float GetBannerHeight() const override;
 
-    std::optional<CoreMediatorImpressionData> GetCoreImpressionData(AdFormat format) const override;
-    void SetCompetitorData(AdFormat format, const CoreCompetitorImpressionData& data) override;
+    ImpressionData GetCoreInterstitialImpressionData() const override;
+    ImpressionData GetCoreRewardImpressionData() const override;
+    ImpressionData GetCoreBannerImpressionData() const override;
+    /// There are none.
+    ImpressionData GetCoreNativeImpressionData() const override { return std::nullopt; }
+    void SetCompetitorDataInterstitial(const CoreCompetitorImpressionData& data) override;
+    void SetCompetitorDataRewarded(const CoreCompetitorImpressionData& data) override;
+    void SetCompetitorDataBanner(const CoreCompetitorImpressionData& data) override;
+    void SetCompetitorDataNative(const CoreCompetitorImpressionData&) override { }
     int GetWaterfallIndex() const override;
     VXCore::Hashtable GetWaterfallStatusData() const override;
 

@@ -50,7 +50,7 @@ void FullScreenAdLifeCycle::LoadAd()
     platform::AdMediation& service = platform::Get().Ads();
     for (const MaxWaterfallStatusData& unit : m_waterfall.GetUnits()) {
         if (!service.IsReady(m_traits.kind, unit.adUnitId)) {
-            LogAds("{0} load ad unit: {1}", m_traits.loading, unit.adUnitId);
+            LogAds(m_traits.loading, unit.adUnitId);
             SetAdState(AdState::LOADING);
             unit.impressionData->StartLoad();
             service.Load(m_traits.kind, unit.adUnitId);
@@ -61,8 +61,7 @@ void FullScreenAdLifeCycle::LoadAd()
 
 void FullScreenAdLifeCycle::OnLoaded(Unit unit, const AdInfo& info)
 {
-    LogAds("{0} loaded successfully, network: {1} adUnitId: {2} revenue: {3}", m_traits.loaded,
-        info.networkName, unit, info.revenue);
+    LogAds(m_traits.loaded, info.networkName, unit, info.revenue);
     m_retryAttempt = 0;
     const int index = m_waterfall.IndexOf(unit);
     SetAdState(index < 0 ? AdState::NONE : AdState::LOADED);
@@ -77,8 +76,7 @@ void FullScreenAdLifeCycle::OnLoaded(Unit unit, const AdInfo& info)
 
 void FullScreenAdLifeCycle::OnLoadFailed(Unit, const AdError& error)
 {
-    LogAds(
-        "{0} load failed, code: {1}, error: {2}", m_traits.subject, error.codeName, error.message);
+    LogAds(m_traits.loadFailed, error.codeName, error.message);
     SetAdState(AdState::FAILED_TO_LOAD);
     m_retryAttempt = std::min(m_retryAttempt + 1, LAST_BACK_OFF_STEP);
     WaitAndDo(Seconds(static_cast<float>(1 << m_retryAttempt)),
@@ -97,20 +95,19 @@ void FullScreenAdLifeCycle::ShowBestAd(const std::string& placement)
     const MaxWaterfallStatusData best = *m_waterfall.GetBest();
     m_currentAdLocation = placement;
     m_current = best.impressionData;
-    AdEvents::OnFullscreenAdStartedEvent.Send(MAX_PROVIDER_NAME);
+    AdEvents::SendFullscreenAdStartedEvent(MAX_PROVIDER_NAME);
     platform::Get().Ads().Show(m_traits.kind, best.adUnitId, placement);
 }
 
 void FullScreenAdLifeCycle::OnDisplayed(Unit unit, const AdInfo& info)
 {
-    LogAds("{0} display success, network: {1}", m_traits.subject, info.networkName);
+    LogAds(m_traits.displayed, info.networkName);
     ReportDisplayed(unit);
 }
 
 void FullScreenAdLifeCycle::OnDisplayFailed(Unit, const AdError& error, const AdInfo& info)
 {
-    LogAds("{0} display failed, network: {1}, code: {2}, message: {3}", m_traits.subject,
-        info.networkName, error.codeName, error.message);
+    LogAds(m_traits.displayFailed, info.networkName, error.codeName, error.message);
     SetAdState(AdState::FAILED_TO_SHOW);
     ReportDisplayFailure(error);
     AdAttemptCompleted();
@@ -119,34 +116,33 @@ void FullScreenAdLifeCycle::OnDisplayFailed(Unit, const AdError& error, const Ad
 
 void FullScreenAdLifeCycle::OnClicked(Unit, const AdInfo& info)
 {
-    LogAds("{0} clicked, network: {1}", m_traits.ad, info.networkName);
+    LogAds(m_traits.clicked, info.networkName);
     m_traits.clickedEvent.Send(m_currentAdLocation);
 }
 
 void FullScreenAdLifeCycle::OnRevenuePaid(Unit, const AdInfo& info)
 {
-    LogAds("{0} paid, network: {1}, revenue: {2}", m_traits.ad, info.networkName, info.revenue);
+    LogAds(m_traits.paid, info.networkName, info.revenue);
     SetAdState(AdState::SHOWN);
     m_current->AdPaid(info);
     m_current->SetAdLocation(m_currentAdLocation);
     m_current->SendCustomImpressionData(Report::PAID);
     // Not the best unit's record: a dearer ad may have loaded since this one began.
-    AdEvents::OnMediatorRevenuePaidEvent.Send(*m_current->ToCoreImpressionData(m_traits.format));
+    AdEvents::SendMediatorRevenuePaidEvent(*m_current->ToCoreImpressionData(m_traits.format));
 }
 
 void FullScreenAdLifeCycle::SendFinished() const
 {
-    AdEvents::OnFullscreenAdFinishedEvent.Send(m_traits.type);
+    AdEvents::SendFullscreenAdFinishedEvent(m_traits.type);
 }
 
 void FullScreenAdLifeCycle::AdAttemptCompleted()
 {
     if (!CanClearAd()) {
-        LogAds(
-            "MAX - Can not clear current {0} ad as it hasn't been shown yet", m_traits.cannotClear);
+        LogAds(m_traits.cannotClear);
         return;
     }
-    LogAds("{0} attempt completed", m_traits.ad);
+    LogAds(m_traits.attemptCompleted);
     if (const auto& shown = m_current->GetImpressionData()) {
         m_waterfall.ClearWaterfallIndex(shown->adUnitIdentifier);
     }

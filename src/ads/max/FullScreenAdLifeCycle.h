@@ -22,16 +22,20 @@ protected:
 
     enum class AdState { NONE, LOADING, LOADED, FAILED_TO_LOAD, SHOWN, FAILED_TO_SHOW, CLOSED };
 
-    /// What tells one format from the other. The texts are the openings of log lines.
+    /// What tells one format from the other. The texts are its log lines, with what each fills in.
     struct Traits {
         platform::AdKind kind;
         AdFormat format;
         AdType type;
         std::string_view initialising;
-        std::string_view loading;
-        std::string_view loaded;
-        std::string_view subject;
-        std::string_view ad;
+        std::string_view loading; ///< unit
+        std::string_view loaded; ///< network, unit, revenue
+        std::string_view loadFailed; ///< code, message
+        std::string_view displayed; ///< network
+        std::string_view displayFailed; ///< network, code, message
+        std::string_view clicked; ///< network
+        std::string_view paid; ///< network, revenue
+        std::string_view attemptCompleted;
         std::string_view cannotClear;
         const Event<>& loadPassEvent;
         const Event<>& loadedEvent;

@@ -143,19 +143,19 @@ void MAXBannersProvider::OnLoaded(Unit unit, const AdInfo& info)
     m_bannerHasBeenDestroyed = false;
     m_waterfall.UpdateBestWaterfallIndex();
     ShowAds();
-    AdsProviderBase::OnBannerAdLoadedEvent.Send();
+    AdsProviderBase::OnBannerAdLoaded();
 }
 
 void MAXBannersProvider::OnLoadFailed(Unit, const platform::AdError& error)
 {
     LogAds("MAX - Banner failed to load, error: {0}", error.message);
-    AdsProviderBase::OnBannerAdLoadFailedEvent.Send(error.message);
+    AdsProviderBase::OnBannerAdLoadFailed(error.message);
 }
 
 void MAXBannersProvider::OnClicked(Unit, const AdInfo& info)
 {
     LogAds("MAX - Banner clicked, network: {0}", info.networkName);
-    AdsProviderBase::OnBannerAdClickedEvent.Send();
+    AdsProviderBase::OnBannerAdClicked();
 }
 
 void MAXBannersProvider::OnRevenuePaid(Unit unit, const AdInfo& info)
@@ -168,10 +168,10 @@ void MAXBannersProvider::OnRevenuePaid(Unit unit, const AdInfo& info)
     }
     const ImpressionRecord record = m_current;
     Fill(*record, info);
-    AdsProviderBase::OnBannerAdScreenPresentedEvent.Send();
-    AdsProviderBase::OnBannerAdScreenDismissedEvent.Send();
+    AdsProviderBase::OnBannerAdScreenPresented();
+    AdsProviderBase::OnBannerAdScreenDismissed();
     record->SendCustomImpressionData(MAXImpressionDataWrapper::Report::PAID);
-    AdEvents::OnMediatorRevenuePaidEvent.Send(*record->ToCoreImpressionData(AdFormat::BANNER));
+    AdEvents::SendMediatorRevenuePaidEvent(*record->ToCoreImpressionData(AdFormat::BANNER));
 }
 
 } // namespace VXAds

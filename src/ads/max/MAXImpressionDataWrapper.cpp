@@ -68,7 +68,7 @@ std::optional<int64_t> MAXImpressionDataWrapper::GetLoadDuration() const
 std::string MAXImpressionDataWrapper::GetJsonRepresentation() const
 {
     if (!m_impressionData) {
-        return R"({"Error": "Mediator Json Empty for IronSource"})";
+        return "{\"Error\": \"Mediator Json Empty for IronSource\"}";
     }
     const platform::AdInfo& info = *m_impressionData;
     const Hashtable table {
@@ -89,10 +89,10 @@ std::string MAXImpressionDataWrapper::ReturnAllCompetitorsAuctionResultJson() co
 {
     std::string json = m_competitorImpressionData.allCompetitorsAuctionResultJson;
     if (json.empty()) {
-        json = R"({"MAX":)" + GetJsonRepresentation() + "}";
+        json = "{\"MAX\":" + GetJsonRepresentation() + "}";
     }
     if (std::ssize(json) > GetMediatorJsonMaxCount()) {
-        return fmt::format(R"({{"Error": "Json Size Too Big, Size: {} For MAX "}})", json.size());
+        return "{\"Error\": \"Json Size Too Big, Size: " + ToText(json.size()) + " For MAX \"}";
     }
     return json;
 }

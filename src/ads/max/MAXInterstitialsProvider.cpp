@@ -11,11 +11,17 @@ MAXInterstitialsProvider::MAXInterstitialsProvider()
           .format = AdFormat::INTERSTITIAL,
           .type = AdType::INTERSTITIAL,
           .initialising = "MAX Int - Initialising interstitials ad system",
-          .loading = "MAX Int - Load interstitial",
-          .loaded = "MAX Int - Interstitial",
-          .subject = "MAX Int - Interstitial",
-          .ad = "MAX Int - Interstitial ad",
-          .cannotClear = "Interstitial",
+          .loading = "MAX Int - Load interstitial load ad unit: {0}",
+          .loaded = "MAX Int - Interstitial loaded successfully, network: {0} adUnitId: {1} "
+                    "revenue: {2}",
+          .loadFailed = "MAX Int - Interstitial load failed, code: {0}, error: {1}",
+          .displayed = "MAX Int - Interstitial display success, network: {0}",
+          .displayFailed = "MAX Int - Interstitial display failed, network: {0}, code: {1}, "
+                           "message: {2}",
+          .clicked = "MAX Int - Interstitial ad clicked, network: {0}",
+          .paid = "MAX Int - Interstitial ad paid, network: {0}, revenue: {1}",
+          .attemptCompleted = "MAX Int - Interstitial ad attempt completed",
+          .cannotClear = "MAX - Can not clear current Interstitial ad as it hasn't been shown yet",
           .loadPassEvent = AdsProviderBase::OnInterstitialAdLoadEvent,
           .loadedEvent = AdsProviderBase::OnInterstitialAdReadyEvent,
           .clickedEvent = AdsProviderBase::OnInterstitialAdClickedEvent,
@@ -42,18 +48,18 @@ void MAXInterstitialsProvider::ClearCurrentAd()
 
 void MAXInterstitialsProvider::ReportLoadFailure(const AdError& error)
 {
-    AdsProviderBase::OnInterstitialAdLoadFailedEvent.Send(error.message);
+    AdsProviderBase::OnInterstitialAdLoadFailed(error.message);
 }
 
 void MAXInterstitialsProvider::ReportDisplayed(Unit unit)
 {
-    AdsProviderBase::OnInterstitialAdStartedEvent.Send(DescribeCurrentAd(unit));
-    AdsProviderBase::OnInterstitialAdShowSucceededEvent.Send();
+    AdsProviderBase::OnInterstitialAdStarted(DescribeCurrentAd(unit));
+    AdsProviderBase::OnInterstitialAdShowSucceeded();
 }
 
 void MAXInterstitialsProvider::ReportDisplayFailure(const AdError& error)
 {
-    AdsProviderBase::OnInterstitialAdShowFailedEvent.Send(error.message);
+    AdsProviderBase::OnInterstitialAdShowFailed(error.message);
     SendFinished();
 }
 
@@ -63,7 +69,7 @@ void MAXInterstitialsProvider::OnHidden(Unit unit, const AdInfo& info)
     SetAdState(AdState::CLOSED);
     // First, so that a second interstitial finds the next unit ready.
     AdAttemptCompleted();
-    AdsProviderBase::OnInterstitialAdFinishedEvent.Send(unit);
+    AdsProviderBase::OnInterstitialAdFinished(unit);
     SendFinished();
     LoadAd();
 }

@@ -11,11 +11,16 @@ MAXRewardVideosProvider::MAXRewardVideosProvider()
           .format = AdFormat::REWARD,
           .type = AdType::REWARD,
           .initialising = "MAX - Initialising reward videos ad system",
-          .loading = "MAX - Reward video",
-          .loaded = "MAX - Reward ad",
-          .subject = "MAX - Reward video ad",
-          .ad = "MAX - Reward video ad",
-          .cannotClear = "Rewarded",
+          .loading = "MAX - Reward video load ad unit: {0}",
+          .loaded = "MAX - Reward ad loaded successfully, network: {0} adUnitId: {1} revenue: {2}",
+          .loadFailed = "MAX - Reward video ad load failed, code: {0}, error: {1}",
+          .displayed = "MAX - Reward video ad display success, network: {0}",
+          .displayFailed = "MAX - Reward video ad display failed, network: {0}, code: {1}, "
+                           "message: {2}",
+          .clicked = "MAX - Reward video ad clicked, network: {0}",
+          .paid = "MAX - Reward video ad paid, network: {0}, revenue: {1}",
+          .attemptCompleted = "MAX - Reward video ad attempt completed",
+          .cannotClear = "MAX - Can not clear current Rewarded ad as it hasn't been shown yet",
           .loadPassEvent = AdsProviderBase::OnRewardedAdLoadEvent,
           .loadedEvent = AdsProviderBase::OnRewardedVideoAdLoadedEvent,
           .clickedEvent = AdsProviderBase::OnRewardedVideoAdClickedEvent,
@@ -37,13 +42,13 @@ void MAXRewardVideosProvider::ShowAd(const std::string& placement)
 
 void MAXRewardVideosProvider::ReportDisplayed(Unit)
 {
-    AdsProviderBase::OnRewardedVideoAdStartedEvent.Send(
+    AdsProviderBase::OnRewardedVideoAdStarted(
         DescribeCurrentAd(CurrentImpressionData().GetAdUniqueID()));
 }
 
 void MAXRewardVideosProvider::ReportDisplayFailure(const AdError& error)
 {
-    AdsProviderBase::OnRewardedVideoAdShowFailedEvent.Send(error.code, error.message);
+    AdsProviderBase::OnRewardedVideoAdShowFailed(error.code, error.message);
     SendFinished();
     CurrentImpressionData().SendCustomImpressionData(MAXImpressionDataWrapper::Report::ERROR);
 }
@@ -72,13 +77,13 @@ void MAXRewardVideosProvider::OnHidden(Unit, const AdInfo& info)
 void MAXRewardVideosProvider::RewardWatchedAd()
 {
     SetAdState(AdState::CLOSED);
-    AdsProviderBase::OnRewardedVideoAdRewardedEvent.Send();
+    AdsProviderBase::OnRewardedVideoAdRewarded();
     EndShowing();
 }
 
 void MAXRewardVideosProvider::SkipAd()
 {
-    AdsProviderBase::OnRewardedVideoAdSkippedEvent.Send();
+    AdsProviderBase::OnRewardedVideoAdSkipped();
     EndShowing();
 }
 

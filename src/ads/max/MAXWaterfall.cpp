@@ -15,14 +15,14 @@ namespace {
 
 struct FormatRow {
     std::vector<AdsMAXPlatformAdUnitAdapter> AdsMAXWaterfallPlatformAdapter::* units;
-    std::string_view name;
+    std::string_view nextIndex;
 };
 
 /// By `AdFormat`.
 constexpr FormatRow FORMATS[] {
-    { &AdsMAXWaterfallPlatformAdapter::interstitial, "Interstitial" },
-    { &AdsMAXWaterfallPlatformAdapter::reward, "Reward ad" },
-    { &AdsMAXWaterfallPlatformAdapter::banner, "Banner" },
+    { &AdsMAXWaterfallPlatformAdapter::interstitial, "MAX - Interstitial next waterfall index: " },
+    { &AdsMAXWaterfallPlatformAdapter::reward, "MAX - Reward ad next waterfall index: " },
+    { &AdsMAXWaterfallPlatformAdapter::banner, "MAX - Banner next waterfall index: " },
 };
 
 const FormatRow& RowOf(AdFormat format)
@@ -101,7 +101,7 @@ void MAXWaterfall::UpdateBestWaterfallIndex()
 {
     const int best = GetBestWaterfallIndex();
     if (std::exchange(m_bestWaterfallIndex, best) != best) {
-        LogAds("MAX - {0} next waterfall index: {1}", RowOf(m_format).name, best);
+        LogAds("{0}{1}", RowOf(m_format).nextIndex, best);
     }
 }
 

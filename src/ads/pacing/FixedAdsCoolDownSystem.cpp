@@ -21,7 +21,9 @@ PacingAnswer FixedAdsCoolDownSystem::CheckIntLocationAndCoolDown(
             location->canShow);
     }
     PacingAnswer answer = CheckLocation(location);
-    if (answer.IsAllowed() && !opportunity.skipCooldown && !m_timers.IsOverCooldownAt(*location)) {
+    // The second of a double interstitial follows the first at its own location.
+    const bool waivesLocation = opportunity.skipCooldown || opportunity.isConsecutiveAd;
+    if (answer.IsAllowed() && !waivesLocation && !m_timers.IsOverCooldownAt(*location)) {
         answer.rejectionCause = "LOCATION_COOLDOWN";
     }
     return answer;

@@ -54,6 +54,59 @@ public:
     static inline Event<> OnNativeAdStartedEvent;
     static inline Event<Text /*adUnitId*/> OnNativeAdFinishedEvent;
 
+    // Each raises the event of its name and "Event".
+    static void OnInterstitialAdReady() { OnInterstitialAdReadyEvent.Send(); }
+    static void OnInterstitialAdLoad() { OnInterstitialAdLoadEvent.Send(); }
+    static void OnInterstitialAdLoadFailed(Text error)
+    {
+        OnInterstitialAdLoadFailedEvent.Send(error);
+    }
+    static void OnInterstitialAdShowSucceeded() { OnInterstitialAdShowSucceededEvent.Send(); }
+    static void OnInterstitialAdShowFailed(Text error)
+    {
+        OnInterstitialAdShowFailedEvent.Send(error);
+    }
+    static void OnInterstitialAdClicked(Text location)
+    {
+        OnInterstitialAdClickedEvent.Send(location);
+    }
+    static void OnInterstitialAdStarted(const CoreAdImpressionData& impressionData)
+    {
+        OnInterstitialAdStartedEvent.Send(impressionData);
+    }
+    static void OnInterstitialAdFinished(Text adUnitId)
+    {
+        OnInterstitialAdFinishedEvent.Send(adUnitId);
+    }
+    static void OnBannerAdLoaded() { OnBannerAdLoadedEvent.Send(); }
+    static void OnBannerAdLoadFailed(Text error) { OnBannerAdLoadFailedEvent.Send(error); }
+    static void OnBannerAdClicked() { OnBannerAdClickedEvent.Send(); }
+    static void OnBannerAdScreenPresented() { OnBannerAdScreenPresentedEvent.Send(); }
+    static void OnBannerAdScreenDismissed() { OnBannerAdScreenDismissedEvent.Send(); }
+    static void OnBannerAdLeftApplication() { OnBannerAdLeftApplicationEvent.Send(); }
+    static void OnRewardedAdLoad() { OnRewardedAdLoadEvent.Send(); }
+    static void OnRewardedVideoAdLoaded() { OnRewardedVideoAdLoadedEvent.Send(); }
+    static void OnRewardedVideoAdStarted(const CoreAdImpressionData& impressionData)
+    {
+        OnRewardedVideoAdStartedEvent.Send(impressionData);
+    }
+    static void OnRewardedVideoAdRewarded() { OnRewardedVideoAdRewardedEvent.Send(); }
+    static void OnRewardedVideoAdShowFailed(int code, Text error)
+    {
+        OnRewardedVideoAdShowFailedEvent.Send(code, error);
+    }
+    static void OnRewardedVideoAdClicked(Text location)
+    {
+        OnRewardedVideoAdClickedEvent.Send(location);
+    }
+    static void OnRewardedVideoAdSkipped() { OnRewardedVideoAdSkippedEvent.Send(); }
+    static void OnNativeAdLoaded() { OnNativeAdLoadedEvent.Send(); }
+    static void OnNativeAdLoadFailed(Text error) { OnNativeAdLoadFailedEvent.Send(error); }
+    static void OnNativeAdShowSucceeded() { OnNativeAdShowSucceededEvent.Send(); }
+    static void OnNativeAdClicked() { OnNativeAdClickedEvent.Send(); }
+    static void OnNativeAdStarted() { OnNativeAdStartedEvent.Send(); }
+    static void OnNativeAdFinished(Text adUnitId) { OnNativeAdFinishedEvent.Send(adUnitId); }
+
     /// A new instance of every provider in the build.
     static std::vector<std::unique_ptr<AdsProviderBase>> GetAllProjectProviders();
     /// Two missing providers match.
@@ -109,10 +162,17 @@ public:
     virtual void DestroyNative() { }
 
     // The auction between providers.
-    /// The ad of that format that would be shown now, if one is loaded.
-    virtual std::optional<CoreMediatorImpressionData> GetCoreImpressionData(AdFormat) const = 0;
-    /// To be reported with that ad's impression.
-    virtual void SetCompetitorData(AdFormat, const CoreCompetitorImpressionData& data) = 0;
+    /// The ad of each format that would be shown now, if one is loaded.
+    using ImpressionData = std::optional<CoreMediatorImpressionData>;
+    virtual ImpressionData GetCoreInterstitialImpressionData() const = 0;
+    virtual ImpressionData GetCoreRewardImpressionData() const = 0;
+    virtual ImpressionData GetCoreBannerImpressionData() const = 0;
+    virtual ImpressionData GetCoreNativeImpressionData() const = 0;
+    /// What the others bid, to be reported with the impression of that ad.
+    virtual void SetCompetitorDataInterstitial(const CoreCompetitorImpressionData& data) = 0;
+    virtual void SetCompetitorDataRewarded(const CoreCompetitorImpressionData& data) = 0;
+    virtual void SetCompetitorDataBanner(const CoreCompetitorImpressionData& data) = 0;
+    virtual void SetCompetitorDataNative(const CoreCompetitorImpressionData& data) = 0;
     virtual bool IsForcedOverMediators() const { return false; }
     /// Which of its interstitial units is the best; -1 for none.
     virtual int GetWaterfallIndex() const { return -1; }

@@ -8,10 +8,26 @@
 
 namespace VXAds {
 
+void AdSystemBanners::InitialiseProviders(const ProviderList& providers)
+{
+    AddToWaterfall<AdsProviderBannersWaterfall>(providers);
+}
+
+const std::vector<std::string>& AdSystemBanners::GetWaterfallFromAdsPlacementProvider(
+    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+{
+    return placementProviders.banner;
+}
+
+void AdSystemBanners::DealProviderAd()
+{
+    std::ranges::for_each(GetWaterfallProviders(), &AdsProviderBase::DealBanners);
+}
+
 void AdSystemBanners::OnInitialised()
 {
     using Self = AdSystemBanners;
-    AdEvents::OnBannersStatusChangedEvent.Send();
+    AdEvents::SendOnBannersStatusChangedEvent();
     AdsProviderBase::OnBannerAdLoadedEvent.Subscribe(this, &Self::OnLoaded);
     AdsProviderBase::OnBannerAdLoadFailedEvent.Subscribe(this, &Self::OnLoadFailed);
     AdsProviderBase::OnBannerAdScreenDismissedEvent.Subscribe(this, &Self::OnScreenDismissed);
@@ -35,7 +51,7 @@ void AdSystemBanners::EnableBannerAds(bool enabled)
         m_bannerAdsEnabled = enabled;
         LoadBanner();
     }
-    AdEvents::OnBannersStatusChangedEvent.Send();
+    AdEvents::SendOnBannersStatusChangedEvent();
 }
 
 void AdSystemBanners::SetAdsEnabled(bool enabled)
@@ -47,14 +63,14 @@ void AdSystemBanners::SetAdsEnabled(bool enabled)
         LogAds("SetAdsEnabled() destroyBanner");
         DestroyBanner();
     }
-    AdEvents::OnBannersStatusChangedEvent.Send();
+    AdEvents::SendOnBannersStatusChangedEvent();
 }
 
 float AdSystemBanners::GetBannerHeight() const
 {
     // Asked anew each time, since it follows the size of the window.
     float height = 0;
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         height = std::max(height, provider->GetBannerHeight());
     }
     return height;
@@ -62,21 +78,21 @@ float AdSystemBanners::GetBannerHeight() const
 
 void AdSystemBanners::SetBannerSize(BannerSize size)
 {
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         provider->SetBannerSize(size);
     }
 }
 
 void AdSystemBanners::SetBannerPosition(BannerPosition position)
 {
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         provider->SetBannerPosition(position);
     }
 }
 
 void AdSystemBanners::SetBannerBackgroundColor(Colour colour)
 {
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         provider->SetBannerBackgroundColor(colour);
     }
 }
@@ -110,7 +126,7 @@ void AdSystemBanners::LoadBanner()
 
 void AdSystemBanners::SelectPossibleWinningAdProviderFromWaterfall()
 {
-    const Ref<AdsProviderBase> winner = m_providersWaterfall.GetWinningProviderToUse();
+    const Ref<AdsProviderBase> winner = GetWinningProviderToUse();
     if (winner && AdsProviderBase::DoProvidersNamesMatch(winner, m_currentProviderInUse)) {
         return;
     }
@@ -127,7 +143,7 @@ void AdSystemBanners::DestroyBanner()
         return;
     }
     LogAds("DestroyBanner()");
-    for (const Ref<AdsProviderBase>& provider : m_providersWaterfall.GetListOfProviders()) {
+    for (const Ref<AdsProviderBase>& provider : GetWaterfallProviders()) {
         provider->DestroyBanner();
     }
     m_bannerLoadingOrShowing = false;
@@ -166,9 +182,17 @@ Routine AdSystemBanners::WaitAndReload(Ref<AdSystemBanners> self)
     co_await RealSeconds(self->m_adReloadTime);
     co_await Until([] { return !FullScreenAdSystem::IsAdShowing(); });
     if (self) {
-        self->m_adReloadTime *= 2;
+        self->m_adReloadTime = self->GetNextReloadTime();
         self->LoadBanner();
     }
+}
+
+float AdSystemBanners::GetNextReloadTime() const
+{
+    // Unbounded, a spell offline would keep the banner away for about as long again.
+    const auto ads = GetAdsSettings();
+    const float longest = ads ? ads->maxBannerReloadTime / 1000.0f : FIRST_RELOAD_SECONDS;
+    return std::max(std::min(m_adReloadTime * 2, longest), FIRST_RELOAD_SECONDS);
 }
 
 void AdSystemBanners::OnLoaded()

@@ -6,7 +6,8 @@
 namespace VXAds {
 
 /// Keeps a banner on the screen while the game wants one. It tries again after a wait that doubles
-/// until a banner loads, and takes the banner away during another provider's full-screen ad.
+/// up to a limit until a banner loads, and takes the banner away during another provider's
+/// full-screen ad.
 class AdSystemBanners final : public AdSystemBase {
 public:
     AdSystemBanners() : AdSystemBase(AdFormat::BANNER) { }
@@ -25,6 +26,11 @@ public:
 private:
     static constexpr float FIRST_RELOAD_SECONDS = 10;
 
+    void InitialiseProviders(const ProviderList& providers) override;
+    const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
+        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
+        const override;
+    void DealProviderAd() override;
     void OnInitialised() override;
 
     void LoadBanner();
@@ -33,6 +39,8 @@ private:
     void ShowBannerBackground();
     void StartBannerReloadWait();
     static Routine WaitAndReload(Ref<AdSystemBanners> self);
+    /// Twice the last, up to the longest that the settings allow.
+    float GetNextReloadTime() const;
 
     void OnLoaded();
     void OnLoadFailed(const std::string& error);

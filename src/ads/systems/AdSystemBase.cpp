@@ -15,24 +15,18 @@ using namespace VXCore;
 namespace VXAds {
 namespace {
 
-using Providers = VXGameSettings::AdsPlacementProviderWaterfallAdapter;
-
 struct FormatRow {
     AdFormat format;
     std::string_view systemName;
     const char* adUnitType;
-    std::vector<std::string> Providers::* providers;
-    void (AdsProviderBase::*deal)();
 };
 
-// clang-format off
 constexpr FormatRow FORMATS[] {
-    { AdFormat::INTERSTITIAL, "Interstitials", "interstitial", &Providers::interstitial, &AdsProviderBase::DealInterstial },
-    { AdFormat::REWARD,       "Reward Videos", "reward",       &Providers::reward,       &AdsProviderBase::DealRewards },
-    { AdFormat::BANNER,       "Banners",       "banner",       &Providers::banner,       &AdsProviderBase::DealBanners },
-    { AdFormat::NATIVE,       "Native",        "native",       &Providers::native,       &AdsProviderBase::DealNatives },
+    { AdFormat::INTERSTITIAL, "Interstitials", "interstitial" },
+    { AdFormat::REWARD, "Reward Videos", "reward" },
+    { AdFormat::BANNER, "Banners", "banner" },
+    { AdFormat::NATIVE, "Native", "native" },
 };
-// clang-format on
 
 /// By `AdInteraction`.
 constexpr void (AdSchema::* INTERACTION_SETTERS[])() {
@@ -51,7 +45,7 @@ const FormatRow& RowOf(AdFormat format)
 
 } // namespace
 
-AdSystemBase::AdSystemBase(AdFormat format) : m_providersWaterfall(format), m_format(format) { }
+AdSystemBase::AdSystemBase(AdFormat format) : m_format(format) { }
 
 std::string AdSystemBase::GenerateUniqueAdId(std::string_view adId)
 {
@@ -67,19 +61,32 @@ std::string_view AdSystemBase::SystemName() const
 std::vector<std::string> AdSystemBase::GetProvidersWaterfall() const
 {
     const auto ads = GetAdsSettings();
-    return ads ? ads->placementProviderWaterfall.*RowOf(m_format).providers
+    return ads ? GetWaterfallFromAdsPlacementProvider(ads->placementProviderWaterfall)
                : std::vector<std::string>();
 }
 
 void AdSystemBase::Initialise(const ProviderList& providers, Ref<AdsInterface> adsInterface)
 {
     m_delegate = adsInterface;
-    for (const Ref<AdsProviderBase>& provider : providers) {
-        m_providersWaterfall.AddProviderToTheWaterfall(provider);
-        std::invoke(RowOf(m_format).deal, *provider);
-    }
+    InitialiseProviders(providers);
     m_initialised = true;
     OnInitialised();
+}
+
+const ProviderList& AdSystemBase::GetWaterfallProviders() const
+{
+    static const ProviderList NONE;
+    return m_providersWaterfall ? m_providersWaterfall->GetListOfProviders() : NONE;
+}
+
+Ref<AdsProviderBase> AdSystemBase::GetWinningProviderToUse() const
+{
+    return m_providersWaterfall ? m_providersWaterfall->GetWinningProviderToUse() : nullptr;
+}
+
+void AdSystemBase::OnAdStarted() const
+{
+    AdEvents::SendAdStartedShowEvent();
 }
 
 std::string AdSystemBase::GetMediatorName() const
@@ -105,11 +112,16 @@ std::unique_ptr<AdSchema> AdSystemBase::GetNewAdSchema() const
 
 void AdSystemBase::SetAdUniqueIDToSchema(AdSchema& schema) const
 {
-    const bool isFullScreen = m_format == AdFormat::INTERSTITIAL || m_format == AdFormat::REWARD;
-    if (!isFullScreen || !m_currentProviderInUse) {
+    if (!m_currentProviderInUse) {
         return;
     }
-    if (const auto ad = m_currentProviderInUse->GetCoreImpressionData(m_format)) {
+    std::optional<CoreMediatorImpressionData> ad;
+    if (m_format == AdFormat::INTERSTITIAL) {
+        ad = m_currentProviderInUse->GetCoreInterstitialImpressionData();
+    } else if (m_format == AdFormat::REWARD) {
+        ad = m_currentProviderInUse->GetCoreRewardImpressionData();
+    }
+    if (ad) {
         schema.SetAdUniqueID(ad->adUnitIdentifier);
     }
 }
@@ -134,7 +146,7 @@ void AdSystemBase::SendNoFillEvent(
 void AdSystemBase::SetRejectionCause(
     std::string_view systemCause, std::string_view mediatorCause) const
 {
-    AdEvents::AdDisplayFailedRejectionCauseEvent.Send(
+    AdEvents::SendAdDisplayFailedRejectionCauseEvent(
         RowOf(m_format).adUnitType, std::string(systemCause));
     SendNoFillEvent(systemCause, mediatorCause);
 }

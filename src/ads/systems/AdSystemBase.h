@@ -1,9 +1,15 @@
 #pragma once
 
-#include "ads/providers/AdsProviderWaterfall.h"
+#include "ads/providers/AdsProviderWaterfallBase.h"
+
+#include <memory>
 
 namespace VXAnalytics {
 class AdSchema;
+}
+
+namespace VXGameSettings {
+struct AdsPlacementProviderWaterfallAdapter;
 }
 
 namespace VXAds {
@@ -22,6 +28,8 @@ public:
 
     /// Until then the system has no ads to give. `adsInterface` may be missing.
     void Initialise(const ProviderList& providers, Ref<AdsInterface> adsInterface);
+    /// Once every service has started.
+    virtual void CoreInitialisationCompleted() { }
     virtual void SetAdsEnabled(bool enabled) { m_adsEnabled = enabled; }
 
 protected:
@@ -31,7 +39,31 @@ protected:
 
     explicit AdSystemBase(AdFormat format);
 
+    /// Puts the providers into the format's waterfall, made if need be, and deals them the format.
+    virtual void InitialiseProviders(const ProviderList& providers) = 0;
+    /// The names that the settings list for the format.
+    virtual const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
+        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const = 0;
+    /// Tells each provider of the waterfall that it is to serve the format.
+    virtual void DealProviderAd() = 0;
     virtual void OnInitialised() = 0;
+
+    template <std::derived_from<AdsProviderWaterfallBase> Waterfall>
+    void AddToWaterfall(const ProviderList& providers)
+    {
+        if (!m_providersWaterfall) {
+            m_providersWaterfall = std::make_unique<Waterfall>();
+        }
+        for (const Ref<AdsProviderBase>& provider : providers) {
+            m_providersWaterfall->AddProviderToTheWaterfall(provider);
+        }
+        DealProviderAd();
+    }
+    /// Empty before the system is initialised.
+    const ProviderList& GetWaterfallProviders() const;
+    /// None before the system is initialised.
+    Ref<AdsProviderBase> GetWinningProviderToUse() const;
+    void OnAdStarted() const;
 
     std::string GetMediatorName() const;
     void SendOrlithAdEvent(AdInteraction interaction, int waterfallIndex = 0) const;
@@ -42,7 +74,7 @@ protected:
     bool m_initialised = false;
     bool m_adsEnabled = true;
     Ref<AdsInterface> m_delegate;
-    AdsProviderWaterfall m_providersWaterfall;
+    std::unique_ptr<AdsProviderWaterfallBase> m_providersWaterfall;
     Ref<AdsProviderBase> m_currentProviderInUse;
     std::string m_currentAdLocation;
 

@@ -19,6 +19,22 @@ constexpr std::string_view AD_SHOWING_ALREADY = "AD_SHOWING_ALREADY";
 
 } // namespace
 
+void AdSystemInterstitials::InitialiseProviders(const ProviderList& providers)
+{
+    AddToWaterfall<AdsProviderInterstitialWaterfall>(providers);
+}
+
+const std::vector<std::string>& AdSystemInterstitials::GetWaterfallFromAdsPlacementProvider(
+    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+{
+    return placementProviders.interstitial;
+}
+
+void AdSystemInterstitials::DealProviderAd()
+{
+    std::ranges::for_each(GetWaterfallProviders(), &AdsProviderBase::DealInterstial);
+}
+
 void AdSystemInterstitials::OnInitialised()
 {
     using Self = AdSystemInterstitials;
@@ -37,26 +53,31 @@ void AdSystemInterstitials::OnInitialised()
         LogAds("Interstitial Ad - clicked event, location: {0}", m_currentAdLocation);
         SendOrlithAdEvent(AdInteraction::CLICKED);
     });
-    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(this, [](const CoreAdImpressionData&) {
-        LogAds("Interstitial Ad - started event ");
-        AdEvents::AdStartedShow.Send();
-    });
-    m_currentProviderInUse = m_providersWaterfall.GetWinningProviderToUse();
+    AdsProviderBase::OnInterstitialAdStartedEvent.Subscribe(
+        this, [this](const CoreAdImpressionData&) {
+            LogAds("Interstitial Ad - started event ");
+            OnAdStarted();
+        });
+    m_currentProviderInUse = GetWinningProviderToUse();
 }
 
 bool AdSystemInterstitials::CanShowInterstitial(const std::string& location, bool skipCoolDown)
 {
-    const InterstitialOpportunity opportunity {
-        .location = location,
-        .isConsecutiveAd = m_showConsecutiveAd,
-        .skipCooldown = skipCoolDown,
-    };
+    // Never the second of a double: that is asked for by this system alone.
+    const InterstitialOpportunity opportunity { .location = location,
+        .skipCooldown = skipCoolDown };
     return m_initialised && m_adsEnabled
         && m_adsCoolDownManager->CanShowInterstitialAtLocation(opportunity).IsAllowed();
 }
 
 void AdSystemInterstitials::TryToShowInterstitial(
     std::string location, Callback callback, bool skipCoolDown)
+{
+    RequestInterstitial(std::move(location), std::move(callback), skipCoolDown, false);
+}
+
+void AdSystemInterstitials::RequestInterstitial(
+    std::string location, Callback callback, bool skipCoolDown, bool isConsecutiveAd)
 {
     LogAds("TryToShowInterstitial() location: {0}", location);
     // The callback of the request that ends here may make another. An ad of it that is still on
@@ -68,7 +89,7 @@ void AdSystemInterstitials::TryToShowInterstitial(
 
     m_currentAdLocation = std::move(location);
     m_adCallback = std::move(callback);
-    m_currentProviderInUse = m_providersWaterfall.GetWinningProviderToUse();
+    m_currentProviderInUse = GetWinningProviderToUse();
     const bool isReady = IsProviderReady();
     LogAds("TryToShowInterstitial() adsEnabled: {0} providerReady: {1} initialised: {2}",
         m_adsEnabled, isReady, m_initialised);
@@ -81,7 +102,7 @@ void AdSystemInterstitials::TryToShowInterstitial(
     if (m_adsEnabled) {
         answer = m_adsCoolDownManager->CanShowInterstitialAtLocation({
             .location = m_currentAdLocation,
-            .isConsecutiveAd = m_showConsecutiveAd,
+            .isConsecutiveAd = isConsecutiveAd,
             .loadedAdRevenue = isReady ? GetLoadedAdRevenue() : 0,
             .isProviderNoFill = !isReady,
             .skipCooldown = skipCoolDown,
@@ -107,7 +128,7 @@ bool AdSystemInterstitials::IsProviderReady() const
 
 double AdSystemInterstitials::GetLoadedAdRevenue() const
 {
-    const auto ad = m_currentProviderInUse->GetCoreImpressionData(AdFormat::INTERSTITIAL);
+    const auto ad = m_currentProviderInUse->GetCoreInterstitialImpressionData();
     return ad ? ad->revenue.value_or(0) : 0;
 }
 
@@ -199,7 +220,7 @@ void AdSystemInterstitials::OnClearPopUpClosed()
         m_currentProviderInUse->ClearInterstitial();
     }
     // Input and sound have waited since the ad started, and nothing else will release them.
-    AdEvents::AdFailedShow.Send();
+    AdEvents::SendAdFailedShowEvent();
 }
 
 void AdSystemInterstitials::OnLoadFailed(const std::string& error)
@@ -214,7 +235,7 @@ void AdSystemInterstitials::OnShowFailed(const std::string& error)
 {
     LogAds("Interstitial Ad - show fail event, error: {0}", error);
     CallInterstitialCallback();
-    AdEvents::AdFailedShow.Send();
+    AdEvents::SendAdFailedShowEvent();
 }
 
 void AdSystemInterstitials::AdFinishedEvent(const std::string&)
@@ -225,15 +246,17 @@ void AdSystemInterstitials::AdFinishedEvent(const std::string&)
     Vexmoor::IncrementAndSetInt("interstitials_watched");
     const std::string location = m_currentAdLocation;
     Log::Guard("a listener to an interstitial", [&] {
-        AdEvents::InterstitialAdShown.Send(location);
-        AdEvents::AdShown.Send(location);
+        AdEvents::SendInterstitialAdShownEvent(location);
+        AdEvents::SendAdShownEvent(location);
     });
 
     LogAds("DoubleInt - Try to show second interstitial: {0}", m_showConsecutiveAd);
-    if (m_showConsecutiveAd) {
+    if (std::exchange(m_showConsecutiveAd, false)) {
         EndShowing();
-        // The flag stays set during this request, which waives the global cool-down.
-        TryToShowInterstitial(location, std::exchange(m_adCallback, {}), false);
+        // Only the second ad itself is let past the cool-downs of the first: should it be
+        // refused, a request that its callback makes is paced like any other.
+        RequestInterstitial(location, std::exchange(m_adCallback, {}), false, true);
+        // It rolls again when it shows; there is never a third.
         m_showConsecutiveAd = false;
     } else {
         CallInterstitialCallback();
@@ -272,7 +295,7 @@ bool AdSystemInterstitials::CanShowSplashAd()
     if (!isBootWithAd || !CanShowInterstitial(SPLASH_LOCATION, true)) {
         return false;
     }
-    const Ref<AdsProviderBase> winner = m_providersWaterfall.GetWinningProviderToUse();
+    const Ref<AdsProviderBase> winner = GetWinningProviderToUse();
     return winner && winner->IsInterstitialReady() && !m_isGameStarted && !IsAdShowing();
 }
 

@@ -12,7 +12,8 @@ class AdBreakPopup;
 class AdSystemInterstitials final : public FullScreenAdSystem {
 public:
     AdSystemInterstitials()
-        : FullScreenAdSystem(AdFormat::INTERSTITIAL, "ClearInterstitialClearPopUp")
+        : FullScreenAdSystem(
+              AdFormat::INTERSTITIAL, "ClearInterstitialClearPopUp - Destroying popup")
     {
     }
 
@@ -22,9 +23,17 @@ public:
     void TryToShowInterstitial(std::string location, Callback callback, bool skipCoolDown);
 
 private:
+    void InitialiseProviders(const ProviderList& providers) override;
+    const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
+        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
+        const override;
+    void DealProviderAd() override;
     void OnInitialised() override;
     void OnClearPopUpClosed() override;
 
+    /// `isConsecutiveAd` waives the cool-downs that the ad before it has just set off.
+    void RequestInterstitial(
+        std::string location, Callback callback, bool skipCoolDown, bool isConsecutiveAd);
     bool IsProviderReady() const;
     double GetLoadedAdRevenue() const;
     void CheckProbabilityForConsecutiveAd();

@@ -12,6 +12,22 @@ constexpr float DELAYED_LOAD_SECONDS = 3;
 
 } // namespace
 
+void AdSystemNative::InitialiseProviders(const ProviderList& providers)
+{
+    AddToWaterfall<AdsProviderNativeWaterfall>(providers);
+}
+
+const std::vector<std::string>& AdSystemNative::GetWaterfallFromAdsPlacementProvider(
+    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+{
+    return placementProviders.native;
+}
+
+void AdSystemNative::DealProviderAd()
+{
+    std::ranges::for_each(GetWaterfallProviders(), &AdsProviderBase::DealNatives);
+}
+
 void AdSystemNative::OnInitialised()
 {
     AdsProviderBase::OnNativeAdLoadFailedEvent.Subscribe(this, &AdSystemNative::OnLoadFailed);
@@ -52,7 +68,8 @@ void AdSystemNative::ShowNativeAd(
     const std::string& location, const std::any& view, Callback callback)
 {
     LogAds("try show native() location: {0}", location);
-    m_currentProviderInUse = m_providersWaterfall.GetWinningProviderToUse();
+    m_currentProviderInUse =
+        m_providersWaterfall ? m_providersWaterfall->GetCurrentProviderInUse() : nullptr;
     m_adCallback = std::move(callback);
     if (!m_adsEnabled) {
         CallNativeCallBack();
@@ -75,7 +92,7 @@ void AdSystemNative::LoadNative()
         m_delayedLoad.Stop();
         return;
     }
-    m_currentProviderInUse = m_providersWaterfall.GetWinningProviderToUse();
+    m_currentProviderInUse = GetWinningProviderToUse();
     if (m_currentProviderInUse) {
         m_currentProviderInUse->LoadNativeAd();
     } else {
@@ -113,7 +130,7 @@ void AdSystemNative::OnLoadFailed(const std::string& error)
     LogAds("Native Ad - load fail event error: {0}", error);
     LogAds("Native Ad - show fail event  isXPromoAd: False error: {0}", error);
     CallNativeCallBack();
-    AdEvents::AdFailedShow.Send();
+    AdEvents::SendAdFailedShowEvent();
     RestartDelayedLoad();
 }
 
@@ -123,7 +140,7 @@ void AdSystemNative::OnFinished(const std::string&)
     SendOrlithAdEvent(AdInteraction::CLOSED);
     const std::string location = m_currentAdLocation;
     CallNativeCallBack();
-    AdEvents::AdShown.Send(location);
+    AdEvents::SendAdShownEvent(location);
 }
 
 } // namespace VXAds

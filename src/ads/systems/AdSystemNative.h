@@ -18,6 +18,11 @@ public:
     Ref<SceneObject> GetNativeGameObject() const;
 
 private:
+    void InitialiseProviders(const ProviderList& providers) override;
+    const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
+        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
+        const override;
+    void DealProviderAd() override;
     void OnInitialised() override;
 
     void LoadNative();

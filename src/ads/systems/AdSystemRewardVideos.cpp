@@ -22,14 +22,30 @@ void BumpRewardsWatched()
 void AnnounceShown(std::string location)
 {
     try {
-        AdEvents::RewardAdShown.Send(location);
-        AdEvents::AdShown.Send(location);
+        AdEvents::SendRewardAdShownEvent(location);
+        AdEvents::SendAdShownEvent(location);
     } catch (const std::exception& failure) {
         Debugger::Error(FormatText("error in game code: - {0}", failure.what()));
     }
 }
 
 } // namespace
+
+void AdSystemRewardVideos::InitialiseProviders(const ProviderList& providers)
+{
+    AddToWaterfall<AdsProviderRewardedWaterfall>(providers);
+}
+
+const std::vector<std::string>& AdSystemRewardVideos::GetWaterfallFromAdsPlacementProvider(
+    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+{
+    return placementProviders.reward;
+}
+
+void AdSystemRewardVideos::DealProviderAd()
+{
+    std::ranges::for_each(GetWaterfallProviders(), &AdsProviderBase::DealRewards);
+}
 
 void AdSystemRewardVideos::OnInitialised()
 {
@@ -52,7 +68,7 @@ void AdSystemRewardVideos::ShowRewardAd(const std::string& location, VideoCallba
     RemoveRewardAdBlocker();
     m_adCallback = std::move(callback);
     m_currentAdLocation = location;
-    m_currentProviderInUse = m_providersWaterfall.GetWinningProviderToUse();
+    m_currentProviderInUse = GetWinningProviderToUse();
     if (TryShowProviderAd()) {
         return;
     }
@@ -106,7 +122,7 @@ void AdSystemRewardVideos::RetryRewardVideo()
     LogAds("RetryRewardVideo() location: {0}", m_currentAdLocation);
     if (!m_currentProviderInUse) {
         // Of several providers none had won while none had an ad.
-        m_currentProviderInUse = m_providersWaterfall.GetWinningProviderToUse();
+        m_currentProviderInUse = GetWinningProviderToUse();
     }
     if (m_currentProviderInUse && !m_currentAdLocation.empty()) {
         m_currentProviderInUse->ShowRewardedVideo(m_currentAdLocation, {});
@@ -128,7 +144,7 @@ void AdSystemRewardVideos::OnClearPopUpClosed()
 void AdSystemRewardVideos::GiveUp(VideoResult result)
 {
     CallRewardCallback(result);
-    AdEvents::AdFailedShow.Send();
+    AdEvents::SendAdFailedShowEvent();
 }
 
 void AdSystemRewardVideos::CallRewardCallback(VideoResult result)
@@ -163,7 +179,7 @@ void AdSystemRewardVideos::OnStarted(const CoreAdImpressionData&)
     // A show that the blocker retried is known to have worked only now.
     BeginShowing();
     RemoveRewardAdBlocker();
-    AdEvents::AdStartedShow.Send();
+    OnAdStarted();
 }
 
 void AdSystemRewardVideos::OnRewarded()

@@ -10,12 +10,19 @@ namespace VXAds {
 /// finds no ad waits behind the blocker for one to load.
 class AdSystemRewardVideos final : public FullScreenAdSystem, private RewardAdBlocker::IDelegate {
 public:
-    AdSystemRewardVideos() : FullScreenAdSystem(AdFormat::REWARD, "ClearRVPopUp") { }
+    AdSystemRewardVideos() : FullScreenAdSystem(AdFormat::REWARD, "ClearRVPopUp - Destroying popup")
+    {
+    }
 
     /// `callback` is called once, unless a newer request replaces this one.
     void ShowRewardAd(const std::string& location, VideoCallback callback);
 
 private:
+    void InitialiseProviders(const ProviderList& providers) override;
+    const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
+        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
+        const override;
+    void DealProviderAd() override;
     void OnInitialised() override;
     void OnClearPopUpClosed() override;
     void RetryRewardVideo() override;

@@ -41,7 +41,7 @@ void FullScreenAdSystem::EndShowing()
     --s_systemsShowing;
     m_clearRoutine.Stop();
     if (const Ref<ClearAdPopUp> popUp = std::exchange(m_clearPopUp, nullptr)) {
-        LogAds("{0} - Destroying popup", m_clearName);
+        LogAds(m_clearLog);
         // Switched off, so that an outro that ends in this frame calls nobody.
         popUp->GetObject()->SetActive(false);
         popUp->GetObject()->Destroy();

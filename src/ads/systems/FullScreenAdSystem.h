@@ -17,10 +17,10 @@ public:
     static bool IsAdShowing() { return s_systemsShowing > 0; }
 
 protected:
-    /// The log calls the removal of the pop-up `clearName`.
-    FullScreenAdSystem(AdFormat format, std::string_view clearName)
+    /// `clearLog` tells of the removal of the pop-up.
+    FullScreenAdSystem(AdFormat format, std::string_view clearLog)
         : AdSystemBase(format)
-        , m_clearName(clearName)
+        , m_clearLog(clearLog)
     {
     }
 
@@ -38,7 +38,7 @@ private:
 
     static inline int s_systemsShowing = 0;
 
-    std::string_view m_clearName;
+    std::string_view m_clearLog;
     bool m_isShowing = false;
     RoutineHandle m_clearRoutine;
     Ref<ClearAdPopUp> m_clearPopUp;

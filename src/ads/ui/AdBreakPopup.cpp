@@ -36,7 +36,7 @@ void GiveAdWatchedReward(std::optional<float> reward)
     }
     const auto amount = Maths::Saturate<int64_t>(*reward);
     LogAds("[ad_break_popup] Reward earned : {0}", amount);
-    AdEvents::AdBreakFinishedEvent.Send(amount);
+    AdEvents::SendAdBreakFinished(amount);
     Bank()->AddMoney(amount, AD_BREAK_POPUP, "collect", Bank()->GetGameRewardCurrencyID());
 }
 

@@ -36,8 +36,9 @@ void RewardAdBlocker::Update()
     if (m_pendingFinish) {
         m_overtimeTimer += Time::UnscaledDelta();
         if (HasReached(m_overtimeTimer, std::max(SHORTEST_OVERTIME_MS, settings.overtimeToKill))) {
-            LogAds(
-                "RewardAdBlocker::Update() - overtimeTimer above threshold. {0}", DescribeState());
+            LogState("RewardAdBlocker::Update() - overtimeTimer above threshold. "
+                     "m_waitingOnShowAttemptCallback: {0}, m_pendingRetry: {1}, "
+                     "m_pendingFinish: {2}");
             m_delegate->KillRewardAdBlocker();
         }
         return;
@@ -64,9 +65,21 @@ void RewardAdBlocker::RetryShow()
     m_delegate->RetryRewardVideo();
 }
 
-void RewardAdBlocker::OnAttemptAnswered(std::string_view answer)
+void RewardAdBlocker::AdLoaded()
 {
-    LogAds("RewardAdBlocker::{0}(): {1}", answer, DescribeState());
+    OnAttemptAnswered("RewardAdBlocker::AdLoaded(): m_waitingOnShowAttemptCallback: {0}, "
+                      "m_pendingRetry: {1}, m_pendingFinish: {2}");
+}
+
+void RewardAdBlocker::AdShowFailed()
+{
+    OnAttemptAnswered("RewardAdBlocker::AdShowFailed(): m_waitingOnShowAttemptCallback: {0}, "
+                      "m_pendingRetry: {1}, m_pendingFinish: {2}");
+}
+
+void RewardAdBlocker::OnAttemptAnswered(std::string_view log)
+{
+    LogState(log);
     m_waitingOnShowAttemptCallback = false;
     if (m_pendingFinish) {
         m_finished = true;
@@ -75,11 +88,9 @@ void RewardAdBlocker::OnAttemptAnswered(std::string_view answer)
     }
 }
 
-std::string RewardAdBlocker::DescribeState() const
+void RewardAdBlocker::LogState(std::string_view log) const
 {
-    return FormatText(
-        "m_waitingOnShowAttemptCallback: {0}, m_pendingRetry: {1}, m_pendingFinish: {2}",
-        m_waitingOnShowAttemptCallback, m_pendingRetry, m_pendingFinish);
+    LogAds(log, m_waitingOnShowAttemptCallback, m_pendingRetry, m_pendingFinish);
 }
 
 } // namespace VXAds

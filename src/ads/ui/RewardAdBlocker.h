@@ -18,8 +18,8 @@ public:
 
     void Init(Ref<IDelegate> delegate);
     /// Answers to the attempt that is in flight.
-    void AdLoaded() { OnAttemptAnswered("AdLoaded"); }
-    void AdShowFailed() { OnAttemptAnswered("AdShowFailed"); }
+    void AdLoaded();
+    void AdShowFailed();
     bool IsFinished() const;
 
     void Update() override;
@@ -28,8 +28,9 @@ public:
 
 private:
     void RetryShow();
-    void OnAttemptAnswered(std::string_view answer);
-    std::string DescribeState() const;
+    /// `log` fills in the three flags of the attempt.
+    void OnAttemptAnswered(std::string_view log);
+    void LogState(std::string_view log) const;
 
     Ref<IDelegate> m_delegate;
     // In seconds.

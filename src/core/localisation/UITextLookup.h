@@ -3,10 +3,16 @@
 #include "core/behaviour/BaseBehaviour.h"
 #include "core/localisation/TextKey.h"
 
+#include <array>
+
 /// Fills the text of its own object with a localised text, when it wakes and whenever its key
-/// changes.
+/// changes: the interface's text, else the one that stands in the scene, else the field "text" of
+/// any other of its components.
 class UITextLookup : public BaseBehaviour {
 public:
+    static constexpr std::array<std::string_view, 2> SUPPORTED_TEXT_COMPONENTS { "Text",
+        "WorldText" };
+
     class IDelegate {
     public:
         virtual ~IDelegate() = default;
@@ -22,6 +28,9 @@ public:
     void SetDelegate(Ref<IDelegate> delegate) { m_delegate = delegate; }
 
 private:
+    /// The first of its components, but the texts, with a field "text" that holds a string.
+    std::string* FindTextField() const;
+
     TextKey m_stringKey;
     std::string m_prevStringKey;
     Ref<IDelegate> m_delegate;

@@ -368,6 +368,7 @@ void Bootstrap::InitAudio()
 
 void Bootstrap::SetCrossLinks()
 {
+    Tell(m_adsManager, &VXAds::AdsManager::CoreInitialisationCompleted);
     if (m_bank) {
         m_bank->InitialiseBank(m_gameCoreInterface);
     }

@@ -113,9 +113,11 @@ struct AdsAdapter {
     AdsPlayerAdScoreAdapter playerAdScore;
     bool enableMetricAdaptiveAdSystem = false;
     int64_t mediatorJsonMaxCount = 4000;
+    /// The longest wait before a banner that failed to load is tried again.
+    int64_t maxBannerReloadTime = 300000;
 
     FIELDS(interstitial, rewardAds, adsBreakPopup, placementProviderWaterfall, playerAdScore,
-        enableMetricAdaptiveAdSystem, mediatorJsonMaxCount);
+        enableMetricAdaptiveAdSystem, mediatorJsonMaxCount, maxBannerReloadTime);
 };
 
 } // namespace VXGameSettings

@@ -70,6 +70,23 @@ TEST_F(AdsStart, TheBannerShowsOnlyWhileWantedAndBelowTheInterface)
     EXPECT_FALSE(IsBannerOnScreen());
 }
 
+TEST_F(AdsStart, TheBannersRetryWaitStopsGrowingAtItsLimit)
+{
+    StartAds(R"("ads": { "maxBannerReloadTime": 100000 })");
+    PlaceholderAds().bannerScript.load = platform::AdOutcome::FAILURE;
+    Vexmoor::EnableBannerAds(true);
+    // Waits of 10, 20, 40, 80 and then 100 seconds.
+    for (int second = 0; second < 3600; ++second) {
+        Engine::Get().RunFrame(1);
+    }
+    EXPECT_TRUE(m_log.Saw("Wait LoadBanner() - reloadTime: 80"));
+    EXPECT_TRUE(m_log.Saw("Wait LoadBanner() - reloadTime: 100"));
+    EXPECT_FALSE(m_log.Saw("Wait LoadBanner() - reloadTime: 160"));
+
+    PlaceholderAds().bannerScript.load = platform::AdOutcome::SUCCESS;
+    EXPECT_TRUE(StepUntil(IsBannerOnScreen, 100));
+}
+
 TEST_F(AdsStart, ANativeAdThatNobodyServesCallsBack)
 {
     StartAds();

@@ -141,6 +141,35 @@ TEST_F(Interstitials, ADoubleCallsBackAfterTheSecondAndHasNoThird)
     EXPECT_FALSE(Ads()->IsAdShowing());
 }
 
+TEST_F(Interstitials, ADoubleShowsItsSecondAtALocationWithACooldown)
+{
+    StartAds(Settings(R"(, "probability": 2, "cooldown": 500000)"));
+    AskForInterstitial();
+    ASSERT_TRUE(CloseInterstitial());
+    EXPECT_EQ(m_finished, 0);
+    ASSERT_TRUE(CloseInterstitial());
+    EXPECT_EQ(m_finished, 1);
+    RunClockOn(121'000);
+    EXPECT_EQ(AskForInterstitial(), "LOCATION_COOLDOWN");
+}
+
+TEST_F(Interstitials, WhatTheCallbackOfARefusedSecondAsksForKeepsTheGlobalCooldown)
+{
+    // With one unit, the second finds nothing loaded yet.
+    StartAds(R"("ads": { "interstitial": { "startDelay": 0, "startDelayFirst": 0,
+            "enableDoubleIntSystem": true, "locations": [
+                { "location": "here", "canShow": true, "probability": 2 },
+                { "location": "interstitial_arcade_idle", "canShow": true }] } },
+        "adsMediatorMAX": { "waterfallData": { "androidPlatform": { "interstitial": [
+            { "adUnit": "a", "enabled": true }] } } })");
+    std::optional<std::string> nestedCause;
+    Vexmoor::ShowInterstitialAd(
+        "here", [&] { nestedCause = AskForInterstitial("interstitial_arcade_idle"); });
+    ASSERT_TRUE(CloseInterstitial());
+    EXPECT_EQ(nestedCause, "GLOBAL_COOLDOWN");
+    EXPECT_FALSE(IsAdOnScreen(AdKind::INTERSTITIAL));
+}
+
 TEST_F(Interstitials, AdaptivePacingWalksTheThresholdsAndRefusesWithoutAny)
 {
     StartAds(Settings(R"(, "impressionsThreshold": [0.5, 1, 1.5])",

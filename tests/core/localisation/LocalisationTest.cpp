@@ -1,6 +1,8 @@
 #include "core/facade/Vexmoor.h"
 #include "core/localisation/TextManager.h"
+#include "engine/scene/Registration.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -11,6 +13,14 @@ using testing::HasSubstr;
 namespace {
 
 constexpr std::string_view MISSING = "-KEY NOT FOUND-";
+
+/// A text that is none of the engine's.
+class Caption : public Component {
+public:
+    std::string text;
+
+    COMPONENT(Caption, Component, text);
+};
 
 class Localisation : public EngineTest {
 protected:
@@ -85,6 +95,27 @@ TEST_F(Localisation, ATextThatItsArgumentsDoNotFitIsGivenUnfilled)
     EXPECT_EQ(Vexmoor::GetLocalisedText("Sum", { 1, "deux" }), "1 et deux");
     EXPECT_EQ(Vexmoor::GetLocalisedText("Sum", { 1 }), "{0} et {1}");
     EXPECT_EQ(m_log.TakeErrors("Sum"), 1);
+}
+
+TEST_F(Localisation, ALabelFillsTheTextOfItsObjectWhateverItsKind)
+{
+    m_texts.SetCurrentLanguage("en");
+    Zuvadiri::InitialiseLocalisationZuvadiri(&m_texts);
+    for (const std::string_view kind : { "Text", "WorldText", "Caption" }) {
+        SCOPED_TRACE(kind);
+        WriteAsset(fmt::format("Prefabs/{}.json", kind),
+            fmt::format(R"({{ "components": {{ "{}": {{}},
+                "UITextLookup": {{ "stringKey": "ForceUpgrade.Button" }} }} }})",
+                kind));
+        const Ref<SceneObject> label = Template<>(fmt::format("Prefabs/{}", kind)).Instantiate();
+        const Ref<Text> text = label->GetComponent<Text>();
+        EXPECT_EQ(text ? text->GetText() : label->GetComponent<Caption>()->text, "Update");
+        label->DestroyImmediately();
+    }
+    WriteAsset("Prefabs/Bare.json",
+        R"({ "components": { "UITextLookup": { "stringKey": "ForceUpgrade.Button" } } })");
+    EXPECT_THAT([] { Template<>("Prefabs/Bare").Instantiate(); },
+        testing::ThrowsMessage<ContentError>(HasSubstr("it needs a text on its own object")));
 }
 
 TEST_F(Localisation, AnAuthoredKeyThatEnglishLacksIsAnErrorOfContent)

@@ -1,4 +1,4 @@
-#include "ads/providers/AdsProviderWaterfall.h"
+#include "ads/providers/AdsProviderWaterfallBase.h"
 
 #include "ads/shared/AdsContext.h"
 #include "core/json/JsonSerializer.h"
@@ -10,22 +10,6 @@ using namespace VXCore;
 namespace VXAds {
 namespace {
 
-std::string_view GetWaterfallTypeNameForDebugLogs(AdFormat format)
-{
-    switch (format) {
-    case AdFormat::INTERSTITIAL:
-        return "Interstitial";
-    case AdFormat::REWARD:
-        return "Reward";
-    case AdFormat::BANNER:
-    case AdFormat::MREC:
-        return "Banner";
-    case AdFormat::NATIVE:
-        break;
-    }
-    return "Native";
-}
-
 /// So that it is written as an object, and not as an escaped text.
 JsonValue Nested(const std::string& json)
 {
@@ -36,28 +20,31 @@ JsonValue Nested(const std::string& json)
 
 } // namespace
 
-std::string AdsProviderWaterfall::Bid::GetRevenueText() const
+std::string AdsProviderWaterfallBase::Bid::GetRevenueText() const
 {
     return revenue ? ToText(*revenue) : "";
 }
 
-void AdsProviderWaterfall::AddProviderToTheWaterfall(Ref<AdsProviderBase> provider)
+void AdsProviderWaterfallBase::AddProviderToTheWaterfall(Ref<AdsProviderBase> provider)
 {
     if (provider && !IsProviderInTheWaterfall(provider->GetProviderName())) {
         m_listOfProviders.push_back(provider);
     }
 }
 
-bool AdsProviderWaterfall::IsProviderInTheWaterfall(std::string_view name) const
+bool AdsProviderWaterfallBase::IsProviderInTheWaterfall(std::string_view name) const
 {
     return std::ranges::any_of(m_listOfProviders,
         [name](Ref<AdsProviderBase> provider) { return provider->GetProviderName() == name; });
 }
 
-Ref<AdsProviderBase> AdsProviderWaterfall::GetWinningProviderToUse() const
+Ref<AdsProviderBase> AdsProviderWaterfallBase::GetWinningProviderToUse() const
 {
+    if (m_listOfProviders.empty()) {
+        return nullptr;
+    }
     if (m_listOfProviders.size() == 1) {
-        SetCompetitorData(m_listOfProviders.front(), {});
+        TellWinner(m_listOfProviders.front(), {});
         return m_listOfProviders.front();
     }
     const Bid winner = FindBestBid(nullptr);
@@ -65,18 +52,19 @@ Ref<AdsProviderBase> AdsProviderWaterfall::GetWinningProviderToUse() const
         return nullptr;
     }
     const Bid runnerUp = FindBestBid(winner.provider);
-    LogAds("{0} waterfall system Winner ( {1} bid: {2} ) Runner up ( {3} bid: {4} )",
-        GetWaterfallTypeNameForDebugLogs(m_format), winner.GetName(), winner.GetRevenueText(),
-        runnerUp.GetName(), runnerUp.GetRevenueText());
-    SetCompetitorData(winner.provider, runnerUp);
+    LogAds("{0} waterfall system{1}{2}", GetWaterfallTypeNameForDebugLogs(),
+        FormatText(" Winner ( {0} bid: {1} )", winner.GetName(), winner.GetRevenueText()),
+        FormatText(" Runner up ( {0} bid: {1} )", runnerUp.GetName(), runnerUp.GetRevenueText()));
+    TellWinner(winner.provider, runnerUp);
     return winner.provider;
 }
 
-AdsProviderWaterfall::Bid AdsProviderWaterfall::FindBestBid(Ref<AdsProviderBase> excluded) const
+AdsProviderWaterfallBase::Bid AdsProviderWaterfallBase::FindBestBid(
+    Ref<AdsProviderBase> excluded) const
 {
     Bid best;
     for (const Ref<AdsProviderBase>& provider : m_listOfProviders) {
-        const auto ad = provider->GetCoreImpressionData(m_format);
+        const auto ad = GetCoreImpressionData(*provider);
         // An absent revenue compares below every present one.
         if (provider != excluded && ad && ad->revenue > best.revenue) {
             best = { provider, ad->revenue };
@@ -85,27 +73,38 @@ AdsProviderWaterfall::Bid AdsProviderWaterfall::FindBestBid(Ref<AdsProviderBase>
     return best;
 }
 
-void AdsProviderWaterfall::SetCompetitorData(Ref<AdsProviderBase> winner, const Bid& runnerUp) const
+void AdsProviderWaterfallBase::TellWinner(Ref<AdsProviderBase> winner, const Bid& runnerUp) const
 {
-    winner->SetCompetitorData(
-        m_format, { runnerUp.revenue, runnerUp.GetName(), GetAllCompetitorsJson() });
+    SetCompetitorData(
+        GetCompetitorData(runnerUp.revenue, runnerUp.GetName(), GetAllCompetitorsJson()), *winner);
 }
 
-std::string AdsProviderWaterfall::GetAllCompetitorsJson() const
+CoreCompetitorImpressionData AdsProviderWaterfallBase::GetCompetitorData(
+    std::optional<double> competitorBestBid, std::string competitorName,
+    std::string allCompetitorsJson)
+{
+    return { competitorBestBid, std::move(competitorName), std::move(allCompetitorsJson) };
+}
+
+int64_t AdsProviderWaterfallBase::GetMediatorJsonMaxCount()
+{
+    return VXAds::GetMediatorJsonMaxCount();
+}
+
+std::string AdsProviderWaterfallBase::GetAllCompetitorsJson() const
 {
     const int64_t limit = GetMediatorJsonMaxCount();
     Hashtable table;
     int counter = 1;
     int64_t total = 0;
     for (const Ref<AdsProviderBase>& provider : m_listOfProviders) {
-        const auto ad =
-            provider->GetCoreImpressionData(m_format).value_or(CoreMediatorImpressionData {});
+        const auto ad = GetCoreImpressionData(*provider).value_or(CoreMediatorImpressionData {});
         const std::string name =
             ad.mediatorName.empty() ? fmt::format("mediator{}", counter++) : ad.mediatorName;
         total += std::ssize(ad.jsonRepresentation);
         if (total > limit) {
-            table[name + ToText(counter)] = Hashtable { { "Error",
-                fmt::format("Json Size Too Big, Size: {} For {}", total, name) } };
+            table[name + ToText(counter)] = Nested(
+                "{\"Error\": \"Json Size Too Big, Size: " + ToText(total) + " For " + name + "\"}");
         } else if (!ad.jsonRepresentation.empty()) {
             table[name] = Nested(ad.jsonRepresentation);
             ++counter;
