@@ -7,7 +7,7 @@ namespace VXCore::IDFA {
 
 void VXIDFAManager::Initialise(Ref<CoreUIInterface>, Ref<DeviceSettingsManager>, Ref<EventsQueue>)
 {
-    CoreEvents::OnIDFACompleted.Send();
+    CoreEvents::SendOnIDFACompleted();
 }
 
 bool VXIDFAManager::IsIDFAAnswered() const

@@ -62,10 +62,10 @@ void Tell(const Service& service, Method method, Arguments... arguments)
     }
 }
 
-template <class... Arguments>
-void Announce(const Event<Arguments...>& event, Arguments... arguments)
+template <class Send>
+void Announce(Send send)
 {
-    Log::Guard("a listener to the pause or the quit", [&] { event.Send(arguments...); });
+    Log::Guard("a listener to the pause or the quit", send);
 }
 
 template <class T>
@@ -399,7 +399,7 @@ void Bootstrap::InitSceneExecutionOrder()
 void Bootstrap::ApplicationPause(bool pause)
 {
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::AppSuspendHasBegun, pause);
-    Announce(CoreEvents::highPriorityOnApplicationPause, pause);
+    Announce([pause] { CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause); });
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPause, pause);
     Tell(m_progressManager, &VXGameCore::ProgressManager::DoOnApplicationPause, pause);
     Tell(m_attributionManager, &VXAttribution::AttributionManager::DoOnApplicationPause, pause);
@@ -414,20 +414,20 @@ void Bootstrap::ApplicationPause(bool pause)
     Tell(m_facebookManager, &Facebook::FacebookManager::DoOnApplicationPause, pause);
     Tell(m_firebaseManager, &VXFirebase::FirebaseManager::DoOnApplicationPause, pause);
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPauseCompleted, pause);
-    Announce(CoreEvents::lowPriorityOnApplicationPause, pause);
+    Announce([pause] { CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause); });
 }
 
 void Bootstrap::OnApplicationQuit()
 {
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::AppSuspendHasBegun, true);
     Tell(m_ntpServerTimeManager, &NTPServerTimeManager::DoOnApplicationQuit);
-    Announce(CoreEvents::highPriorityOnApplicationQuit);
+    Announce(&CoreEvents::SendHighPriorityOnApplicationQuitEvent);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationQuit);
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::DoOnApplicationQuit);
     Tell(m_coreRequestsHandler, &CoreRequestsHandler::DoOnApplicationQuit);
     Tell(m_serverManager, &ServerManager::DoOnApplicationQuit);
     Tell(m_bank, &VXGameCore::BaseBank::Dispose);
-    Announce(CoreEvents::lowPriorityOnApplicationQuit);
+    Announce(&CoreEvents::SendLowPriorityOnApplicationQuitEvent);
 }
 
 } // namespace VXCore

@@ -18,6 +18,23 @@ public:
     static inline ItemEvent ItemUnlocked;
     static inline ItemEvent ItemSkipped;
 
+    static void SendItemEquippedEvent(const std::string& itemId, const std::string& inventoryId)
+    {
+        ItemEquipped.Send(itemId, inventoryId);
+    }
+    static void SendItemUnEquippedEvent(const std::string& itemId, const std::string& inventoryId)
+    {
+        ItemUnEquipped.Send(itemId, inventoryId);
+    }
+    static void SendItemUnlockedEvent(const std::string& itemId, const std::string& inventoryId)
+    {
+        ItemUnlocked.Send(itemId, inventoryId);
+    }
+    static void SendItemSkippedEvent(const std::string& itemId, const std::string& inventoryId)
+    {
+        ItemSkipped.Send(itemId, inventoryId);
+    }
+
     /// Loads the saved lists. The default items are granted on the first run, and equipped whenever
     /// nothing else is.
     void ConfigureSystem(const Ids& defaultItems, const std::string& inventoryID);

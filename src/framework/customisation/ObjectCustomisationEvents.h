@@ -14,6 +14,18 @@ struct ObjectCustomisationEvents {
     /// On false, whoever pushed the screen pops it.
     static inline Event<bool /*shown*/> ObjectCustomisationScreenShown;
     static inline Event<> ObjectCustomisationButtonPressed;
+
+    static void SendItemPurchased(const CosmeticItem& itemData) { ItemPurchased.Send(itemData); }
+    static void SendItemEquipped(const CosmeticItem& itemData) { ItemEquipped.Send(itemData); }
+    static void SendCategorySelected(const CosmeticCategory& categoryData)
+    {
+        CategorySelected.Send(categoryData);
+    }
+    static void SendObjectCustomisationScreenShown(bool shown)
+    {
+        ObjectCustomisationScreenShown.Send(shown);
+    }
+    static void SendObjectCustomisationButtonPressed() { ObjectCustomisationButtonPressed.Send(); }
 };
 
 } // namespace VXGameplay

@@ -145,10 +145,10 @@ TEST_F(Device, MustBeOnlineOnlyAfterEnoughGamesAndSessions)
 TEST_F(Device, IsNotMeasuredUnlessTheSettingsAsk)
 {
     BootWithSettings("{}");
-    GameCoreEvents::GameStageStarted.Send();
+    GameCoreEvents::SendGameStageStartedEvent();
     LeaveAndReturn();
     StepSeconds(1);
-    GameCoreEvents::GameStageCompleted.Send();
+    GameCoreEvents::SendGameStageCompletedEvent();
     EXPECT_FALSE(m_log.Saw("[LowEndDeviceTests]"));
 }
 
@@ -161,14 +161,14 @@ TEST_F(Device, IsMeasuredAtEachPauseAndOverEachStage)
     EXPECT_NEAR(Stats().GetDownloadSpeed() * (Time::PreciseReal() - start), 128'000, 1);
     EXPECT_GT(Stats().GetAvailableDiskSpaceInMB(), 0);
 
-    GameCoreEvents::GameStageStarted.Send();
+    GameCoreEvents::SendGameStageStartedEvent();
     Step(5);
-    GameCoreEvents::GameStageStarted.Send();
+    GameCoreEvents::SendGameStageStartedEvent();
     Engine::Get().RunFrame(1.0 / 20);
     Engine::Get().RunFrame(1.0 / 40);
-    GameCoreEvents::GameStageFailed.Send();
+    GameCoreEvents::SendGameStageFailedEvent();
     Step(5);
-    GameCoreEvents::GameStageCompleted.Send();
+    GameCoreEvents::SendGameStageCompletedEvent();
     EXPECT_NEAR(Stats().GetAverageFPSPerStage(), 30, 0.01f);
     EXPECT_TRUE(m_log.Saw("Frame count : 2,"));
 }
