@@ -15,6 +15,8 @@ namespace VXCore {
 namespace {
 
 constexpr float QUEUE_REFRESH_TIME = 0.5f;
+/// Of the wall clock, for the answers to what the last pause sent.
+constexpr float QUIT_ANSWER_WAIT_SECONDS = 2;
 
 bool HasInternetConnection()
 {
@@ -85,8 +87,13 @@ void CoreRequestsHandler::DoOnApplicationPause(bool pause)
 void CoreRequestsHandler::DoOnApplicationQuit()
 {
     Debugger::Log("DoOnApplicationQuit", SharedSystems::CORE);
-    // A window runs on without focus, so the last pause may be long ago: what has got through since
-    // must not be sent again, and what has been queued since must not be lost.
+    // The last pause comes in the same frame and has just sent what was queued. Unless their
+    // answers are in, all of that would be kept and the next run would send it a second time: only
+    // what is not known to have got through is kept. A window also runs on without focus, so the
+    // last pause may be long ago, and what has been queued since must not be lost.
+    if (!m_requestsInFlight.empty()) {
+        platform::Get().Http().AwaitAnswers(QUIT_ANSWER_WAIT_SECONDS);
+    }
     CacheRequests();
 }
 

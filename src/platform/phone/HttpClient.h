@@ -57,7 +57,7 @@ public:
     HttpResponse response;
 };
 
-/// Web requests. They run side by side and never hold up a frame or the quit.
+/// Web requests. They run side by side and never hold up a frame, nor the quit unless asked to.
 class HttpClient {
 public:
     using Done = std::function<void(const HttpResponse& response)>;
@@ -65,6 +65,10 @@ public:
     virtual ~HttpClient() = default;
 
     virtual std::shared_ptr<HttpTransfer> Send(HttpRequest request, Done done = {}) = 0;
+    /// For the quit, after which no frame comes to call back: waits up to `seconds` of the wall
+    /// clock for the transfers under way, and before returning calls back each that has ended.
+    /// Those still under way then are never called back.
+    virtual void AwaitAnswers(float seconds) = 0;
 };
 
 inline float HttpTransfer::GetProgress() const

@@ -4,7 +4,11 @@
 #include "platform/services/Address.h"
 #include "platform/services/ServiceSettings.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -66,8 +70,25 @@ std::shared_ptr<HttpTransfer> LocalHttp::Send(HttpRequest request, Done done)
     return transfer;
 }
 
+void LocalHttp::AwaitAnswers(float seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(seconds));
+    Update();
+    while (!m_outside.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Update();
+    }
+    // A callback may send again, which waits for a frame that does not come.
+    for (const std::shared_ptr<Answered>& answered : std::exchange(m_undelivered, {})) {
+        answered->Deliver();
+    }
+}
+
 void LocalHttp::Update()
 {
+    std::erase_if(m_undelivered, [](const auto& answered) { return answered->isDelivered; });
     for (Outside& outside : std::exchange(m_outside, {})) {
         HttpJob& job = *outside.job;
         outside.transfer->receivedBytes = job.receivedBytes;
@@ -85,14 +106,22 @@ void LocalHttp::Update()
 
 void LocalHttp::Answer(std::shared_ptr<HttpTransfer> transfer, HttpResponse response, Done done)
 {
-    m_mailbox.Post([transfer = std::move(transfer), response = std::move(response),
-                       done = std::move(done)]() mutable {
-        transfer->response =
-            transfer->isAborted ? HttpResponse { .error = "Request aborted" } : std::move(response);
-        transfer->receivedBytes = transfer->response.body.size();
-        transfer->isDone = true;
-        CallIfSet(done, transfer->response);
-    });
+    auto answered = std::make_shared<Answered>(
+        Answered { std::move(transfer), std::move(response), std::move(done) });
+    m_undelivered.push_back(answered);
+    m_mailbox.Post([answered = std::move(answered)] { answered->Deliver(); });
+}
+
+void LocalHttp::Answered::Deliver()
+{
+    if (std::exchange(isDelivered, true)) {
+        return;
+    }
+    transfer->response =
+        transfer->isAborted ? HttpResponse { .error = "Request aborted" } : std::move(response);
+    transfer->receivedBytes = transfer->response.body.size();
+    transfer->isDone = true;
+    Log::Guard("a platform callback", [this] { CallIfSet(done, transfer->response); });
 }
 
 } // namespace platform
