@@ -153,6 +153,7 @@ void Bootstrap::InitCore()
     InitCoreUI();
     InitInput();
     InitNetworkManager();
+    InitIDFAManager();
 
     const auto main = std::ranges::find_if(m_serverInterfaces, &ServerInterface::IsMainServer);
     m_mainServer = main == m_serverInterfaces.end() ? nullptr : *main;
@@ -166,13 +167,14 @@ void Bootstrap::InitCore()
         .coreUI = m_coreUI.get(),
         .inputController = m_inputController,
         .networkSettingsManager = m_networkSettingsManager.get(),
+        .idfaManager = m_idfaManager.get(),
         .server = m_mainServer,
     });
     m_deviceSettingsManager->SendLocationRequest();
-    InitIDFA();
+    m_idfaManager->SetExistingTrackingEnabled();
 }
 
-void Bootstrap::InitIDFA()
+void Bootstrap::InitIDFAManager()
 {
     m_idfaManager = std::make_unique<IDFA::VXIDFAManager>();
     m_idfaManager->Initialise(m_coreUIInterface, m_deviceSettingsManager, m_eventsQueue.get());

@@ -115,7 +115,7 @@ private:
     void InitCoreUI();
     void InitInput();
     void InitNetworkManager();
-    void InitIDFA();
+    void InitIDFAManager();
     void InitFirebase();
     void InitServerSystems();
     void InitGameCore();
