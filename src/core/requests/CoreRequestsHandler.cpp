@@ -91,8 +91,12 @@ void CoreRequestsHandler::DoOnApplicationQuit()
     // answers are in, all of that would be kept and the next run would send it a second time: only
     // what is not known to have got through is kept. A window also runs on without focus, so the
     // last pause may be long ago, and what has been queued since must not be lost.
-    if (!m_requestsInFlight.empty()) {
-        platform::Get().Http().AwaitAnswers(QUIT_ANSWER_WAIT_SECONDS);
+    std::vector<std::shared_ptr<platform::HttpTransfer>> transfers;
+    for (const auto& [number, inFlight] : m_requestsInFlight) {
+        transfers.push_back(inFlight.transfer);
+    }
+    if (!transfers.empty()) {
+        platform::Get().Http().AwaitAnswers(transfers, QUIT_ANSWER_WAIT_SECONDS);
     }
     CacheRequests();
 }
@@ -131,16 +135,21 @@ void CoreRequestsHandler::SendRequestToServer(CoreRequest request)
         SharedSystems::HTTP_REQUEST);
 
     const int number = m_sentCount++;
-    platform::Get().Http().Send(
-        MakeTransfer(request), Bind(this, [this, number](const platform::HttpResponse& response) {
+    platform::HttpRequest transfer = MakeTransfer(request);
+    m_requestsInFlight[number].request = std::move(request);
+    std::shared_ptr<platform::HttpTransfer> handle = platform::Get().Http().Send(
+        std::move(transfer), Bind(this, [this, number](const platform::HttpResponse& response) {
             OnAnswer(number, response);
         }));
-    m_requestsInFlight[number] = std::move(request);
+    if (const auto inFlight = m_requestsInFlight.find(number);
+        inFlight != m_requestsInFlight.end()) {
+        inFlight->second.transfer = std::move(handle);
+    }
 }
 
 void CoreRequestsHandler::OnAnswer(int number, const platform::HttpResponse& response)
 {
-    const CoreRequest request = std::move(m_requestsInFlight.extract(number).mapped());
+    const CoreRequest request = std::move(m_requestsInFlight.extract(number).mapped().request);
     const std::string address = request.GetSendAddress();
     if (response.result == platform::HttpResult::SUCCESS) {
         CallIfSet(request.successCallback, response.body);
@@ -162,8 +171,8 @@ void CoreRequestsHandler::OnAnswer(int number, const platform::HttpResponse& res
 void CoreRequestsHandler::CacheRequests() const
 {
     std::vector<CoreRequest> requests = m_requestsPending;
-    for (const auto& [number, request] : m_requestsInFlight) {
-        requests.push_back(request);
+    for (const auto& [number, inFlight] : m_requestsInFlight) {
+        requests.push_back(inFlight.request);
     }
     requests.insert(requests.end(), m_coreRequestsQueue.begin(), m_coreRequestsQueue.end());
     std::erase_if(

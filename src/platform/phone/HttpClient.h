@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,9 +67,10 @@ public:
 
     virtual std::shared_ptr<HttpTransfer> Send(HttpRequest request, Done done = {}) = 0;
     /// For the quit, after which no frame comes to call back: waits up to `seconds` of the wall
-    /// clock for the transfers under way, and before returning calls back each that has ended.
-    /// Those still under way then are never called back.
-    virtual void AwaitAnswers(float seconds) = 0;
+    /// clock for those of `transfers` that are under way, and before returning calls back each of
+    /// them that has ended. Other transfers are left to the frames, as ever.
+    virtual void AwaitAnswers(
+        std::span<const std::shared_ptr<HttpTransfer>> transfers, float seconds) = 0;
 };
 
 inline float HttpTransfer::GetProgress() const

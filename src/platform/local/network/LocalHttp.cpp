@@ -70,18 +70,32 @@ std::shared_ptr<HttpTransfer> LocalHttp::Send(HttpRequest request, Done done)
     return transfer;
 }
 
-void LocalHttp::AwaitAnswers(float seconds)
+void LocalHttp::AwaitAnswers(
+    std::span<const std::shared_ptr<HttpTransfer>> transfers, float seconds)
 {
+    const auto isAwaited = [&](const std::shared_ptr<HttpTransfer>& transfer) {
+        return std::ranges::find(transfers, transfer) != transfers.end();
+    };
+    const auto isUnderWay = [&] {
+        return std::ranges::any_of(
+            m_outside, [&](const Outside& outside) { return isAwaited(outside.transfer); });
+    };
     const auto deadline = std::chrono::steady_clock::now()
         + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<float>(seconds));
     Update();
-    while (!m_outside.empty() && std::chrono::steady_clock::now() < deadline) {
+    while (isUnderWay() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Update();
     }
-    // A callback may send again, which waits for a frame that does not come.
-    for (const std::shared_ptr<Answered>& answered : std::exchange(m_undelivered, {})) {
+    // Taken out first, since a callback may send again.
+    std::vector<std::shared_ptr<Answered>> answers;
+    for (const std::shared_ptr<Answered>& answered : m_undelivered) {
+        if (isAwaited(answered->transfer)) {
+            answers.push_back(answered);
+        }
+    }
+    for (const std::shared_ptr<Answered>& answered : answers) {
         answered->Deliver();
     }
 }

@@ -22,7 +22,8 @@ public:
     ~LocalHttp() override;
 
     std::shared_ptr<HttpTransfer> Send(HttpRequest request, Done done = {}) override;
-    void AwaitAnswers(float seconds) override;
+    void AwaitAnswers(
+        std::span<const std::shared_ptr<HttpTransfer>> transfers, float seconds) override;
 
     void Update();
     /// Whether an answer from outside the process is awaited.
