@@ -38,6 +38,26 @@ std::string_view NameOfType(const Json& value)
     return "null";
 }
 
+/// The full name of a plain value's type.
+std::string_view FullNameOfType(const Json& value)
+{
+    switch (value.GetKind()) {
+    case Json::Kind::BOOL:
+        return FULL_TYPE_NAME<bool>;
+    case Json::Kind::INTEGER:
+        return IsLong(value) ? FULL_TYPE_NAME<int64_t> : FULL_TYPE_NAME<int>;
+    case Json::Kind::REAL:
+        return FULL_TYPE_NAME<float>;
+    case Json::Kind::TEXT:
+        return FULL_TYPE_NAME<std::string>;
+    case Json::Kind::ARRAY:
+    case Json::Kind::OBJECT:
+    case Json::Kind::NULL_VALUE:
+        break;
+    }
+    return NameOfType(value);
+}
+
 /// Says so when a value becomes a `Number` by a road that may change it.
 template <class Number>
 void ReportCast(const Json& value, std::string_view key)
@@ -45,8 +65,9 @@ void ReportCast(const Json& value, std::string_view key)
     const std::string_view from = NameOfType(value);
     const std::string_view to = PLAIN_TYPE_NAME<Number>;
     if (value.IsText()) {
-        Debugger::Error(fmt::format(
-            "Types do not match. Casting from a string to a {} for server object {}", to, key));
+        Debugger::Error(
+            fmt::format("Types do not match. Casting from a string to a {} for server object {}",
+                FULL_TYPE_NAME<Number>, key));
     } else if (value.IsNumber() && from != to && from != PLAIN_TYPE_NAME<int>) {
         Debugger::Warning(
             fmt::format("Potential loss of precision. Casting from {} to {} for server object {}",
@@ -117,7 +138,7 @@ bool TryToCast(std::string& field, const Json& value, std::string_view key)
     } else if (value.IsNumber()) {
         Debugger::Error(
             fmt::format("Types do not match. Casting to a string from a {} for server object {}",
-                NameOfType(value), key));
+                FullNameOfType(value), key));
         field = value.IsInteger() ? ToText(value.AsLong())
                                   : ToText(static_cast<float>(value.AsDouble()));
     }
