@@ -46,6 +46,8 @@ TEST_F(Device, AsksForTheCountryUntilOneIsSaved)
             LoopbackServer server;
             server.On("/get_country", { .body = answer });
             server.On("/get_analytics_parameter", { .body = R"({ "parameters": [] })" });
+            // The uploads, whose answers the quit awaits, while the server is still there.
+            server.On("/", { .body = "{}" });
             WriteServices(
                 fmt::format(R"({{ "server": "{}", "country": "SE", "countryPassPhrase": "a@b" }})",
                     server.Url()));
@@ -66,6 +68,8 @@ TEST_F(Device, AsksForTheCountryUntilOneIsSaved)
             EXPECT_EQ(passwords, std::vector<std::string>(asks ? 1 : 0, "YUBi"));
             EXPECT_EQ(announced, asks && region == "FR" ? "fr" : "");
             EXPECT_EQ(Zuvadiri::Core()->DeviceGetRegion(), region);
+            Quit();
+            m_app.reset();
         });
     };
     run(R"({"country":7})", true, "SE");
