@@ -120,7 +120,7 @@ void Bootstrap::InitBeforeSplash()
 {
     InitNTPTime();
     InitHuq();
-    Debugger::Init<SharedSystems::Systems>();
+    InitDebugger();
     InitCore();
     InitFirebase();
     InitServerSystems();
@@ -128,6 +128,11 @@ void Bootstrap::InitBeforeSplash()
     InitAnalytics();
     InitSplash();
     InitLocalisation();
+}
+
+void Bootstrap::InitDebugger()
+{
+    Debugger::Init<SharedSystems::Systems>();
 }
 
 void Bootstrap::InitNTPTime()
@@ -146,7 +151,7 @@ void Bootstrap::InitHuq()
 void Bootstrap::InitCore()
 {
     InitCoreRequests();
-    m_eventsQueue = std::make_unique<EventsQueue>();
+    InitEventsQueue();
     InitSaveData();
     InitAppDelegateLoudspeaker();
     InitDeviceSettingsManager();
@@ -178,6 +183,12 @@ void Bootstrap::InitIDFAManager()
 {
     m_idfaManager = std::make_unique<IDFA::VXIDFAManager>();
     m_idfaManager->Initialise(m_coreUIInterface, m_deviceSettingsManager, m_eventsQueue.get());
+}
+
+void Bootstrap::InitEventsQueue()
+{
+    // It listens for the splash from now on.
+    m_eventsQueue = std::make_unique<EventsQueue>();
 }
 
 void Bootstrap::InitCoreRequests()

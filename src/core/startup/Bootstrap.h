@@ -107,8 +107,10 @@ private:
     void InitBeforeSplash();
     void InitNTPTime();
     void InitHuq();
+    void InitDebugger();
     void InitCore();
     void InitCoreRequests();
+    void InitEventsQueue();
     void InitSaveData();
     void InitAppDelegateLoudspeaker();
     void InitDeviceSettingsManager();

@@ -340,7 +340,7 @@ void UseStatsManager::HandleAdStartedEvent(const std::string& /*providerBaseName
 
 void UseStatsManager::HandleAdCompletedEvent(VXAds::AdType adType)
 {
-    OnAdDisplayedDurationEvent.Send(m_clock.FinishAd(adType, AnalyticsSessionId()));
+    SendAdDisplayedDurationEvent(m_clock.FinishAd(adType, AnalyticsSessionId()));
 }
 
 void UseStatsManager::HandleAdRevenuePaid(const VXAds::CoreMediatorImpressionData& impressionData)

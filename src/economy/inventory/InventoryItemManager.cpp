@@ -21,9 +21,8 @@ void InventoryItemManager::Initialise(
         catalogue.Read<InventoryCategory>({ "inventory_category", "inventory_item_category" });
     m_itemRarities = catalogue.Read<ItemRarity>({ "item_rarity" });
 
-    MarketEvents::InventoryFetched.Send();
-    Debugger::Log("Event InventoryItemsFetched sent", SharedSystems::MARKET);
-    MarketEvents::InventoryItemsFetched.Send();
+    MarketEvents::SendInventoryFetchedEvent();
+    MarketEvents::SendInventoryItemsFetchedEvent();
 }
 
 Document<Inventory> InventoryItemManager::GetInventoryObjectFromCache()
