@@ -130,8 +130,8 @@ void CoreRequestsHandler::SendRequestToServer(CoreRequest request)
     }
     Debugger::Log(
         WithoutAuthTokens(FormatText("SendRequestToServer() coreRequest.method : {0} , "
-                                     "request.method: {0}, URI: {1}, coreRequest.postData: {2}",
-            request.method, request.GetSendAddress(), request.postData)),
+                                     "request.method: {1}, URI: {2}, coreRequest.postData: {3}",
+            request.method, request.method, request.GetSendAddress(), request.postData)),
         SharedSystems::HTTP_REQUEST);
 
     const int number = m_sentCount++;
@@ -161,10 +161,11 @@ void CoreRequestsHandler::OnAnswer(int number, const platform::HttpResponse& res
                            "{1}\nmessage: {2}\nuri: {3}\npostData: {4}",
                     response.error, response.status, response.body, address, request.postData)));
     }
-    Debugger::Log(WithoutAuthTokens(
-                      FormatText("SendRequestToServer() Response Code : {0} coreRequest.method : "
-                                 "{1}, request.method: {1}, URI: {2}, request.response.Text: {3}",
-                          response.status, request.method, address, response.body)),
+    Debugger::Log(
+        WithoutAuthTokens(
+            FormatText("SendRequestToServer() Response Code : {0} coreRequest.method : "
+                       "{1}, request.method: {2}, URI: {3}, request.response.Text: {4}",
+                response.status, request.method, EnumName(request.method), address, response.body)),
         SharedSystems::HTTP_RESPONSE);
 }
 

@@ -15,6 +15,11 @@ void InventoryItemManager::Initialise(
     Ref<MutationHistoryManager> mutationHistoryManager, const Catalogue& catalogue)
 {
     m_mutationHistoryManager = mutationHistoryManager;
+    GetInventoryAndInventoryItems(catalogue);
+}
+
+void InventoryItemManager::GetInventoryAndInventoryItems(const Catalogue& catalogue)
+{
     m_inventoryItems = catalogue.Read<Item>({ "inventory_item" });
     m_inventoryGroups = catalogue.Read<InventoryGroup>({ "inventory_group" });
     m_inventoryCategories =

@@ -11,12 +11,12 @@ class ItemInventory {
 public:
     using Ids = std::vector<std::string>;
     /// The item's id, then the inventory's.
-    using ItemEvent = Event<const std::string&, const std::string&>;
+    using StringDelegate = Event<const std::string&, const std::string&>;
 
-    static inline ItemEvent ItemEquipped;
-    static inline ItemEvent ItemUnEquipped;
-    static inline ItemEvent ItemUnlocked;
-    static inline ItemEvent ItemSkipped;
+    static inline StringDelegate ItemEquipped;
+    static inline StringDelegate ItemUnEquipped;
+    static inline StringDelegate ItemUnlocked;
+    static inline StringDelegate ItemSkipped;
 
     static void SendItemEquippedEvent(const std::string& itemId, const std::string& inventoryId)
     {

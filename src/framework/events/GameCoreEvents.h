@@ -11,6 +11,9 @@ class IProgressRewardable;
 
 /// The events of the game's flow and of its money. The default currency's id is "".
 struct GameCoreEvents {
+    using BasicDelegate = Event<>;
+    using BoolDelegate = Event<bool>;
+
     // From the progress manager. Listeners already see the advanced stage and level.
     static inline Event<> GameStageStarted;
     static inline Event<> GameStageCompleted;
