@@ -17,17 +17,24 @@ bool IsLong(const Json& value)
     return value.IsInteger() && !std::in_range<int>(value.AsLong());
 }
 
-std::string_view NameOfType(const Json& value)
+template <class T>
+constexpr std::string_view NameOf(bool isFull)
+{
+    return isFull ? FULL_TYPE_NAME<T> : PLAIN_TYPE_NAME<T>;
+}
+
+/// What the log calls the value's type, or, for a plain value, its full name.
+std::string_view NameOfType(const Json& value, bool isFull = false)
 {
     switch (value.GetKind()) {
     case Json::Kind::BOOL:
-        return PLAIN_TYPE_NAME<bool>;
+        return NameOf<bool>(isFull);
     case Json::Kind::INTEGER:
-        return IsLong(value) ? PLAIN_TYPE_NAME<int64_t> : PLAIN_TYPE_NAME<int>;
+        return IsLong(value) ? NameOf<int64_t>(isFull) : NameOf<int>(isFull);
     case Json::Kind::REAL:
-        return PLAIN_TYPE_NAME<float>;
+        return NameOf<float>(isFull);
     case Json::Kind::TEXT:
-        return PLAIN_TYPE_NAME<std::string>;
+        return NameOf<std::string>(isFull);
     case Json::Kind::ARRAY:
         return "ArrayList";
     case Json::Kind::OBJECT:
@@ -36,26 +43,6 @@ std::string_view NameOfType(const Json& value)
         break;
     }
     return "null";
-}
-
-/// The full name of a plain value's type.
-std::string_view FullNameOfType(const Json& value)
-{
-    switch (value.GetKind()) {
-    case Json::Kind::BOOL:
-        return FULL_TYPE_NAME<bool>;
-    case Json::Kind::INTEGER:
-        return IsLong(value) ? FULL_TYPE_NAME<int64_t> : FULL_TYPE_NAME<int>;
-    case Json::Kind::REAL:
-        return FULL_TYPE_NAME<float>;
-    case Json::Kind::TEXT:
-        return FULL_TYPE_NAME<std::string>;
-    case Json::Kind::ARRAY:
-    case Json::Kind::OBJECT:
-    case Json::Kind::NULL_VALUE:
-        break;
-    }
-    return NameOfType(value);
 }
 
 /// Says so when a value becomes a `Number` by a road that may change it.
@@ -138,7 +125,7 @@ bool TryToCast(std::string& field, const Json& value, std::string_view key)
     } else if (value.IsNumber()) {
         Debugger::Error(
             fmt::format("Types do not match. Casting to a string from a {} for server object {}",
-                FullNameOfType(value), key));
+                NameOfType(value, true), key));
         field = value.IsInteger() ? ToText(value.AsLong())
                                   : ToText(static_cast<float>(value.AsDouble()));
     }
