@@ -123,7 +123,7 @@ AppsFlyerEventsManager::AppsFlyerEventsManager()
     m_idleReset = CoroutineHelper::Run(ResetGameplayTimeOnIdle());
     CoreEvents::OnCombinedRevenuePaidEvent.Subscribe(
         this, &AppsFlyerEventsManager::VerifyAndSendCombinedRevenueEvent);
-    CoreEvents::OnAppsflyerInitialised.Send();
+    CoreEvents::SendAppsflyerInitialised();
     m_minutes = CoroutineHelper::Run(SendMinGamePlayEvent());
 
     const platform::DeviceDescription& device = platform::Get().Device().Describe();

@@ -1,13 +1,12 @@
 #include "analytics/location/VXIDFAManager.h"
 
 #include "core/events/CoreEvents.h"
-#include "core/facade/CoreAccess.h"
 
 namespace VXCore::IDFA {
 
 void VXIDFAManager::Initialise(Ref<CoreUIInterface>, Ref<DeviceSettingsManager>, Ref<EventsQueue>)
 {
-    CoreEvents::OnIDFACompleted.Send();
+    CoreEvents::SendOnIDFACompleted();
 }
 
 bool VXIDFAManager::IsIDFAAnswered() const
@@ -21,16 +20,14 @@ bool VXIDFAManager::IsIDFARejected() const
     return IsIDFAAnswered() && !Zuvadiri::Core()->GetBool("IDFA_HARD_ACCEPTED", true);
 }
 
-void VXIDFAManager::TryShowSoftIDFAPopUp(const Answered& callback) const
+void VXIDFAManager::TryShowSoftIDFAPopUp(Callback callback)
 {
-    if (callback) {
-        callback();
-    }
+    CallIfSet(callback);
 }
 
-void VXIDFAManager::TryShowHardIDFAPopUp(const Answered& callback) const
+void VXIDFAManager::TryShowHardIDFAPopUp(Callback callback)
 {
-    TryShowSoftIDFAPopUp(callback);
+    CallIfSet(callback);
 }
 
 } // namespace VXCore::IDFA

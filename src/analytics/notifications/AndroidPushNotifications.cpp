@@ -6,9 +6,9 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/logging/Debugger.h"
+#include "core/security/Guid.h"
 #include "core/time/TimeUtils.h"
 #include "engine/base/Maths.h"
-#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "settings/adapters/GameSettings.h"
 
@@ -222,17 +222,9 @@ void AndroidPushNotifications::VerifyScheduledNotifications() const
 
 std::string AndroidPushNotifications::MakeUniqueId()
 {
-    constexpr std::string_view HEX = "0123456789abcdef";
-    std::string guid;
-    for (const int group : { 8, 4, 4, 4, 12 }) {
-        if (!guid.empty()) {
-            guid += '-';
-        }
-        for (int digit = 0; digit < group; ++digit) {
-            guid += HEX[Random::Range(0, static_cast<int>(HEX.size()))];
-        }
-    }
-    return guid.substr(0, UNIQUE_ID_LENGTH);
+    // Not from the game's generator: a pause must not shift the chance of later play, and a fixed
+    // seed must not give two installs the same ids.
+    return VXCore::Guid::NewGuid().substr(0, UNIQUE_ID_LENGTH);
 }
 
 } // namespace VXPushNotifications

@@ -40,9 +40,8 @@ public:
         const OptionalText& stageID, int64_t levelProgressDuration, int64_t levelAdWatchedDuration);
 };
 
-/// The account of one stage. Its details are the stage and level keys, set one by one:
-///
-///     stats->SetDictValue<Key::GameStageScore>(120);
+/// The account of one stage. Its details are the stage and level keys, each with a setter of its
+/// own name.
 class GameOverStatsSchema : public OpenSchema {
 public:
     enum class CompletedStatus { SUCCESS, FAILED, RETRY, SKIPPED };
@@ -51,7 +50,37 @@ public:
     GameOverStatsSchema(
         const OptionalText& levelID, int level, const OptionalText& stageID, int stage);
 
+    /// Sent in lower case.
     void SetGameStageOutcome(CompletedStatus outcome);
+
+    // clang-format off
+    void SetGameStageItem(const OptionalText& value) { SetDictValue<Key::GameStageItem>(value); }
+    void SetGameLevelContext(const OptionalText& value) { SetDictValue<Key::GameLevelContext>(value); }
+    void SetGameStageContext(const OptionalText& value) { SetDictValue<Key::GameStageContext>(value); }
+    void SetGameStageEnvObjectID(const OptionalText& value) { SetDictValue<Key::GameStageEnvObjectID>(value); }
+    void SetGameStageEnvObjectType(const OptionalText& value) { SetDictValue<Key::GameStageEnvObjectType>(value); }
+    void SetGameStagePlayerObjectID(const OptionalText& value) { SetDictValue<Key::GameStagePlayerObjectID>(value); }
+    void SetGameStagePlayerObjectType(const OptionalText& value) { SetDictValue<Key::GameStagePlayerObjectType>(value); }
+    void SetGameStageRewardID(const OptionalText& value) { SetDictValue<Key::GameStageRewardID>(value); }
+    void SetGameStageRewardType(const OptionalText& value) { SetDictValue<Key::GameStageRewardType>(value); }
+    void SetGameLevelType(const OptionalText& value) { SetDictValue<Key::GameLevelType>(value); }
+    void SetGameStageType(const OptionalText& value) { SetDictValue<Key::GameStageType>(value); }
+
+    void SetGameStagePlayerObjectHealth(int value) { SetDictValue<Key::GameStagePlayerObjectHealth>(value); }
+    void SetGameStageCount(int value) { SetDictValue<Key::GameStageCount>(value); }
+    void SetGameStageScore(int value) { SetDictValue<Key::GameStageScore>(value); }
+    void SetGameStagePlayerObjectCount(int value) { SetDictValue<Key::GameStagePlayerObjectCount>(value); }
+    void SetGameStageEnvObjectCount(int value) { SetDictValue<Key::GameStageEnvObjectCount>(value); }
+    void SetGameStagePosition(int value) { SetDictValue<Key::GameStagePosition>(value); }
+    void SetGameStageRewardUsed(bool value) { SetDictValue<Key::GameStageRewardUsed>(value); }
+    void SetGameStageDuration(int64_t value) { SetDictValue<Key::GameStageDuration>(value); }
+    void SetGameStageProgression(float value) { SetDictValue<Key::GameStageProgression>(value); }
+    void SetGameStageDistance(float value) { SetDictValue<Key::GameStageDistance>(value); }
+    // clang-format on
+
+    /// Read back from the values that have passed: 0 until one has.
+    int GameStageEnvObjectDamage() const { return GetDictValue<Key::GameStageEnvObjectDamage>(); }
+    int GameStageEnvObjectHealth() const { return GetDictValue<Key::GameStageEnvObjectHealth>(); }
 };
 
 /// Is built from the item's name.

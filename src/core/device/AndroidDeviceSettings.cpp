@@ -61,7 +61,7 @@ std::string AndroidDeviceSettings::GetLanguageCode() const
 
 void AndroidDeviceSettings::RequestProductLocale(const std::string& /*productID*/)
 {
-    RecievedCountryCode.Send(Device().Describe().region);
+    SendRecievedCountryCodeEvent(Device().Describe().region);
 }
 
 std::string AndroidDeviceSettings::GetMobileNetworkRegion() const

@@ -27,8 +27,13 @@ void AppDelegateLoudspeaker::Awake()
 
 void AppDelegateLoudspeaker::SetReadyForMessages()
 {
-    Announce("READY_FOR_MESSAGES", ApplicationReadyToRecieveMessages);
+    SendReadyToRecieveMessagesEvent();
     platform::Get().Delegate().Start();
+}
+
+void AppDelegateLoudspeaker::SendReadyToRecieveMessagesEvent()
+{
+    Announce("READY_FOR_MESSAGES", ApplicationReadyToRecieveMessages);
 }
 
 void AppDelegateLoudspeaker::OnBroadcast(platform::Broadcast broadcast, const std::string& text)

@@ -30,6 +30,7 @@ public:
     void Awake() override;
     /// The phone sends nothing before this.
     void SetReadyForMessages();
+    static void SendReadyToRecieveMessagesEvent();
 
 private:
     void OnBroadcast(platform::Broadcast broadcast, const std::string& text);

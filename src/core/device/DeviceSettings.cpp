@@ -81,7 +81,7 @@ void DeviceSettings::LocationRequestSuccess(const std::string& response)
         // Asked again at the next start, as after a failed request.
         LocationRequestError("the answer holds no country");
     } else {
-        CoreEvents::OnCountryCodeReceived.Send(m_countryCode);
+        CoreEvents::SendOnCountryCodeReceived(m_countryCode);
         Zuvadiri::Core()->SetString(COUNTRY_CODE_KEY, m_countryCode);
     }
     Debugger::Log(line, SharedSystems::CORE);

@@ -47,6 +47,15 @@ public:
     static inline Event<const std::string&> RecievedCountryCodeNetwork;
     static inline Event<const std::string&> RecievedCountryCode;
     static inline Event<bool /*trackingEnabled*/> IDFAReceived;
+    static void SendRecievedCountryCodeNetworkEvent(const std::string& code)
+    {
+        RecievedCountryCodeNetwork.Send(code);
+    }
+    static void SendRecievedCountryCodeEvent(const std::string& code)
+    {
+        RecievedCountryCode.Send(code);
+    }
+    static void SendIDFAReceivedEvent(bool trackingEnabled) { IDFAReceived.Send(trackingEnabled); }
 
     virtual std::vector<InstalledKeyboard> GetKeyboards() { return { { "en_GB", "English" } }; }
     /// Answers true when the id is known and `callback` has been called; otherwise that waits.
@@ -56,7 +65,7 @@ public:
     /// Answers through `RecievedCountryCode`.
     virtual void RequestProductLocale(const std::string& /*productID*/)
     {
-        RecievedCountryCode.Send("GB");
+        SendRecievedCountryCodeEvent("GB");
     }
     virtual void RequestCountryCodeFromNetwork() { }
     /// Empty while unknown.

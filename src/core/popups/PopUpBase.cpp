@@ -54,7 +54,7 @@ Ref<SceneObject> PopUpBase::PlaceOnCanvas(const std::string& path, bool useCoreC
 
 void PopUpBase::InitialisePopup(Ref<PopUpBase> popUp, Callback closedCallback)
 {
-    CoreEvents::PopupShown.Send(popUp);
+    CoreEvents::SendPopupShownEvent(popUp);
     popUp->InitialiseBase(std::move(closedCallback));
 }
 
@@ -65,7 +65,7 @@ void PopUpBase::InitialiseBase(Callback closedCallback)
     ++s_popupsActive;
     m_uiAnimator = GetComponent<UIAnimator>();
     m_animatorHelper = GetComponent<AnimatorHelper>();
-    UIEvents::PopUpShown.Send(s_popupsActive);
+    UIEvents::SendPopUpShownEvent(s_popupsActive);
     CoreEvents::SystemBackPressed.Subscribe(this, &PopUpBase::HandleBackPressed);
     PlayAnimation(ANIM_INTRO, Bind(this, &PopUpBase::FinishedIntroAnimation));
 }
@@ -161,9 +161,9 @@ std::shared_ptr<PlayerPopupSchema> PopUpBase::GetSchema() const
 
 void PopUpBase::OnDestroy()
 {
-    CoreEvents::PopupClosed.Send(this);
+    CoreEvents::SendPopupClosedEvent(this);
     Uncount();
-    UIEvents::PopUpShown.Send(s_popupsActive);
+    UIEvents::SendPopUpShownEvent(s_popupsActive);
     CoreEvents::SystemBackPressed.Unsubscribe(this, &PopUpBase::HandleBackPressed);
 }
 

@@ -15,6 +15,8 @@ namespace VXCore {
 namespace {
 
 constexpr float QUEUE_REFRESH_TIME = 0.5f;
+/// Of the wall clock, for the answers to what the last pause sent.
+constexpr float QUIT_ANSWER_WAIT_SECONDS = 2;
 
 bool HasInternetConnection()
 {
@@ -85,8 +87,17 @@ void CoreRequestsHandler::DoOnApplicationPause(bool pause)
 void CoreRequestsHandler::DoOnApplicationQuit()
 {
     Debugger::Log("DoOnApplicationQuit", SharedSystems::CORE);
-    // A window runs on without focus, so the last pause may be long ago: what has got through since
-    // must not be sent again, and what has been queued since must not be lost.
+    // The last pause comes in the same frame and has just sent what was queued. Unless their
+    // answers are in, all of that would be kept and the next run would send it a second time: only
+    // what is not known to have got through is kept. A window also runs on without focus, so the
+    // last pause may be long ago, and what has been queued since must not be lost.
+    std::vector<std::shared_ptr<platform::HttpTransfer>> transfers;
+    for (const auto& [number, inFlight] : m_requestsInFlight) {
+        transfers.push_back(inFlight.transfer);
+    }
+    if (!transfers.empty()) {
+        platform::Get().Http().AwaitAnswers(transfers, QUIT_ANSWER_WAIT_SECONDS);
+    }
     CacheRequests();
 }
 
@@ -119,21 +130,26 @@ void CoreRequestsHandler::SendRequestToServer(CoreRequest request)
     }
     Debugger::Log(
         WithoutAuthTokens(FormatText("SendRequestToServer() coreRequest.method : {0} , "
-                                     "request.method: {0}, URI: {1}, coreRequest.postData: {2}",
-            request.method, request.GetSendAddress(), request.postData)),
+                                     "request.method: {1}, URI: {2}, coreRequest.postData: {3}",
+            request.method, request.method, request.GetSendAddress(), request.postData)),
         SharedSystems::HTTP_REQUEST);
 
     const int number = m_sentCount++;
-    platform::Get().Http().Send(
-        MakeTransfer(request), Bind(this, [this, number](const platform::HttpResponse& response) {
+    platform::HttpRequest transfer = MakeTransfer(request);
+    m_requestsInFlight[number].request = std::move(request);
+    std::shared_ptr<platform::HttpTransfer> handle = platform::Get().Http().Send(
+        std::move(transfer), Bind(this, [this, number](const platform::HttpResponse& response) {
             OnAnswer(number, response);
         }));
-    m_requestsInFlight[number] = std::move(request);
+    if (const auto inFlight = m_requestsInFlight.find(number);
+        inFlight != m_requestsInFlight.end()) {
+        inFlight->second.transfer = std::move(handle);
+    }
 }
 
 void CoreRequestsHandler::OnAnswer(int number, const platform::HttpResponse& response)
 {
-    const CoreRequest request = std::move(m_requestsInFlight.extract(number).mapped());
+    const CoreRequest request = std::move(m_requestsInFlight.extract(number).mapped().request);
     const std::string address = request.GetSendAddress();
     if (response.result == platform::HttpResult::SUCCESS) {
         CallIfSet(request.successCallback, response.body);
@@ -145,18 +161,19 @@ void CoreRequestsHandler::OnAnswer(int number, const platform::HttpResponse& res
                            "{1}\nmessage: {2}\nuri: {3}\npostData: {4}",
                     response.error, response.status, response.body, address, request.postData)));
     }
-    Debugger::Log(WithoutAuthTokens(
-                      FormatText("SendRequestToServer() Response Code : {0} coreRequest.method : "
-                                 "{1}, request.method: {1}, URI: {2}, request.response.Text: {3}",
-                          response.status, request.method, address, response.body)),
+    Debugger::Log(
+        WithoutAuthTokens(
+            FormatText("SendRequestToServer() Response Code : {0} coreRequest.method : "
+                       "{1}, request.method: {2}, URI: {3}, request.response.Text: {4}",
+                response.status, request.method, EnumName(request.method), address, response.body)),
         SharedSystems::HTTP_RESPONSE);
 }
 
 void CoreRequestsHandler::CacheRequests() const
 {
     std::vector<CoreRequest> requests = m_requestsPending;
-    for (const auto& [number, request] : m_requestsInFlight) {
-        requests.push_back(request);
+    for (const auto& [number, inFlight] : m_requestsInFlight) {
+        requests.push_back(inFlight.request);
     }
     requests.insert(requests.end(), m_coreRequestsQueue.begin(), m_coreRequestsQueue.end());
     std::erase_if(

@@ -4,8 +4,9 @@
 #include "engine/scene/Routine.h"
 
 namespace platform {
+class HttpTransfer;
 struct HttpResponse;
-}
+} // namespace platform
 
 namespace VXCore {
 
@@ -40,8 +41,13 @@ private:
     std::vector<CoreRequest> m_coreRequestsQueue;
     /// Those read from the cache, until `Initialise`, and those that failed.
     std::vector<CoreRequest> m_requestsPending;
+    struct InFlight {
+        CoreRequest request;
+        std::shared_ptr<platform::HttpTransfer> transfer;
+    };
+
     /// By the order in which they were sent.
-    std::map<int, CoreRequest> m_requestsInFlight;
+    std::map<int, InFlight> m_requestsInFlight;
     int m_sentCount = 0;
     bool m_isProcessActive = false;
     RoutineHandle m_ticker;

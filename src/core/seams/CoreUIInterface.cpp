@@ -7,7 +7,7 @@ namespace VXCore {
 void CoreUIInterface::SetGameplayCanvas(Ref<Canvas> canvas)
 {
     m_gameplayCanvas = canvas;
-    CoreEvents::OnGameplayCanvasSet.Send();
+    CoreEvents::SendOnGameplayCanvasSetEvent();
 }
 
 } // namespace VXCore

@@ -62,10 +62,10 @@ void Tell(const Service& service, Method method, Arguments... arguments)
     }
 }
 
-template <class... Arguments>
-void Announce(const Event<Arguments...>& event, Arguments... arguments)
+template <class Send>
+void Announce(Send send)
 {
-    Log::Guard("a listener to the pause or the quit", [&] { event.Send(arguments...); });
+    Log::Guard("a listener to the pause or the quit", send);
 }
 
 template <class T>
@@ -120,7 +120,7 @@ void Bootstrap::InitBeforeSplash()
 {
     InitNTPTime();
     InitHuq();
-    Debugger::Init<SharedSystems::Systems>();
+    InitDebugger();
     InitCore();
     InitFirebase();
     InitServerSystems();
@@ -128,6 +128,11 @@ void Bootstrap::InitBeforeSplash()
     InitAnalytics();
     InitSplash();
     InitLocalisation();
+}
+
+void Bootstrap::InitDebugger()
+{
+    Debugger::Init<SharedSystems::Systems>();
 }
 
 void Bootstrap::InitNTPTime()
@@ -146,13 +151,14 @@ void Bootstrap::InitHuq()
 void Bootstrap::InitCore()
 {
     InitCoreRequests();
-    m_eventsQueue = std::make_unique<EventsQueue>();
+    InitEventsQueue();
     InitSaveData();
     InitAppDelegateLoudspeaker();
     InitDeviceSettingsManager();
     InitCoreUI();
     InitInput();
     InitNetworkManager();
+    InitIDFAManager();
 
     const auto main = std::ranges::find_if(m_serverInterfaces, &ServerInterface::IsMainServer);
     m_mainServer = main == m_serverInterfaces.end() ? nullptr : *main;
@@ -166,16 +172,23 @@ void Bootstrap::InitCore()
         .coreUI = m_coreUI.get(),
         .inputController = m_inputController,
         .networkSettingsManager = m_networkSettingsManager.get(),
+        .idfaManager = m_idfaManager.get(),
         .server = m_mainServer,
     });
     m_deviceSettingsManager->SendLocationRequest();
-    InitIDFA();
+    m_idfaManager->SetExistingTrackingEnabled();
 }
 
-void Bootstrap::InitIDFA()
+void Bootstrap::InitIDFAManager()
 {
     m_idfaManager = std::make_unique<IDFA::VXIDFAManager>();
     m_idfaManager->Initialise(m_coreUIInterface, m_deviceSettingsManager, m_eventsQueue.get());
+}
+
+void Bootstrap::InitEventsQueue()
+{
+    // It listens for the splash from now on.
+    m_eventsQueue = std::make_unique<EventsQueue>();
 }
 
 void Bootstrap::InitCoreRequests()
@@ -400,7 +413,7 @@ void Bootstrap::InitSceneExecutionOrder()
 void Bootstrap::ApplicationPause(bool pause)
 {
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::AppSuspendHasBegun, pause);
-    Announce(CoreEvents::highPriorityOnApplicationPause, pause);
+    Announce([pause] { CoreEvents::SendHighPriorityOnApplicationPauseEvent(pause); });
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPause, pause);
     Tell(m_progressManager, &VXGameCore::ProgressManager::DoOnApplicationPause, pause);
     Tell(m_attributionManager, &VXAttribution::AttributionManager::DoOnApplicationPause, pause);
@@ -415,20 +428,20 @@ void Bootstrap::ApplicationPause(bool pause)
     Tell(m_facebookManager, &Facebook::FacebookManager::DoOnApplicationPause, pause);
     Tell(m_firebaseManager, &VXFirebase::FirebaseManager::DoOnApplicationPause, pause);
     Tell(m_useStatsManager, &UseStatsManager::DoOnApplicationPauseCompleted, pause);
-    Announce(CoreEvents::lowPriorityOnApplicationPause, pause);
+    Announce([pause] { CoreEvents::SendLowPriorityOnApplicationPauseEvent(pause); });
 }
 
 void Bootstrap::OnApplicationQuit()
 {
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::AppSuspendHasBegun, true);
     Tell(m_ntpServerTimeManager, &NTPServerTimeManager::DoOnApplicationQuit);
-    Announce(CoreEvents::highPriorityOnApplicationQuit);
+    Announce(&CoreEvents::SendHighPriorityOnApplicationQuitEvent);
     Tell(m_saveDataManager, &SaveDataManager::DoOnApplicationQuit);
     Tell(m_analyticsManager, &VXAnalytics::AnalyticsManager::DoOnApplicationQuit);
     Tell(m_coreRequestsHandler, &CoreRequestsHandler::DoOnApplicationQuit);
     Tell(m_serverManager, &ServerManager::DoOnApplicationQuit);
     Tell(m_bank, &VXGameCore::BaseBank::Dispose);
-    Announce(CoreEvents::lowPriorityOnApplicationQuit);
+    Announce(&CoreEvents::SendLowPriorityOnApplicationQuitEvent);
 }
 
 } // namespace VXCore

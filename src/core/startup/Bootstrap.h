@@ -107,15 +107,17 @@ private:
     void InitBeforeSplash();
     void InitNTPTime();
     void InitHuq();
+    void InitDebugger();
     void InitCore();
     void InitCoreRequests();
+    void InitEventsQueue();
     void InitSaveData();
     void InitAppDelegateLoudspeaker();
     void InitDeviceSettingsManager();
     void InitCoreUI();
     void InitInput();
     void InitNetworkManager();
-    void InitIDFA();
+    void InitIDFAManager();
     void InitFirebase();
     void InitServerSystems();
     void InitGameCore();

@@ -223,7 +223,7 @@ void UseStatsManager::RecordANewPlay()
 {
     ++m_gamesPlayedThisBoot;
     Increment(TOTAL_PLAYS);
-    CoreEvents::newPlayRecorded.Send();
+    CoreEvents::SendNewPlayRecordedEvent();
 }
 
 int64_t UseStatsManager::GetLastSessionFinishedTimeStamp() const
@@ -293,7 +293,7 @@ void UseStatsManager::UpdateCombinedRevenue(float revenue)
     m_combinedRevenue += revenue;
     Debugger::Log(FormatText("UseStatsManager - Combined revenue: {0}", m_combinedRevenue),
         SharedSystems::CORE);
-    CoreEvents::OnCombinedRevenuePaidEvent.Send(m_combinedRevenue);
+    CoreEvents::SendOnCombinedRevenuePaidEvent(m_combinedRevenue);
 }
 
 std::string UseStatsManager::GetLevelClientIDFromBucket() const
@@ -340,7 +340,7 @@ void UseStatsManager::HandleAdStartedEvent(const std::string& /*providerBaseName
 
 void UseStatsManager::HandleAdCompletedEvent(VXAds::AdType adType)
 {
-    OnAdDisplayedDurationEvent.Send(m_clock.FinishAd(adType, AnalyticsSessionId()));
+    SendAdDisplayedDurationEvent(m_clock.FinishAd(adType, AnalyticsSessionId()));
 }
 
 void UseStatsManager::HandleAdRevenuePaid(const VXAds::CoreMediatorImpressionData& impressionData)

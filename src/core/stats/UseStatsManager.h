@@ -22,6 +22,10 @@ public:
 
     /// With the time watched, after each full-screen ad.
     static inline Event<int64_t> OnAdDisplayedDurationEvent;
+    static void SendAdDisplayedDurationEvent(int64_t adWatchedTime)
+    {
+        OnAdDisplayedDurationEvent.Send(adWatchedTime);
+    }
 
     UseStatsManager();
     ~UseStatsManager() override;

@@ -13,7 +13,7 @@ void BankManager::LoadCurrenciesFromCache(const Catalogue& catalogue)
 {
     m_currencies = catalogue.Read<VXServer::Currency>({ "currency" });
     Debugger::Log(fmt::format("Loaded currencies: {}", m_currencies.size()), SharedSystems::MARKET);
-    MarketEvents::CurrencyUpdated.Send();
+    MarketEvents::SendEventCurrencyUpdate();
 }
 
 int BankManager::GetCurrencyBalance(const std::string& currencyCode)

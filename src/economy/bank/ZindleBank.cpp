@@ -24,7 +24,7 @@ void ZindleBank::InitialiseBank(Ref<IDelegate> bankDelegate)
     for (const std::string& currency : currencies) {
         const int64_t balance = FetchCurrentMoney(currency);
         m_currencies.push_back({ currency, balance });
-        GameCoreEvents::MoneyValueChanged.Send(balance, currency, balance);
+        GameCoreEvents::SendMoneyValueChanged(balance, currency, balance);
     }
 }
 
@@ -53,7 +53,7 @@ void ZindleBank::UpdateCurrency(const std::string& currencyID, int64_t currentBa
     Zuvadiri::ZindleMarket()->DoCurrencyTransaction(currencyID, money, context);
     SendBankAnalyticsEvent(EARNED_CONTEXT, money, currentBank, context, rewardType);
     if (FetchCurrentMoney(currencyID) != currentBank) {
-        GameCoreEvents::MoneyValueChanged.Send(currentBank, currencyID, money);
+        GameCoreEvents::SendMoneyValueChanged(currentBank, currencyID, money);
     }
     if (std::ranges::count(m_currencies, currencyID, &Announced::currency) == 0) {
         Log::Warning("CurrencyID not found in the m_currencies array. Make sure to include all "
@@ -73,7 +73,7 @@ bool ZindleBank::Purchase(
     SendBankAnalyticsEvent(PURCHASE_CONTEXT, left - balance, left);
     Zuvadiri::ZindleMarket()->DoCurrencyTransaction(
         currency, left - balance, description.empty() ? OptionalText() : description);
-    GameCoreEvents::MoneyValueChanged.Send(left, currency, left - balance);
+    GameCoreEvents::SendMoneyValueChanged(left, currency, left - balance);
     return true;
 }
 
@@ -85,7 +85,7 @@ void ZindleBank::OverrideMoney(int64_t money, const std::string& currencyID)
         currency, -FetchCurrentMoney(currency), OVERRIDE_MONEY_DESCRIPTION);
     Zuvadiri::ZindleMarket()->DoCurrencyTransaction(currency, balance, OVERRIDE_MONEY_DESCRIPTION);
     SendBankAnalyticsEvent(OVERRIDE_CONTEXT, balance, balance);
-    GameCoreEvents::MoneyValueChanged.Send(balance, currency, balance);
+    GameCoreEvents::SendMoneyValueChanged(balance, currency, balance);
 }
 
 void ZindleBank::MarketEventsOnCurrencyUpdated()
@@ -94,7 +94,7 @@ void ZindleBank::MarketEventsOnCurrencyUpdated()
         const int64_t balance = FetchCurrentMoney(currency);
         // Noted before it is sent, since a listener may spend in its turn.
         if (const int64_t change = balance - std::exchange(announced, balance); change != 0) {
-            GameCoreEvents::MoneyValueChanged.Send(balance, currency, change);
+            GameCoreEvents::SendMoneyValueChanged(balance, currency, change);
         }
     }
 }

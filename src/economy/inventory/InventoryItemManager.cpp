@@ -15,15 +15,19 @@ void InventoryItemManager::Initialise(
     Ref<MutationHistoryManager> mutationHistoryManager, const Catalogue& catalogue)
 {
     m_mutationHistoryManager = mutationHistoryManager;
+    GetInventoryAndInventoryItems(catalogue);
+}
+
+void InventoryItemManager::GetInventoryAndInventoryItems(const Catalogue& catalogue)
+{
     m_inventoryItems = catalogue.Read<Item>({ "inventory_item" });
     m_inventoryGroups = catalogue.Read<InventoryGroup>({ "inventory_group" });
     m_inventoryCategories =
         catalogue.Read<InventoryCategory>({ "inventory_category", "inventory_item_category" });
     m_itemRarities = catalogue.Read<ItemRarity>({ "item_rarity" });
 
-    MarketEvents::InventoryFetched.Send();
-    Debugger::Log("Event InventoryItemsFetched sent", SharedSystems::MARKET);
-    MarketEvents::InventoryItemsFetched.Send();
+    MarketEvents::SendInventoryFetchedEvent();
+    MarketEvents::SendInventoryItemsFetchedEvent();
 }
 
 Document<Inventory> InventoryItemManager::GetInventoryObjectFromCache()

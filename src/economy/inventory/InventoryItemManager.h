@@ -15,7 +15,10 @@ class InventoryItemManager : public Tracked {
 public:
     using Item = VXServer::InventoryItem;
 
+    /// Keeps the ledger, and loads the definitions.
     void Initialise(Ref<MutationHistoryManager> mutationHistoryManager, const Catalogue& catalogue);
+    /// Loads the definitions of the items, their groups, categories and rarities.
+    void GetInventoryAndInventoryItems(const Catalogue& catalogue);
 
     /// Any count but 0 is owning, even a negative one.
     bool GetPlayerOwnsInventoryItem(const Item& invItem) const { return OwnsCode(invItem.code); }

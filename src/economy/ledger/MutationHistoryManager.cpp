@@ -106,7 +106,7 @@ bool MutationHistoryManager::AddMutation(ObjectType objectType, const std::strin
             description.value_or(isBank ? "none" : ""), objectType, objectKey });
     }
     if (isBank) {
-        MarketEvents::CurrencyUpdated.Send();
+        MarketEvents::SendEventCurrencyUpdate();
     }
     return true;
 }

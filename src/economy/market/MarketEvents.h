@@ -24,6 +24,11 @@ struct MarketEvents {
     static inline Event<> CurrencyUpdated;
     static inline Event<> InventoryFetched;
     static inline Event<> InventoryItemsFetched;
+
+    static void SendEventCurrencyUpdate() { CurrencyUpdated.Send(); }
+    static void SendInventoryFetchedEvent() { InventoryFetched.Send(); }
+    /// Logs that it is sent.
+    static void SendInventoryItemsFetchedEvent();
 };
 
 } // namespace VXZindle

@@ -12,6 +12,11 @@
 namespace internal {
 
 /// The part of `Event` that does not depend on its arguments, so that it is compiled once.
+///
+/// The list is never changed in place: a change builds a new one and stores it by compare-and-swap
+/// on the one field, trying again on the list it finds when another thread got there first. So
+/// subscribing and unsubscribing are safe from any thread, and a send keeps walking the list it
+/// read. Only the main thread drops the handlers of dead owners, since only it may read lifetimes.
 class HandlerList {
 public:
     HandlerList() = default;
@@ -21,6 +26,7 @@ public:
     /// Removes every handler of `owner`, its lambdas included.
     void UnsubscribeAll(const Tracked* owner);
     void Clear();
+    /// Whether a live handler listens. Main thread only, like a send.
     bool HasHandlers() const;
 
 protected:
@@ -48,9 +54,16 @@ protected:
 
     void Add(Handler handler);
     void Remove(Lifetime owner, const Identity& identity);
-    Snapshot TakeSnapshot() const { return m_handlers; }
+    Snapshot TakeSnapshot() const { return std::atomic_load(&m_handlers); }
 
 private:
+    /// Stores `change` made to a copy of the list, unless it returns false.
+    template <class Change>
+    void Update(Change change);
+
+    /// Read and written only through the atomic operations on shared pointers. (The standard
+    /// library's atomic shared pointer unlocks a read without a release, which the thread
+    /// sanitizer rightly reports.)
     Snapshot m_handlers;
 };
 
@@ -58,7 +71,8 @@ private:
 
 /// A list of handlers, each an (owner, method) pair, so that it can be unsubscribed by value.
 /// A send walks a snapshot in subscription order, may nest, and skips owners that are gone. A
-/// handler that throws stops the send, and the sender sees the failure. Main thread only.
+/// handler that throws stops the send, and the sender sees the failure. Subscribing and
+/// unsubscribing are safe from any thread; sends belong to the main thread, where owners live.
 ///
 ///     struct DoorEvents {
 ///         static inline Event<Ref<Customer>> Rung;

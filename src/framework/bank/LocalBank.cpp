@@ -15,7 +15,7 @@ constexpr std::string_view LEGACY_MONEY_KEY = "simple_bank_money";
 void StoreAndAnnounce(const std::string& currencyID, int64_t balance, int64_t change)
 {
     Zuvadiri::Core()->SetLong(MONEY_KEY, balance, currencyID);
-    GameCoreEvents::MoneyValueChanged.Send(balance, currencyID, change);
+    GameCoreEvents::SendMoneyValueChanged(balance, currencyID, change);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ void LocalBank::InitialiseBank(Ref<IDelegate> bankDelegate)
 {
     BaseBank::InitialiseBank(bankDelegate);
     MigrateOldBankKeyDataToNewKey();
-    GameCoreEvents::MoneyValueChanged.Send(FetchCurrentMoney(""), "", 0);
+    GameCoreEvents::SendMoneyValueChanged(FetchCurrentMoney(""));
 }
 
 void LocalBank::MigrateOldBankKeyDataToNewKey()

@@ -68,7 +68,7 @@ void ItemInventory::UnlockItem(std::string clientID)
     }
     m_unlockedItems.push_back(clientID);
     m_seenItems.push_back(clientID);
-    ItemUnlocked.Send(clientID, m_inventoryId);
+    SendItemUnlockedEvent(clientID, m_inventoryId);
     Save();
 }
 
@@ -77,7 +77,7 @@ void ItemInventory::Equip(std::string clientID)
     if (HasUnlockedItem(clientID) && !HasEquippedItem(clientID)) {
         m_equippedItems.push_back(clientID);
         Save();
-        ItemEquipped.Send(clientID, m_inventoryId);
+        SendItemEquippedEvent(clientID, m_inventoryId);
     }
 }
 
@@ -85,7 +85,7 @@ void ItemInventory::UnEquip(std::string clientID)
 {
     if (HasUnlockedItem(clientID) && std::erase(m_equippedItems, clientID) > 0) {
         Save();
-        ItemUnEquipped.Send(clientID, m_inventoryId);
+        SendItemUnEquippedEvent(clientID, m_inventoryId);
     }
 }
 
@@ -100,7 +100,7 @@ void ItemInventory::SkipItemWithClientID(std::string clientID)
     if (!clientID.empty() && !HasUnlockedItem(clientID)) {
         m_skippedItems.push_back(clientID);
         m_seenItems.push_back(clientID);
-        ItemSkipped.Send(clientID, m_inventoryId);
+        SendItemSkippedEvent(clientID, m_inventoryId);
     }
     Save();
 }

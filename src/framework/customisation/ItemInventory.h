@@ -11,12 +11,29 @@ class ItemInventory {
 public:
     using Ids = std::vector<std::string>;
     /// The item's id, then the inventory's.
-    using ItemEvent = Event<const std::string&, const std::string&>;
+    using StringDelegate = Event<const std::string&, const std::string&>;
 
-    static inline ItemEvent ItemEquipped;
-    static inline ItemEvent ItemUnEquipped;
-    static inline ItemEvent ItemUnlocked;
-    static inline ItemEvent ItemSkipped;
+    static inline StringDelegate ItemEquipped;
+    static inline StringDelegate ItemUnEquipped;
+    static inline StringDelegate ItemUnlocked;
+    static inline StringDelegate ItemSkipped;
+
+    static void SendItemEquippedEvent(const std::string& itemId, const std::string& inventoryId)
+    {
+        ItemEquipped.Send(itemId, inventoryId);
+    }
+    static void SendItemUnEquippedEvent(const std::string& itemId, const std::string& inventoryId)
+    {
+        ItemUnEquipped.Send(itemId, inventoryId);
+    }
+    static void SendItemUnlockedEvent(const std::string& itemId, const std::string& inventoryId)
+    {
+        ItemUnlocked.Send(itemId, inventoryId);
+    }
+    static void SendItemSkippedEvent(const std::string& itemId, const std::string& inventoryId)
+    {
+        ItemSkipped.Send(itemId, inventoryId);
+    }
 
     /// Loads the saved lists. The default items are granted on the first run, and equipped whenever
     /// nothing else is.

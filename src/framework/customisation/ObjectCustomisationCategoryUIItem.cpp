@@ -32,7 +32,7 @@ void ObjectCustomisationCategoryUIItem::Config(
 void ObjectCustomisationCategoryUIItem::TabClicked()
 {
     m_screen->CategoryTabPressed(this);
-    ObjectCustomisationEvents::CategorySelected.Send(m_categoryData);
+    ObjectCustomisationEvents::SendCategorySelected(m_categoryData);
 }
 
 void ObjectCustomisationCategoryUIItem::SetSelected()

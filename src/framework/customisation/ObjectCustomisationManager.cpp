@@ -339,7 +339,7 @@ bool ObjectCustomisationManager::CanAffordAnyRandomUnlock() const
 void ObjectCustomisationManager::PurchaseCustomisation(const CosmeticItem& itemData, bool equip)
 {
     UnlockCustomisation(itemData, equip);
-    ObjectCustomisationEvents::ItemPurchased.Send(itemData);
+    ObjectCustomisationEvents::SendItemPurchased(itemData);
 }
 
 void ObjectCustomisationManager::UnlockCustomisation(const CosmeticItem& itemData, bool equip)
@@ -408,7 +408,7 @@ void ObjectCustomisationManager::EquipCustomisation(const CosmeticItem& itemData
     if (isPutOn) {
         m_inventory.Equip(itemData->clientID);
     }
-    ObjectCustomisationEvents::ItemEquipped.Send(itemData);
+    ObjectCustomisationEvents::SendItemEquipped(itemData);
 }
 
 bool ObjectCustomisationManager::HasUnlockedAllProgressRewardItems() const

@@ -58,7 +58,7 @@ void ObjectCustomisationScreen::Start()
     ObjectCustomisationEvents::ObjectCustomisationButtonPressed.Subscribe(
         this, &ObjectCustomisationScreen::BlockInputBriefly);
     m_inputBlocker->SetActive(false);
-    ObjectCustomisationEvents::ObjectCustomisationScreenShown.Send(true);
+    ObjectCustomisationEvents::SendObjectCustomisationScreenShown(true);
 
     UpdateUpgradePanels();
     SelectUpgradePanel(CategoryToOpen(*ObjectCustomisationManager::Instance()));
@@ -68,7 +68,7 @@ void ObjectCustomisationScreen::OnBackPressed()
 {
     // A second press during the outro would pop the screen underneath.
     m_inputBlocker->SetActive(true);
-    ObjectCustomisationEvents::ObjectCustomisationScreenShown.Send(false);
+    ObjectCustomisationEvents::SendObjectCustomisationScreenShown(false);
     CallIfSet(m_onComplete);
 }
 
@@ -119,7 +119,7 @@ void ObjectCustomisationScreen::EnableUpgradePanel(const CosmeticCategory& categ
         m_spawnedButtons.push_back(m_buttonTemplate.Instantiate(m_upgradePanelsRoot));
         m_spawnedButtons.back()->Config(item);
     }
-    ObjectCustomisationEvents::CategorySelected.Send(categoryData);
+    ObjectCustomisationEvents::SendCategorySelected(categoryData);
 }
 
 void ObjectCustomisationScreen::FindAvailableButtons()

@@ -107,7 +107,7 @@ std::string_view ObjectCustomisationUIItem::ChooseState() const
 
 void ObjectCustomisationUIItem::OnButtonPressed()
 {
-    ObjectCustomisationEvents::ObjectCustomisationButtonPressed.Send();
+    ObjectCustomisationEvents::SendObjectCustomisationButtonPressed();
     const CosmeticItem& item = m_customisationItemData;
     if (Manager()->HasUnlocked(m_clientId)) {
         ShowVFX();

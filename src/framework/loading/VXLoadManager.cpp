@@ -49,7 +49,7 @@ void VXLoadManager::CheckIfAllObjectsDone()
     if (m_loadScreen) {
         m_loadScreen->Destroy();
     }
-    VXLoadEvents::LoadScreenClosedEvent.Send();
+    VXLoadEvents::SendLoadScreenClosedEvent();
 }
 
 } // namespace VXGameCore

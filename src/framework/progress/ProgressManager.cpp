@@ -146,7 +146,7 @@ void ProgressManager::StartStage(int stageNumber, int levelNumber, const std::st
     const int stage = StageOrCurrent(stageNumber);
     Note("StartStage() level: {}, stage {}, level start time {}", level, stage, m_levelStartTime);
     SendLevelProgressEvent(level, stage, ProgressState::START, 0, 0, levelId);
-    GameCoreEvents::GameStageStarted.Send();
+    GameCoreEvents::SendGameStageStartedEvent();
 }
 
 bool ProgressManager::CompleteStage(
@@ -160,14 +160,14 @@ bool ProgressManager::CompleteStage(
     CalculateTotalLevelProgressAndAdWatchedDuration();
 
     OverrideStage(Maths::SaturatingAdd(m_currentStage, 1));
-    GameCoreEvents::GameStageCompleted.Send();
+    GameCoreEvents::SendGameStageCompletedEvent();
 
     const bool finishesLevel = levelSize >= 1 && m_currentStage >= levelSize;
     if (finishesLevel) {
         Note("CompleteStage() All level stages are completed");
         OverrideStage(0);
         OverrideLevel(Maths::SaturatingAdd(m_currentLevel, 1));
-        GameCoreEvents::LevelCompleted.Send();
+        GameCoreEvents::SendLevelCompletedEvent();
     }
     SendLevelProgressEvent(level, stage, ProgressState::COMPLETE, m_totalLevelProgressDuration,
         m_totalLevelAdWatchedDuration, levelId);
@@ -180,7 +180,7 @@ void ProgressManager::FailStage(int score, int stageNumber, const std::string& l
     m_stageStarted = false;
     Note("FailStage() level: {}, stage {}, score: {}", m_currentLevel, stage, score);
     CalculateTotalLevelProgressAndAdWatchedDuration();
-    GameCoreEvents::GameStageFailed.Send();
+    GameCoreEvents::SendGameStageFailedEvent();
     SendLevelProgressEvent(m_currentLevel, stage, ProgressState::FAIL, m_totalLevelProgressDuration,
         m_totalLevelAdWatchedDuration, levelId);
 }

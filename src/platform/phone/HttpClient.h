@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +58,7 @@ public:
     HttpResponse response;
 };
 
-/// Web requests. They run side by side and never hold up a frame or the quit.
+/// Web requests. They run side by side and never hold up a frame, nor the quit unless asked to.
 class HttpClient {
 public:
     using Done = std::function<void(const HttpResponse& response)>;
@@ -65,6 +66,11 @@ public:
     virtual ~HttpClient() = default;
 
     virtual std::shared_ptr<HttpTransfer> Send(HttpRequest request, Done done = {}) = 0;
+    /// For the quit, after which no frame comes to call back: waits up to `seconds` of the wall
+    /// clock for those of `transfers` that are under way, and before returning calls back each of
+    /// them that has ended. Other transfers are left to the frames, as ever.
+    virtual void AwaitAnswers(
+        std::span<const std::shared_ptr<HttpTransfer>> transfers, float seconds) = 0;
 };
 
 inline float HttpTransfer::GetProgress() const

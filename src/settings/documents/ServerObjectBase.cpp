@@ -31,9 +31,10 @@ void ServerObjectBase::Populate()
 
 Json ServerObjectBase::GenerateHashTable(bool onlyUploadableFields)
 {
+    RegisterMappings();
     Populate();
     Json table = Json::Object();
-    GetMappings().PopulateHashTable(table, onlyUploadableFields);
+    ServerObjectMappings::PopulateHashTable(*this, table, onlyUploadableFields);
     return table;
 }
 
@@ -44,16 +45,26 @@ void ServerObjectBase::Clone(ServerObjectBase& source)
     ParseResponseInternal(source.GenerateHashTable(false), true);
 }
 
-ServerObjectMappings ServerObjectBase::GetMappings()
+void ServerObjectBase::RegisterMappings()
 {
-    ServerObjectMappings keys;
-    AddMappings(keys);
-    return keys;
+    if (ServerObjectMappings::CreateNewType(typeid(*this))) {
+        ServerObjectMappings keys(*this, typeid(*this));
+        AddMappings(keys);
+    }
+}
+
+void ServerObjectBase::ParseResponseForKeys(
+    const Json& responseData, const std::vector<std::string_view>& keys, bool initEmptyArrays)
+{
+    RegisterMappings();
+    ServerObjectMappings::ParseResponseForKeys(*this, responseData, keys, initEmptyArrays);
 }
 
 void ServerObjectBase::ParseResponseInternal(const Json& responseData, bool initEmptyArrays)
 {
-    GetMappings().ParseResponseForKeys(responseData, initEmptyArrays);
+    RegisterMappings();
+    ParseResponseForKeys(
+        responseData, ServerObjectMappings::GetKeys(typeid(*this)), initEmptyArrays);
 }
 
 } // namespace VXServer

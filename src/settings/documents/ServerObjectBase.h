@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VXServer {
@@ -42,8 +43,9 @@ public:
     /// Copies every mapped field of `source`, empty lists included.
     void Clone(ServerObjectBase& source);
 
-    /// The key table, bound to this object's fields.
-    ServerObjectMappings GetMappings();
+    /// Builds the key table of this object's class, unless it has one: the first object of the
+    /// class to be parsed, written or cloned does.
+    void RegisterMappings();
 
     std::shared_ptr<ServerCache::QueueItem> QueueItemDependancy() const
     {
@@ -64,6 +66,9 @@ protected:
 
     virtual void AddMappings(ServerObjectMappings& keys) = 0;
     virtual void ParseResponePartial(const Json& /*responseData*/, bool /*initEmptyArrays*/) { }
+    /// Fills the fields of those keys of the class's table that the response holds.
+    void ParseResponseForKeys(
+        const Json& responseData, const std::vector<std::string_view>& keys, bool initEmptyArrays);
 
 private:
     void ParseResponseInternal(const Json& responseData, bool initEmptyArrays);

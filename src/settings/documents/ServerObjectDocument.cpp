@@ -29,9 +29,8 @@ void ServerObjectDocument::AddMappings(ServerObjectMappings& keys)
 
 void ServerObjectDocument::ParseResponePartial(const Json& responseData, bool initEmptyArrays)
 {
-    ServerObjectMappings header;
-    ServerObjectDocument::AddMappings(header);
-    header.ParseResponseForKeys(responseData, initEmptyArrays);
+    ParseResponseForKeys(responseData,
+        { "object_id", "object_type", "deleted_on", "created_on", "updated_on" }, initEmptyArrays);
 }
 
 } // namespace VXServer

@@ -17,17 +17,24 @@ bool IsLong(const Json& value)
     return value.IsInteger() && !std::in_range<int>(value.AsLong());
 }
 
-std::string_view NameOfType(const Json& value)
+template <class T>
+constexpr std::string_view NameOf(bool isFull)
+{
+    return isFull ? FULL_TYPE_NAME<T> : PLAIN_TYPE_NAME<T>;
+}
+
+/// What the log calls the value's type, or, for a plain value, its full name.
+std::string_view NameOfType(const Json& value, bool isFull = false)
 {
     switch (value.GetKind()) {
     case Json::Kind::BOOL:
-        return PLAIN_TYPE_NAME<bool>;
+        return NameOf<bool>(isFull);
     case Json::Kind::INTEGER:
-        return IsLong(value) ? PLAIN_TYPE_NAME<int64_t> : PLAIN_TYPE_NAME<int>;
+        return IsLong(value) ? NameOf<int64_t>(isFull) : NameOf<int>(isFull);
     case Json::Kind::REAL:
-        return PLAIN_TYPE_NAME<float>;
+        return NameOf<float>(isFull);
     case Json::Kind::TEXT:
-        return PLAIN_TYPE_NAME<std::string>;
+        return NameOf<std::string>(isFull);
     case Json::Kind::ARRAY:
         return "ArrayList";
     case Json::Kind::OBJECT:
@@ -45,8 +52,9 @@ void ReportCast(const Json& value, std::string_view key)
     const std::string_view from = NameOfType(value);
     const std::string_view to = PLAIN_TYPE_NAME<Number>;
     if (value.IsText()) {
-        Debugger::Error(fmt::format(
-            "Types do not match. Casting from a string to a {} for server object {}", to, key));
+        Debugger::Error(
+            fmt::format("Types do not match. Casting from a string to a {} for server object {}",
+                FULL_TYPE_NAME<Number>, key));
     } else if (value.IsNumber() && from != to && from != PLAIN_TYPE_NAME<int>) {
         Debugger::Warning(
             fmt::format("Potential loss of precision. Casting from {} to {} for server object {}",
@@ -117,7 +125,7 @@ bool TryToCast(std::string& field, const Json& value, std::string_view key)
     } else if (value.IsNumber()) {
         Debugger::Error(
             fmt::format("Types do not match. Casting to a string from a {} for server object {}",
-                NameOfType(value), key));
+                NameOfType(value, true), key));
         field = value.IsInteger() ? ToText(value.AsLong())
                                   : ToText(static_cast<float>(value.AsDouble()));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Json.h"
+#include "engine/base/TypeName.h"
 #include "settings/documents/ServerObjectBase.h"
 
 #include <algorithm>
@@ -32,7 +33,8 @@ bool TryToCast(std::string& field, const Json& value, std::string_view key);
 bool ExpectKind(const Json& value, Json::Kind kind, std::string_view key);
 void WarnOfMismatch(const Json& value, std::string_view expectedType, std::string_view key);
 
-/// What the log calls a plain type; empty for any other.
+/// What the log calls a plain type; empty for any other. The messages of a cast between a text and
+/// a number give the full name, which is the name in our code.
 template <class T>
 inline constexpr std::string_view PLAIN_TYPE_NAME {};
 // clang-format off
@@ -41,6 +43,9 @@ template <> inline constexpr std::string_view PLAIN_TYPE_NAME<int> = "Int32";
 template <> inline constexpr std::string_view PLAIN_TYPE_NAME<int64_t> = "Int64";
 template <> inline constexpr std::string_view PLAIN_TYPE_NAME<float> = "Single";
 template <> inline constexpr std::string_view PLAIN_TYPE_NAME<std::string> = "String";
+template <class T>
+inline constexpr std::string_view FULL_TYPE_NAME = FullTypeName<T>();
+template <> inline constexpr std::string_view FULL_TYPE_NAME<std::string> = "std::string";
 // clang-format on
 
 /// How one kind of field is read from a server response and written for one. `Parse` answers
@@ -97,26 +102,35 @@ struct ServerValue<std::optional<T>> {
     }
 };
 
+/// Fills `array` from `list`, a decoded list, element by element. An empty list leaves the array
+/// as it was unless `initEmptyArrays`. A record made from an element that is no table would pass
+/// for a real one, so such an element leaves the whole array as it was; a plain element that does
+/// not fit stands at its default.
+template <class T>
+bool ParseArray(std::vector<T>& array, const Json& list, bool initEmptyArrays, std::string_view key)
+{
+    if (list.Items().empty() && !initEmptyArrays) {
+        return false;
+    }
+    std::vector<T> items;
+    for (const Json& element : list.Items()) {
+        T item {};
+        if (!ServerValue<T>::Parse(item, element, { key, initEmptyArrays })
+            && std::derived_from<T, ServerObjectBase>) {
+            return false;
+        }
+        items.push_back(std::move(item));
+    }
+    array = std::move(items);
+    return true;
+}
+
 template <class T>
 struct ServerValue<std::vector<T>> {
     static bool Parse(std::vector<T>& field, const Json& value, const ParseOptions& options)
     {
-        if (!ExpectKind(value, Json::Kind::ARRAY, options.key)
-            || (value.Items().empty() && !options.initEmptyArrays)) {
-            return false;
-        }
-        std::vector<T> items;
-        for (const Json& element : value.Items()) {
-            T item {};
-            // A plain slot can stand at its default, but a blank record would pass for a real one.
-            if (!ServerValue<T>::Parse(item, element, options)
-                && std::derived_from<T, ServerObjectBase>) {
-                return false;
-            }
-            items.push_back(std::move(item));
-        }
-        field = std::move(items);
-        return true;
+        return ExpectKind(value, Json::Kind::ARRAY, options.key)
+            && ParseArray(field, value, options.initEmptyArrays, options.key);
     }
 
     static Json Write(const std::vector<T>& field, bool onlyUploadable)
@@ -148,7 +162,34 @@ struct ServerValue<std::array<T, Count>> {
     }
 };
 
-/// A dictionary is merged, key by key.
+/// Merges the decoded table into `dictionary`, entry by entry: an entry that the table holds
+/// replaces the one of its name. A plain value that does not fit is left out, with a warning that
+/// names `key`, the dictionary's own.
+template <class T>
+void ParseDictionary(
+    std::map<std::string, T>& dictionary, const Json& responseData, std::string_view key)
+{
+    for (const auto& [name, member] : responseData.Members()) {
+        T entry = dictionary.contains(name) ? dictionary.at(name) : T {};
+        if (ServerValue<T>::Parse(entry, member, { .key = name, .initEmptyArrays = true })) {
+            dictionary[name] = std::move(entry);
+        } else if (!PLAIN_TYPE_NAME<T>.empty() && !member.IsNull()) {
+            WarnOfMismatch(member, PLAIN_TYPE_NAME<T>, key);
+        }
+    }
+}
+
+/// The dictionary as a table, each entry written as its kind is.
+template <class T>
+Json PopulateDict(std::map<std::string, T>& dictionary, bool onlyUploadableFields)
+{
+    Json table = Json::Object();
+    for (auto& [name, entry] : dictionary) {
+        table.Set(name, ServerValue<T>::Write(entry, onlyUploadableFields));
+    }
+    return table;
+}
+
 template <class T>
 struct ServerValue<std::map<std::string, T>> {
     using Dictionary = std::map<std::string, T>;
@@ -158,24 +199,13 @@ struct ServerValue<std::map<std::string, T>> {
         if (!ExpectKind(value, Json::Kind::OBJECT, options.key)) {
             return false;
         }
-        for (const auto& [name, member] : value.Members()) {
-            T entry = field.contains(name) ? field.at(name) : T {};
-            if (ServerValue<T>::Parse(entry, member, { .key = name, .initEmptyArrays = true })) {
-                field[name] = std::move(entry);
-            } else if (!PLAIN_TYPE_NAME<T>.empty() && !member.IsNull()) {
-                WarnOfMismatch(member, PLAIN_TYPE_NAME<T>, options.key);
-            }
-        }
+        ParseDictionary(field, value, options.key);
         return true;
     }
 
     static Json Write(Dictionary& field, bool onlyUploadable)
     {
-        Json table = Json::Object();
-        for (auto& [name, entry] : field) {
-            table.Set(name, ServerValue<T>::Write(entry, onlyUploadable));
-        }
-        return table;
+        return PopulateDict(field, onlyUploadable);
     }
 };
 

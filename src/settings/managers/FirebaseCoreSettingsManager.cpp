@@ -34,7 +34,7 @@ void FirebaseCoreSettingsManager::DoOnApplicationPause(bool isPaused)
 Routine FirebaseCoreSettingsManager::SendGameSettingsUpdatedDelayed()
 {
     co_await NextFrame();
-    GameSettingsEvents::GameSettingsUpdated.Send();
+    GameSettingsEvents::SendGameSettingsUpdatedEvent();
 }
 
 void FirebaseCoreSettingsManager::ReadSettings()
@@ -45,7 +45,7 @@ void FirebaseCoreSettingsManager::ReadSettings()
 void FirebaseCoreSettingsManager::OnRemoteConfigUpdated()
 {
     ReadSettings();
-    GameSettingsEvents::GameSettingsUpdated.Send();
+    GameSettingsEvents::SendGameSettingsUpdatedEvent();
     SendGameSettingsReceivedAnalyticEvent();
 }
 

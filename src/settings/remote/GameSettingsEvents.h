@@ -5,10 +5,14 @@
 namespace VXGameSettings {
 
 struct GameSettingsEvents {
+    using BasicEvent = Event<>;
+
     /// Fresh remote settings are in force: read them again. Never sent while offline.
-    static inline Event<> GameSettingsUpdated;
+    static inline BasicEvent GameSettingsUpdated;
     /// This build is older than the remote settings allow. Sent at most once, after the splash.
-    static inline Event<> ForceUpgradeRequired;
+    static inline BasicEvent ForceUpgradeRequired;
+
+    static void SendGameSettingsUpdatedEvent() { GameSettingsUpdated.Send(); }
 };
 
 } // namespace VXGameSettings

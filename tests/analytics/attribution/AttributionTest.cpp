@@ -146,7 +146,7 @@ TEST_F(Attribution, RevenueThresholdsFireInListOrderAboveTheLastOneSent)
             core->SetInt(family.key, row.last);
         }
         core->SetFloat("ad_revenue", row.dollars);
-        VXCore::CoreEvents::OnCombinedRevenuePaidEvent.Send(row.dollars);
+        VXCore::CoreEvents::SendOnCombinedRevenuePaidEvent(row.dollars);
         PayImpression(AdFormat::BANNER, std::nullopt);
 
         std::vector<std::string> expected[2];

@@ -82,7 +82,7 @@ TEST_F(CrashReporting, FollowsTheAdsAndTheLevels)
     ASSERT_TRUE(StepUntil(
         [] { return VXCore::Zuvadiri::Ads()->GetProvidersWaterfallStatus().has_value(); }));
     VXCore::Zuvadiri::GameCore()->ProgressManager().OverrideLevel(8);
-    VXGameCore::GameCoreEvents::LevelCompleted.Send();
+    VXGameCore::GameCoreEvents::SendLevelCompletedEvent();
     EXPECT_THAT(CrashLog(), HasSubstr("User completed level 7"));
     EXPECT_EQ(Key("level"), "8");
     EXPECT_EQ(

@@ -93,8 +93,10 @@ TEST_F(LocationData, TheTrackingPromptIsAnsweredAtOnceOnThisPhone)
     Boot();
     VXCore::IDFA::VXIDFAManager prompt;
     int answers = 0;
-    prompt.TryShowHardIDFAPopUp([&] { ++answers; });
-    prompt.TryShowSoftIDFAPopUp([&] { ++answers; });
+    // The facade asks the manager that it is handed.
+    VXCore::Zuvadiri::InitialiseCoreZuvadiri({ .idfaManager = &prompt });
+    VXCore::Zuvadiri::Core()->TryShowIDFAHardPopUp([&] { ++answers; });
+    VXCore::Zuvadiri::Core()->TryShowIDFASoftPopUp([&] { ++answers; });
     EXPECT_EQ(answers, 2);
     EXPECT_FALSE(prompt.IsIDFAAnswered());
     EXPECT_FALSE(prompt.IsIDFARejected());

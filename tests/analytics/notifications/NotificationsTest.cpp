@@ -1,5 +1,6 @@
 #include "analytics/notifications/AndroidPushNotifications.h"
 #include "core/facade/Vexmoor.h"
+#include "engine/base/Random.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/AnalyticsWatch.h"
 #include "support/GameTest.h"
@@ -131,6 +132,22 @@ TEST(ScheduledNotifications, SurviveTheirTextAndIgnoreDamage)
     EXPECT_TRUE(LocalPushNotificationsBase::Deserialise(R"([1, 2])").empty());
     EXPECT_TRUE(
         LocalPushNotificationsBase::Deserialise(R"({ "1_a": { "Time": "soon" } })").empty());
+}
+
+TEST_F(Notifications, SchedulingOnALossOfFocusDrawsNothingFromTheGamesChance)
+{
+    StartAndAnswer(true);
+    Random::Seed(5);
+    const uint32_t expected = Random::Bits();
+    Random::Seed(5);
+    LeaveAndReturn();
+    EXPECT_EQ(Random::Bits(), expected);
+
+    std::set<std::string> ids;
+    for (const Json& scheduled : Sent("schedule")) {
+        ids.insert(AndroidPushNotifications::ReadIntent(scheduled["intent"].AsText()).second);
+    }
+    EXPECT_EQ(ids.size(), 4u);
 }
 
 } // namespace

@@ -266,6 +266,10 @@ TEST_F(Uploading, ABatchThatTheServerRefusedIsSentAgainByTheNextRun)
         LeaveAndReturn();
         AwaitAnswers();
         EXPECT_GE(m_log.TakeErrors("EventErrorCallback"), 1);
+        // The quit hears the refusal of its own pause's upload before the run ends.
+        Quit();
+        m_app.reset();
+        EXPECT_EQ(m_log.TakeErrors("EventErrorCallback"), 1);
     });
     EXPECT_EQ(CountMarked(m_server, "refused"), 1);
 
@@ -280,6 +284,32 @@ TEST_F(Uploading, ABatchThatTheServerRefusedIsSentAgainByTheNextRun)
         AwaitAnswers();
     });
     EXPECT_EQ(CountMarked(m_server, "refused"), 2);
+}
+
+TEST_F(Uploading, WhatTheLastPauseSentBeforeAQuitIsNotSentAgainByTheNextRun)
+{
+    constexpr int runs = 3;
+    for (int run = 1; run <= runs; ++run) {
+        // Each run ends with an ordinary quit, whose pause sends the session's last batch.
+        RunOnce([&] {
+            StartGame();
+            Mark(fmt::format("run {}", run));
+        });
+    }
+    // One more, to send whatever the cache held, and to end its own session.
+    RunOnce([&] {
+        StartGame();
+        AwaitAnswers();
+    });
+    for (int run = 1; run <= runs; ++run) {
+        EXPECT_EQ(CountMarked(m_server, fmt::format("run {}", run)), 1) << run;
+    }
+    const std::vector<Json> events = UploadedEvents(m_server);
+    const auto ended = std::ranges::count_if(events, [](const Json& event) {
+        return event["event_info_type"].AsText() == "app_session"
+            && event["app_action_context"].AsText() == "ENDED";
+    });
+    EXPECT_EQ(ended, runs + 1);
 }
 
 } // namespace

@@ -73,6 +73,51 @@ TEST_F(Schemas, PutTheirArgumentsUnderTheRightKeys)
     }
 }
 
+TEST_F(Schemas, GameOverStatsSetEachParameterByItsOwnName)
+{
+    Boot();
+    GameOverStatsSchema stats("shop", 2, std::nullopt, 1);
+    stats.SetGameStageOutcome(GameOverStatsSchema::CompletedStatus::RETRY);
+    stats.SetGameStageItem("item");
+    stats.SetGameLevelContext("level context");
+    stats.SetGameStageContext("stage context");
+    stats.SetGameStageEnvObjectID("env id");
+    stats.SetGameStageEnvObjectType("env type");
+    stats.SetGameStagePlayerObjectID("player id");
+    stats.SetGameStagePlayerObjectType("player type");
+    stats.SetGameStageRewardID("reward id");
+    stats.SetGameStageRewardType("reward type");
+    stats.SetGameLevelType("level type");
+    stats.SetGameStageType("stage type");
+    stats.SetGameStagePlayerObjectHealth(1);
+    stats.SetGameStageCount(2);
+    stats.SetGameStageScore(3);
+    stats.SetGameStagePlayerObjectCount(4);
+    stats.SetGameStageEnvObjectCount(5);
+    stats.SetGameStagePosition(6);
+    stats.SetGameStageRewardUsed(true);
+    stats.SetGameStageDuration(5'000'000'000);
+    stats.SetGameStageProgression(0.5f);
+    stats.SetGameStageDistance(2.5f);
+    EXPECT_EQ(stats.GameStageEnvObjectHealth(), 0);
+    stats.SetDictValue<Key::GameStageEnvObjectHealth>(7);
+    stats.SetDictValue<Key::GameStageEnvObjectDamage>(8);
+    EXPECT_EQ(stats.GameStageEnvObjectHealth(), 7);
+    EXPECT_EQ(stats.GameStageEnvObjectDamage(), 8);
+    EXPECT_EQ(Describe(std::move(stats)),
+        "game_over_stats game_level_context=level context game_level_id=shop "
+        "game_level_type=level type game_level_value=2 game_stage_context=stage context "
+        "game_stage_count=2 game_stage_distance=2.5 game_stage_duration=5000000000 "
+        "game_stage_env_object_count=5 game_stage_env_object_damage=8 "
+        "game_stage_env_object_health=7 game_stage_env_object_id=env id "
+        "game_stage_env_object_type=env type game_stage_item=item game_stage_outcome=retry "
+        "game_stage_player_object_count=4 game_stage_player_object_health=1 "
+        "game_stage_player_object_id=player id game_stage_player_object_type=player type "
+        "game_stage_position=6 game_stage_progression=0.5 game_stage_reward_id=reward id "
+        "game_stage_reward_type=reward type game_stage_reward_used=True game_stage_score=3 "
+        "game_stage_type=stage type game_stage_value=1");
+}
+
 TEST_F(Schemas, AreStampedWhenMadeAndAgainWhenSent)
 {
     Boot();

@@ -46,6 +46,8 @@ TEST_F(Device, AsksForTheCountryUntilOneIsSaved)
             LoopbackServer server;
             server.On("/get_country", { .body = answer });
             server.On("/get_analytics_parameter", { .body = R"({ "parameters": [] })" });
+            // The uploads, whose answers the quit awaits, while the server is still there.
+            server.On("/", { .body = "{}" });
             WriteServices(
                 fmt::format(R"({{ "server": "{}", "country": "SE", "countryPassPhrase": "a@b" }})",
                     server.Url()));
@@ -66,6 +68,8 @@ TEST_F(Device, AsksForTheCountryUntilOneIsSaved)
             EXPECT_EQ(passwords, std::vector<std::string>(asks ? 1 : 0, "YUBi"));
             EXPECT_EQ(announced, asks && region == "FR" ? "fr" : "");
             EXPECT_EQ(Zuvadiri::Core()->DeviceGetRegion(), region);
+            Quit();
+            m_app.reset();
         });
     };
     run(R"({"country":7})", true, "SE");
@@ -145,10 +149,10 @@ TEST_F(Device, MustBeOnlineOnlyAfterEnoughGamesAndSessions)
 TEST_F(Device, IsNotMeasuredUnlessTheSettingsAsk)
 {
     BootWithSettings("{}");
-    GameCoreEvents::GameStageStarted.Send();
+    GameCoreEvents::SendGameStageStartedEvent();
     LeaveAndReturn();
     StepSeconds(1);
-    GameCoreEvents::GameStageCompleted.Send();
+    GameCoreEvents::SendGameStageCompletedEvent();
     EXPECT_FALSE(m_log.Saw("[LowEndDeviceTests]"));
 }
 
@@ -161,14 +165,14 @@ TEST_F(Device, IsMeasuredAtEachPauseAndOverEachStage)
     EXPECT_NEAR(Stats().GetDownloadSpeed() * (Time::PreciseReal() - start), 128'000, 1);
     EXPECT_GT(Stats().GetAvailableDiskSpaceInMB(), 0);
 
-    GameCoreEvents::GameStageStarted.Send();
+    GameCoreEvents::SendGameStageStartedEvent();
     Step(5);
-    GameCoreEvents::GameStageStarted.Send();
+    GameCoreEvents::SendGameStageStartedEvent();
     Engine::Get().RunFrame(1.0 / 20);
     Engine::Get().RunFrame(1.0 / 40);
-    GameCoreEvents::GameStageFailed.Send();
+    GameCoreEvents::SendGameStageFailedEvent();
     Step(5);
-    GameCoreEvents::GameStageCompleted.Send();
+    GameCoreEvents::SendGameStageCompletedEvent();
     EXPECT_NEAR(Stats().GetAverageFPSPerStage(), 30, 0.01f);
     EXPECT_TRUE(m_log.Saw("Frame count : 2,"));
 }

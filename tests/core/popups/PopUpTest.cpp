@@ -88,16 +88,16 @@ TEST_F(PopUps, BackClosesOnlyALonePopUpThatAllowsIt)
 {
     const Ref<PopUpBase> plain = Show("Prefabs/Plain");
     const Ref<PopUpBase> other = Show("Prefabs/Plain");
-    CoreEvents::SystemBackPressed.Send();
+    CoreEvents::SendSystemBackPressedEvent();
     EXPECT_EQ(m_closings, 0);
 
     other->GetObject()->DestroyImmediately();
-    CoreEvents::SystemBackPressed.Send();
+    CoreEvents::SendSystemBackPressedEvent();
     EXPECT_TRUE(plain->IsClosing());
 
     Step();
     const Ref<PopUpBase> insistent = Show("Prefabs/Popups/PopUpForceConnection");
-    CoreEvents::SystemBackPressed.Send();
+    CoreEvents::SendSystemBackPressedEvent();
     EXPECT_FALSE(insistent->IsClosing());
 }
 

@@ -106,7 +106,7 @@ TEST_F(UseStats, ASessionIsDividedIntoPlayAdsAndPauses)
 
 TEST_F(UseStats, RevenueAndTimeOutsideAdsOutlastAnEarlyPause)
 {
-    CoreEvents::OnAppsflyerInitialised.Send();
+    CoreEvents::SendAppsflyerInitialised();
     StepSeconds(3.5f);
     AdEvents::OnFullscreenAdStartedEvent.Send("provider");
     StepSeconds(5);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 std::string s_heard;
@@ -75,6 +78,61 @@ TEST_F(Events, AFailureStopsTheSendAndReachesTheSender)
     m_a.once = [] { throw std::runtime_error("no"); };
     EXPECT_THROW(m_event.Send(1), std::runtime_error);
     EXPECT_EQ(s_heard, "a1");
+}
+
+// A hub is set up before any code runs, so that a static of another file may subscribe to it.
+constinit Event<int> s_hub;
+
+struct Counter : Tracked {
+    void Hear(int number) { heard.fetch_add(number, std::memory_order_relaxed); }
+    std::atomic<int> heard = 0;
+};
+
+TEST(EventThreads, SubscriptionsFromManyThreadsAreAllKeptWhileTheMainThreadSends)
+{
+    constexpr int threads = 6;
+    constexpr int rounds = 400;
+    std::vector<std::unique_ptr<Counter>> counters;
+    for (int i = 0; i < threads; ++i) {
+        counters.push_back(std::make_unique<Counter>());
+    }
+    Counter dying;
+    s_hub.Subscribe(&dying, &Counter::Hear);
+
+    std::atomic<bool> go = false;
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i) {
+        workers.emplace_back([&, counter = counters[i].get()] {
+            while (!go) {
+                std::this_thread::yield();
+            }
+            // Each round leaves one more handler behind: two in, one out.
+            for (int round = 0; round < rounds; ++round) {
+                s_hub.Subscribe(counter, &Counter::Hear);
+                s_hub.Subscribe(counter, &Counter::Hear);
+                s_hub.Unsubscribe(counter, &Counter::Hear);
+                if (round == rounds / 2) {
+                    s_hub.Unsubscribe(&dying, &Counter::Hear);
+                }
+            }
+        });
+    }
+    go = true;
+    // Sends meanwhile walk whatever list they read, and neither crash nor see a torn one.
+    for (int i = 0; i < 200; ++i) {
+        s_hub.Send(0);
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+
+    s_hub.Send(1);
+    for (const auto& counter : counters) {
+        EXPECT_EQ(counter->heard, rounds);
+    }
+    EXPECT_EQ(dying.heard, 0);
+    s_hub.Clear();
+    EXPECT_FALSE(s_hub.HasHandlers());
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TEST_F(Banking, EarningsCountFromTheStartOfTheGame)
 {
     StartGame();
     Bank()->AddMoney(40);
-    GameCoreEvents::GameStarted.Send();
+    GameCoreEvents::SendGameStartedEvent();
     Bank()->AddMoney(25);
     Earn(7);
     EXPECT_EQ(Bank()->GetMoneyEarnedOnCurrentStage(""), 25);

@@ -134,7 +134,7 @@ TEST_F(SmallWidgets, TheSplashWaitsForTheFirstLevel)
         "children": [{ "name": "Label", "components": { "Text": {} } }] }])");
     EXPECT_EQ(AlphaOf("Splash"), 1);
     EXPECT_EQ(Get<Text>("Splash/Label")->GetText(), "Loading...");
-    VXGameCore::GameCoreEvents::LevelGeneratedEvent.Send();
+    VXGameCore::GameCoreEvents::SendLevelGeneratedEvent();
     Step();
     EXPECT_FALSE(Scenes::FindObject("Splash"));
 }

@@ -45,8 +45,8 @@ TEST(ServerObject, CastsBetweenNumbersAndTextsAndKeepsWhatDoesNotFit)
     } cases[] {
         { "whole", "2.5", "2", "Casting from Single to Int32 for server object whole" },
         { "whole", "3.5", "4", "Casting from Single to Int32" },
-        { "whole", R"("12")", "12", "Casting from a string to a Int32" },
-        { "whole", R"("dozen")", "7", "Casting from a string to a Int32" },
+        { "whole", R"("12")", "12", "Casting from a string to a int for server object whole" },
+        { "whole", R"("dozen")", "7", "Casting from a string to a int" },
         { "whole", "4294967297", "7", "Casting from Int64 to Int32" },
         { "whole", "3e9", "7", "Casting from Single to Int32" },
         { "whole", "true", "7", "" },
@@ -54,7 +54,9 @@ TEST(ServerObject, CastsBetweenNumbersAndTextsAndKeepsWhatDoesNotFit)
         { "wide", "1e30", "7", "Casting from Single to Int64" },
         { "real", "3", "3.0", "" },
         { "real", "1e300", "7.0", "" },
-        { "text", "1.5", R"("1.5")", "Casting to a string from a Single" },
+        { "text", "1.5", R"("1.5")", "Casting to a string from a float for server object text" },
+        { "text", "4294967297", R"("4294967297")", "Casting to a string from a long" },
+        { "wide", R"("12")", "12", "Casting from a string to a long" },
         { "text", "false", R"("seven")", "" },
         { "flag", "0", "true", "" },
         { "flag", "null", "true", "" },
@@ -143,14 +145,63 @@ TEST(ServerObject, AFieldMayHaveTwoKeysButAKeyOnlyOneField)
     EXPECT_THAT(level.stageIDs, ElementsAre("new"));
     EXPECT_EQ(level.GenerateHashTable(false)["minigame_ids"].Dump(), R"(["new"])");
 
-    int first = 0;
-    int second = 0;
-    ServerObjectMappings keys;
-    keys.AddMapping("key", first);
-    keys.AddMapping("key", second);
-    keys.ParseResponseForKeys(Json::Parse(R"({ "key": 1 })"), false);
-    EXPECT_EQ(first, 1);
-    EXPECT_EQ(second, 0);
+    struct TwoFields : ServerObjectBase {
+        int first = 0;
+        int second = 0;
+
+        void AddMappings(ServerObjectMappings& keys) override
+        {
+            keys.AddMapping("key", first);
+            keys.AddMapping("key", second);
+        }
+    };
+    auto twoFields = Parsed<TwoFields>(R"({ "key": 1 })");
+    EXPECT_EQ(twoFields.first, 1);
+    EXPECT_EQ(twoFields.second, 0);
+}
+
+/// Counts the building of its class's key table.
+struct Counted : ServerObjectBase {
+    static inline int s_tables = 0;
+    int value = 0;
+
+protected:
+    void AddMappings(ServerObjectMappings& keys) override
+    {
+        ++s_tables;
+        keys.AddMapping("value", value);
+    }
+};
+
+struct Holder : ServerObjectBase {
+    std::map<std::string, std::vector<Counted>> nested;
+
+protected:
+    void AddMappings(ServerObjectMappings& keys) override { keys.AddMapping("nested", nested); }
+};
+
+TEST(ServerObject, EachClassBuildsItsKeyTableOnceAndRegistersTheClassesItHolds)
+{
+    LogWatch log;
+    EXPECT_THAT(ServerObjectMappings::GetKeys(typeid(Holder)), IsEmpty());
+    EXPECT_EQ(log.TakeErrors("s_map does not contain type: (anonymous namespace)::Holder"), 1);
+
+    auto holder = Parsed<Holder>(R"({ "nested": { "a": [{ "value": 1 }, { "value": 2 }] } })");
+    // The holder's table made a throw-away object of the class that it holds, and built its table.
+    EXPECT_EQ(Counted::s_tables, 1);
+    EXPECT_THAT(ServerObjectMappings::GetKeys(typeid(Counted)), ElementsAre("value"));
+    ASSERT_EQ(holder.nested.at("a").size(), 2u);
+    EXPECT_EQ(holder.nested.at("a")[1].value, 2);
+
+    // Each object reads and writes its own fields through the one table.
+    Counted first = Parsed<Counted>(R"({ "value": 3 })");
+    Counted second = Parsed<Counted>(R"({ "value": 4 })");
+    EXPECT_EQ(first.value + second.value, 7);
+    EXPECT_EQ(second.GenerateHashTable(false).Dump(), R"({"value":4})");
+    EXPECT_EQ(Counted::s_tables, 1);
+    EXPECT_TRUE(ServerObjectMappings::GetValue(typeid(Counted), "value"));
+    EXPECT_FALSE(ServerObjectMappings::GetValue(typeid(Counted), "other"));
+    EXPECT_FALSE(ServerObjectMappings::GetUploadable(typeid(Counted), "value"));
 }
 
 TEST(ServerDocument, IsNewerOnlyThanAnOlderUnprotectedCopy)

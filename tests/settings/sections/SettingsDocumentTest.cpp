@@ -50,7 +50,7 @@ TEST(SettingsDocument, ReadsServerKeysAndNotFieldNames)
         }
     })");
     EXPECT_EQ(document.facebookSettings->customEvents.at(0).eventName, "e");
-    EXPECT_EQ(document.GetMappings().GetKeys().size(), 5u + 28u);
+    EXPECT_EQ(VXServer::ServerObjectMappings::GetKeys(typeid(document)).size(), 5u + 28u);
 }
 
 TEST(SettingsDocument, OfAnotherGameIsNeverNewer)

@@ -4,7 +4,11 @@
 #include "platform/services/Address.h"
 #include "platform/services/ServiceSettings.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -66,8 +70,39 @@ std::shared_ptr<HttpTransfer> LocalHttp::Send(HttpRequest request, Done done)
     return transfer;
 }
 
+void LocalHttp::AwaitAnswers(
+    std::span<const std::shared_ptr<HttpTransfer>> transfers, float seconds)
+{
+    const auto isAwaited = [&](const std::shared_ptr<HttpTransfer>& transfer) {
+        return std::ranges::find(transfers, transfer) != transfers.end();
+    };
+    const auto isUnderWay = [&] {
+        return std::ranges::any_of(
+            m_outside, [&](const Outside& outside) { return isAwaited(outside.transfer); });
+    };
+    const auto deadline = std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(seconds));
+    Update();
+    while (isUnderWay() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Update();
+    }
+    // Taken out first, since a callback may send again.
+    std::vector<std::shared_ptr<Answered>> answers;
+    for (const std::shared_ptr<Answered>& answered : m_undelivered) {
+        if (isAwaited(answered->transfer)) {
+            answers.push_back(answered);
+        }
+    }
+    for (const std::shared_ptr<Answered>& answered : answers) {
+        answered->Deliver();
+    }
+}
+
 void LocalHttp::Update()
 {
+    std::erase_if(m_undelivered, [](const auto& answered) { return answered->isDelivered; });
     for (Outside& outside : std::exchange(m_outside, {})) {
         HttpJob& job = *outside.job;
         outside.transfer->receivedBytes = job.receivedBytes;
@@ -85,14 +120,22 @@ void LocalHttp::Update()
 
 void LocalHttp::Answer(std::shared_ptr<HttpTransfer> transfer, HttpResponse response, Done done)
 {
-    m_mailbox.Post([transfer = std::move(transfer), response = std::move(response),
-                       done = std::move(done)]() mutable {
-        transfer->response =
-            transfer->isAborted ? HttpResponse { .error = "Request aborted" } : std::move(response);
-        transfer->receivedBytes = transfer->response.body.size();
-        transfer->isDone = true;
-        CallIfSet(done, transfer->response);
-    });
+    auto answered = std::make_shared<Answered>(
+        Answered { std::move(transfer), std::move(response), std::move(done) });
+    m_undelivered.push_back(answered);
+    m_mailbox.Post([answered = std::move(answered)] { answered->Deliver(); });
+}
+
+void LocalHttp::Answered::Deliver()
+{
+    if (std::exchange(isDelivered, true)) {
+        return;
+    }
+    transfer->response =
+        transfer->isAborted ? HttpResponse { .error = "Request aborted" } : std::move(response);
+    transfer->receivedBytes = transfer->response.body.size();
+    transfer->isDone = true;
+    Log::Guard("a platform callback", [this] { CallIfSet(done, transfer->response); });
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/phone/HttpClient.h"
 #include "platform/phone/Reachability.h"
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     ~LocalHttp() override;
 
     std::shared_ptr<HttpTransfer> Send(HttpRequest request, Done done = {}) override;
+    void AwaitAnswers(
+        std::span<const std::shared_ptr<HttpTransfer>> transfers, float seconds) override;
 
     void Update();
     /// Whether an answer from outside the process is awaited.
@@ -33,12 +36,23 @@ private:
         Done done;
     };
 
+    /// An answer that the mailbox holds for the next frame, unless the quit takes it first.
+    struct Answered {
+        std::shared_ptr<HttpTransfer> transfer;
+        HttpResponse response;
+        Done done;
+        bool isDelivered = false;
+
+        void Deliver();
+    };
+
     void Answer(std::shared_ptr<HttpTransfer> transfer, HttpResponse response, Done done);
 
     Mailbox& m_mailbox;
     const Reachability& m_network;
     InProcessServer m_server;
     std::vector<Outside> m_outside;
+    std::deque<std::shared_ptr<Answered>> m_undelivered;
     std::unique_ptr<CurlWorker> m_worker;
 };
 
