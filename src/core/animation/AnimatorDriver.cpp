@@ -21,9 +21,6 @@ Ref<Animator> AnimatorDriver::GetAnimator() const
 void AnimatorDriver::SetAnimator(Ref<Animator> animator)
 {
     m_animator = animator;
-    if (animator && animator->GetController()) {
-        ListStatesIfNone(*animator->GetController());
-    }
 }
 
 void AnimatorDriver::SetAnimatorSpeed(float speed)

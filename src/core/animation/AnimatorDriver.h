@@ -90,8 +90,6 @@ public:
     void OnDisable() override { StopAnimator(); }
 
 protected:
-    /// A list of states that was left empty stands for all that the controller has.
-    virtual void ListStatesIfNone(const AnimatorController& controller) = 0;
     /// Plays again what was playing when the component was switched off.
     virtual void Resume(Animator& animator) = 0;
 

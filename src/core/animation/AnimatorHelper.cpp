@@ -122,13 +122,6 @@ void AnimatorHelper::CheckContent() const
     }
 }
 
-void AnimatorHelper::ListStatesIfNone(const AnimatorController& controller)
-{
-    if (m_animStates.empty()) {
-        SetStates(controller.GetStateNames());
-    }
-}
-
 void AnimatorHelper::Resume(Animator& animator)
 {
     for (const auto& [layer, data] : m_animatorLayerDatas) {

@@ -49,7 +49,6 @@ private:
         void SetupNewActiveState(AnimationHelperState state);
     };
 
-    void ListStatesIfNone(const AnimatorController& controller) override;
     void Resume(Animator& animator) override;
     /// Follows the layer's play, and answers whether it has finished.
     bool Watch(int layer);

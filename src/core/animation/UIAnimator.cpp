@@ -111,15 +111,6 @@ void UIAnimator::CheckContent() const
     }
 }
 
-void UIAnimator::ListStatesIfNone(const AnimatorController& controller)
-{
-    if (m_animStates.empty()) {
-        for (const std::string& name : controller.GetStateNames()) {
-            AddState(name);
-        }
-    }
-}
-
 void UIAnimator::Resume(Animator& animator)
 {
     // A play that had not been entered yet is the one whose callback is waiting.

@@ -34,7 +34,6 @@ public:
     void CheckContent() const override;
 
 private:
-    void ListStatesIfNone(const AnimatorController& controller) override;
     void Resume(Animator& animator) override;
     void TakePositionFlags(const UIAnimState& state);
 

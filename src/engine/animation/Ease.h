@@ -18,6 +18,60 @@ enum class Ease {
     // clang-format on
 };
 
-/// Takes 0 to 0 and 1 to 1. Neither `progress` nor the result is clamped. A value that names no
-/// curve is linear.
+/// The curves one by one, each taking a progress to an eased one. None clamps what it is given or
+/// what it gives: outside 0 to 1 the same formula goes on, and the circular curves give NaN where
+/// their root has none. Pure, so any thread may call them.
+namespace Easing {
+
+constexpr float IN_BACK_C1 = 1.70158f;
+constexpr float IN_BACK_C3 = 2.70158f;
+constexpr float OUT_BACK_C1 = 1.70158f;
+constexpr float OUT_BACK_C3 = 2.70158f;
+constexpr float IN_OUT_BACK_C1 = 1.70158f;
+/// `IN_OUT_BACK_C1` times 1.525.
+constexpr float IN_OUT_BACK_C2 = 2.5949094f;
+constexpr float OUT_BOUNCE_N1 = 7.5625f;
+constexpr float OUT_BOUNCE_D1 = 2.75f;
+
+using Function = float (*)(float x);
+
+float Linear(float x);
+float EaseInSine(float x);
+float EaseOutSine(float x);
+float EaseInOutSine(float x);
+float EaseInBack(float x);
+float EaseOutBack(float x);
+float EaseInOutBack(float x);
+float EaseInQuad(float x);
+float EaseOutQuad(float x);
+float EaseInOutQuad(float x);
+float EaseInCubic(float x);
+float EaseOutCubic(float x);
+float EaseInOutCubic(float x);
+float EaseInQuart(float x);
+float EaseOutQuart(float x);
+float EaseInOutQuart(float x);
+float EaseInQuint(float x);
+float EaseOutQuint(float x);
+float EaseInOutQuint(float x);
+float EaseInExpo(float x);
+float EaseOutExpo(float x);
+float EaseInOutExpo(float x);
+float EaseInCirc(float x);
+float EaseOutCirc(float x);
+float EaseInOutCirc(float x);
+float EaseInElastic(float x);
+float EaseOutElastic(float x);
+float EaseInOutElastic(float x);
+float EaseInBounce(float x);
+float EaseOutBounce(float x);
+float EaseInOutBounce(float x);
+
+/// The curve of `ease`; `Linear` for `NONE` and for a value that names no curve.
+Function Of(Ease ease);
+
+} // namespace Easing
+
+/// The curve of `ease`, except that 0 and 1 are kept exactly, so that whatever follows it ends
+/// where it was sent.
 float Eased(Ease ease, float progress);

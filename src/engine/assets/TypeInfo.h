@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 struct TypeInfo;
@@ -22,11 +23,20 @@ public:
     virtual void CheckContent() const { }
 };
 
+/// A call that is handed its argument by address, as an event that carries one sends it.
+using CallTaking = std::function<void(const void* argument)>;
+
 /// A method that a file can name.
 struct MethodInfo {
     std::string_view name;
     /// Reads the argument, if the method takes one, and gives a call that is bound to `target`.
     Callback (*bind)(Described& target, const FieldReader& argument);
+    /// The type of the one argument, without const or reference; null for a method that takes
+    /// none.
+    const std::type_info* parameter = nullptr;
+    /// A call bound to `target` that takes a `parameter` at each call; null when the method cannot
+    /// take one as a constant.
+    CallTaking (*bindTaking)(Described& target) = nullptr;
 };
 
 /// What the engine knows of a described class.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 
+#include <set>
 #include <vector>
 
 namespace Input {
@@ -15,11 +16,21 @@ public:
     Vec2 firstFingerPosition;
     bool isMultiTouchEnabled = true;
 
+    struct KeyReport {
+        KeyCode key;
+        bool isDown;
+    };
+    std::set<KeyCode> heldKeys;
+    std::set<KeyCode> keysDown;
+    std::set<KeyCode> keysUp;
+    std::vector<KeyReport> keyReports;
+
     void OnPhase(FramePhase phase) override
     {
         if (phase != FramePhase::INPUT) {
             return;
         }
+        ApplyKeys();
         std::erase_if(touches, [](const Touch& touch) { return touch.phase == TouchPhase::ENDED; });
         for (Touch& touch : touches) {
             touch.phase = TouchPhase::STATIONARY;
@@ -33,6 +44,25 @@ public:
     }
 
 private:
+    void ApplyKeys()
+    {
+        keysDown.clear();
+        keysUp.clear();
+        auto report = keyReports.begin();
+        for (; report != keyReports.end(); ++report) {
+            const KeyCode key = report->key;
+            if (keysDown.contains(key) || keysUp.contains(key)) {
+                break;
+            }
+            if (report->isDown && heldKeys.insert(key).second) {
+                keysDown.insert(key);
+            } else if (!report->isDown && heldKeys.erase(key) > 0) {
+                keysUp.insert(key);
+            }
+        }
+        keyReports.erase(keyReports.begin(), report);
+    }
+
     bool MayBegin() const
     {
         return isMultiTouchEnabled || std::ranges::all_of(touches, [](const Touch& touch) {
@@ -119,6 +149,38 @@ void Move(Vec2 position, int fingerId)
 void Release(Vec2 position, int fingerId)
 {
     Tracker().reports.push_back({ fingerId, TouchPhase::ENDED, position, {} });
+}
+
+bool GetKey(KeyCode key)
+{
+    return Tracker().heldKeys.contains(key);
+}
+
+bool GetKeyDown(KeyCode key)
+{
+    return Tracker().keysDown.contains(key);
+}
+
+bool GetKeyUp(KeyCode key)
+{
+    return Tracker().keysUp.contains(key);
+}
+
+void PressKey(KeyCode key)
+{
+    Tracker().keyReports.push_back({ key, true });
+}
+
+void ReleaseKey(KeyCode key)
+{
+    Tracker().keyReports.push_back({ key, false });
+}
+
+void ReleaseAllKeys()
+{
+    for (const KeyCode key : Tracker().heldKeys) {
+        ReleaseKey(key);
+    }
 }
 
 } // namespace Input

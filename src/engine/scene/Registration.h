@@ -6,6 +6,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <fmt/core.h>
+
 namespace internal {
 
 template <class Class, class Result>
@@ -17,13 +19,45 @@ Callback BindToFile(Described& target, Result (Class::*method)(), const FieldRea
     return Bind(&static_cast<Class&>(target), method);
 }
 
+/// Whether a file can give the value: a collision, say, only comes from the event that sends it.
+template <class Value>
+concept ReadableFromFile = requires { sizeof(FieldCodec<Value>); };
+
 template <class Class, class Result, class Parameter>
 Callback BindToFile(
     Described& target, Result (Class::*method)(Parameter), const FieldReader& argument)
 {
-    return std::bind_front(
-        Bind(&static_cast<Class&>(target), method), argument.As<std::remove_cvref_t<Parameter>>());
+    using Value = std::remove_cvref_t<Parameter>;
+    if constexpr (ReadableFromFile<Value>) {
+        return std::bind_front(Bind(&static_cast<Class&>(target), method), argument.As<Value>());
+    } else {
+        argument.Fail(
+            fmt::format("the method takes a {}, which only its event can give", TypeName<Value>()));
+    }
 }
+
+template <class Method>
+struct Signature {
+    static constexpr const std::type_info* parameter = nullptr;
+};
+
+template <class Class, class Result, class Parameter>
+struct Signature<Result (Class::*)(Parameter)> {
+    using Value = std::remove_cvref_t<Parameter>;
+    static constexpr const std::type_info* parameter = &typeid(Value);
+
+    template <Result (Class::*Method)(Parameter)>
+    static CallTaking BindTaking(Described& target)
+    {
+        if constexpr (std::is_invocable_v<Result (Class::*)(Parameter), Class&, const Value&>) {
+            return
+                [call = Bind(&static_cast<Class&>(target), Method)](
+                    const void* argument) mutable { call(*static_cast<const Value*>(argument)); };
+        } else {
+            return {};
+        }
+    }
+};
 
 struct MethodList {
     std::vector<MethodInfo>& methods;
@@ -31,9 +65,17 @@ struct MethodList {
     template <auto Method>
     void Add(std::string_view name)
     {
-        methods.push_back({ name, [](Described& target, const FieldReader& argument) {
+        using Taking = Signature<decltype(Method)>;
+        MethodInfo method { name, [](Described& target, const FieldReader& argument) {
                                return BindToFile(target, Method, argument);
-                           } });
+                           } };
+        if constexpr (Taking::parameter != nullptr) {
+            method.parameter = Taking::parameter;
+            method.bindTaking = [](Described& target) {
+                return Taking::template BindTaking<Method>(target);
+            };
+        }
+        methods.push_back(std::move(method));
     }
 };
 

@@ -182,6 +182,10 @@ void Window::Handle(const SDL_Event& event)
     case SDL_FINGERUP:
         HandleTouch(event);
         break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(event);
+        break;
     default:
         break;
     }
@@ -208,8 +212,23 @@ void Window::HandleTouch(const SDL_Event& event)
     }
 }
 
+void Window::HandleKey(const SDL_Event& event)
+{
+    // The keys that the engine names show their own character, which is SDL's code for them.
+    const SDL_Keycode code = event.key.keysym.sym;
+    const bool isNamed = (code >= SDLK_a && code <= SDLK_z) || (code >= SDLK_0 && code <= SDLK_9)
+        || code == SDLK_BACKSPACE || code == SDLK_TAB || code == SDLK_RETURN || code == SDLK_ESCAPE
+        || code == SDLK_SPACE;
+    if (!isNamed || event.key.repeat) {
+        return;
+    }
+    const auto key = static_cast<KeyCode>(code);
+    (event.type == SDL_KEYDOWN ? Input::PressKey : Input::ReleaseKey)(key);
+}
+
 void Window::LoseFocus()
 {
+    Input::ReleaseAllKeys();
     // The button's release may go to another window.
     if (std::exchange(m_isMouseDown, false)) {
         Input::Release(Input::GetPosition());

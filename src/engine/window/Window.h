@@ -38,6 +38,7 @@ private:
     void SetIcon(std::string_view path);
     void Handle(const SDL_Event& event);
     void HandleTouch(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
     void LoseFocus();
     /// From a share of the window's width and height, counted from the top left, to pixels.
     Vec2 ToScreen(Vec2 share) const;

@@ -6,7 +6,15 @@
 #include "engine/scene/ActionList.h"
 
 // Each of these runs the calls that its scene authored when a contact of its object begins,
-// continues or ends, and then tells the code that listens what was met.
+// continues or ends, and then tells the code that listens what was met. A call of a method that
+// takes what was met is handed it.
+
+/// Of a touch between solid colliders.
+using CollisionEvent = ActionListWith<const Collision&>;
+/// Of the other collider in a trigger.
+using ColliderEvent = ActionListWith<Ref<Collider>>;
+/// Of the other flat shape in a flat trigger.
+using Collider2DEvent = ActionListWith<Ref<Collider2D>>;
 
 /// Of touches between solid colliders: the stay comes at every fixed step of the touch.
 class ExecuteOnCollision : public BaseBehaviour, public ICollisionListener {
@@ -17,24 +25,24 @@ public:
 
     void OnCollisionEnter(const Collision& collision) override
     {
-        m_onEnterEvents.Send();
+        m_onEnterEvents.Send(collision);
         CollisionEntered.Send(collision);
     }
     void OnCollisionStay(const Collision& collision) override
     {
-        m_onStayEvents.Send();
+        m_onStayEvents.Send(collision);
         CollisionStayed.Send(collision);
     }
     void OnCollisionExit(const Collision& collision) override
     {
-        m_onExitEvents.Send();
+        m_onExitEvents.Send(collision);
         CollisionExited.Send(collision);
     }
 
 private:
-    ActionList m_onEnterEvents;
-    ActionList m_onExitEvents;
-    ActionList m_onStayEvents;
+    CollisionEvent m_onEnterEvents;
+    CollisionEvent m_onExitEvents;
+    CollisionEvent m_onStayEvents;
 
     COMPONENT(ExecuteOnCollision, BaseBehaviour, m_onEnterEvents, m_onExitEvents, m_onStayEvents);
 };
@@ -48,24 +56,24 @@ public:
 
     void OnTriggerEnter(Ref<Collider> other) override
     {
-        m_onEnterEvents.Send();
+        m_onEnterEvents.Send(other);
         TriggerEntered.Send(other);
     }
     void OnTriggerStay(Ref<Collider> other) override
     {
-        m_onStayEvents.Send();
+        m_onStayEvents.Send(other);
         TriggerStayed.Send(other);
     }
     void OnTriggerExit(Ref<Collider> other) override
     {
-        m_onExitEvents.Send();
+        m_onExitEvents.Send(other);
         TriggerExited.Send(other);
     }
 
 private:
-    ActionList m_onEnterEvents;
-    ActionList m_onExitEvents;
-    ActionList m_onStayEvents;
+    ColliderEvent m_onEnterEvents;
+    ColliderEvent m_onExitEvents;
+    ColliderEvent m_onStayEvents;
 
     COMPONENT(ExecuteOnTrigger, BaseBehaviour, m_onEnterEvents, m_onExitEvents, m_onStayEvents);
 };
@@ -77,12 +85,12 @@ public:
 
     void OnTriggerEnter2D(Ref<Collider2D> other) override
     {
-        m_events.Send();
+        m_events.Send(other);
         TriggerEntered.Send(other);
     }
 
 private:
-    ActionList m_events;
+    Collider2DEvent m_events;
 
     COMPONENT(ExecuteOnTrigger2D, BaseBehaviour, m_events);
 };

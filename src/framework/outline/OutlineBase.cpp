@@ -1,6 +1,7 @@
 #include "framework/outline/OutlineBase.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 #include <map>
 
@@ -62,6 +63,16 @@ void OutlineBase::WriteFillProperties(MaterialProperties& properties) const
 
 void OutlineBase::BakeSmoothNormals(bool recalculateNormals) const
 {
+    // A skinned mesh is drawn posed, where normals smoothed at rest would point astray: a channel
+    // of zeros keeps it on its own.
+    for (const Ref<SkinnedMeshRenderer>& renderer :
+        GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        const AssetRef<Mesh>& mesh = renderer->GetMesh();
+        if (mesh && mesh->GetData().outlineNormals.empty()) {
+            mesh->Edit(
+                [](MeshData& data) { data.outlineNormals.assign(data.positions.size(), {}); });
+        }
+    }
     for (const Ref<MeshRenderer>& renderer : GetComponentsInChildren<MeshRenderer>()) {
         const AssetRef<Mesh>& mesh = renderer->GetMesh();
         if (!mesh || !mesh->GetData().outlineNormals.empty()) {

@@ -33,7 +33,8 @@ public:
 protected:
     static void SetDepthTests(Mode mode, Material& mask, Material& fill);
     void WriteFillProperties(MaterialProperties& properties) const;
-    /// For the rigid meshes below that are switched on; each mesh only once.
+    /// For the rigid meshes below that are switched on; each mesh only once. The skinned ones get a
+    /// channel of zeros, which leaves them their own normals.
     void BakeSmoothNormals(bool recalculateNormals) const;
 
 private:

@@ -30,10 +30,13 @@ public:
     void Stop(bool reset);
 
     TYPE PatternType() const { return m_type; }
+    TYPE GetPatternType() const { return m_type; }
     bool PlayAtStart() const { return m_playAtStart; }
     float Duration() const { return m_duration; }
     Vec3 Initial() const { return m_initial; }
+    Vec3 GetStart() const { return m_initial; }
     Vec3 End() const { return m_end; }
+    Vec3 GetEnd() const { return m_end; }
     int Loops() const { return m_loops; }
     void SetLoops(int loops) { m_loops = loops; }
     Ref<SceneObject> MovementTransform() const

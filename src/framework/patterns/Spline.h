@@ -60,6 +60,14 @@ public:
     void Reset();
     void CalculateDistribution();
 
+    // How a scene editor shows the spline; the game itself draws none of it.
+
+    bool ShowDirection() const { return m_showDirection; }
+    bool RenderWhenNotSelected() const { return m_renderWhenNotSelected; }
+    Colour GetDirectionColour() const { return m_directionColour; }
+    float GetDirectionScale() const { return m_directionScale; }
+    int GetDirectionStepSize() const { return m_stepsPerCurve; }
+
 private:
     static int JointOf(int index) { return (index + 1) / 3; }
 
@@ -76,9 +84,15 @@ private:
     bool m_distributedEvaluation = false;
     bool m_isInWorldSpace = false;
     std::vector<float> m_segmentDistribution;
+    bool m_showDirection = false;
+    Colour m_directionColour { 0, 1, 0, 1 };
+    int m_stepsPerCurve = 10;
+    float m_directionScale = 0.5f;
+    bool m_renderWhenNotSelected = false;
 
     COMPONENT(Spline, BaseBehaviour, m_points, m_modes, m_loop, m_distributedEvaluation,
-        m_isInWorldSpace);
+        m_isInWorldSpace, m_showDirection, m_directionColour, m_stepsPerCurve, m_directionScale,
+        m_renderWhenNotSelected);
 };
 
 } // namespace VXGameplay

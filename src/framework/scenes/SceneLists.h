@@ -14,19 +14,29 @@ namespace VXGameplay {
 /// buffer of 0 all of them do. An empty list or a negative level is logged and gives none.
 std::optional<int> LoopedLevel(int level, int count, int buffer);
 
-/// The record of a level that has one scene.
-struct SimpleSceneData {
-    VXCore::SceneReference scene;
+/// What the records of both kinds of list have: the game's own data of the level.
+struct SceneDataBase {
     AssetRef<ConfigAsset> m_customData;
+
+    /// None when the level has none, or data of another type.
+    template <class T>
+    AssetRef<T> GetCustomData() const
+    {
+        return std::dynamic_pointer_cast<T>(m_customData);
+    }
+};
+
+/// The record of a level that has one scene.
+struct SimpleSceneData : SceneDataBase {
+    VXCore::SceneReference scene;
 
     FIELDS(scene, m_customData);
 };
 
 /// The record of a level that has several.
-struct MultiSceneData {
+struct MultiSceneData : SceneDataBase {
     std::string clientId;
     std::vector<VXCore::SceneReference> scenes;
-    AssetRef<ConfigAsset> m_customData;
 
     FIELDS(clientId, scenes, m_customData);
 };

@@ -88,9 +88,21 @@ void TournamentManagerBase::SetupCompetitors(int competitorCount)
     Vexmoor::SetList(COMPETITORS_KEY, competitors);
 }
 
+namespace {
+
+/// Set during static initialisation, so it is constant-initialised itself.
+TournamentManagerBase::NameSource s_nameSource = nullptr;
+
+} // namespace
+
+void TournamentManagerBase::SetNameSource(NameSource source)
+{
+    s_nameSource = source;
+}
+
 std::string TournamentManagerBase::GetRandomCompetitorName(int number) const
 {
-    return fmt::format("#{}", number + 1);
+    return s_nameSource ? s_nameSource() : fmt::format("#{}", number + 1);
 }
 
 int TournamentManagerBase::GetRandomTournamentBadgeID() const

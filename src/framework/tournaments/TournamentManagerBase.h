@@ -116,9 +116,15 @@ public:
 protected:
     /// Draws a field of `competitorCount` rivals, and saves it.
     virtual void SetupCompetitors(int competitorCount);
-    /// The display name of a computer-controlled rival. The game's manager draws them from its
-    /// list of names; this one numbers them.
+    /// The display name of a computer-controlled rival: the next from the source of names, or its
+    /// number without one.
     virtual std::string GetRandomCompetitorName(int number) const;
+
+public:
+    /// The game's store of opponents' names, which offers itself when the program starts, so that
+    /// the toolkit need not know where it lies.
+    using NameSource = std::string (*)();
+    static void SetNameSource(NameSource source);
 
 private:
     void CacheSettings();

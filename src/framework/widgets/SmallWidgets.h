@@ -152,4 +152,21 @@ private:
     METHODS(OnPublishPressed);
 };
 
+/// An event of the scene that carries a text.
+using StringEvent = ActionListWith<const std::string&>;
+
+/// Passes a clip's event on by name: to the calls that its scene authored, then to those who
+/// listen in code.
+class EventPropagator : public BaseBehaviour {
+public:
+    void PropagateEvent(const std::string& eventName) { m_event.Send(eventName); }
+    StringEvent& GetEvent() { return m_event; }
+
+private:
+    StringEvent m_event;
+
+    COMPONENT(EventPropagator, BaseBehaviour, m_event);
+    METHODS(PropagateEvent);
+};
+
 } // namespace VXGameCore

@@ -59,6 +59,10 @@ void HandWritingManager::CheckContent() const
 
 void HandWritingManager::Update()
 {
+    // A wipe at a desk, for trying the reading again.
+    if (Input::GetKeyDown(KeyCode::D)) {
+        ClearTextures();
+    }
     if (Input::WasReleasedThisFrame()) {
         ReadBoxes();
     }

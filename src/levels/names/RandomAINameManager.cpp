@@ -2,6 +2,7 @@
 
 #include "core/lists/ListExtensions.h"
 #include "engine/base/Random.h"
+#include "framework/tournaments/TournamentManagerBase.h"
 
 int RandomAINameManager::m_currentIndex = 0;
 
@@ -12,6 +13,14 @@ std::vector<std::string> RandomAINameManager::m_nameList {
 std::vector<std::string> RandomAINameManager::m_nameListRestricted {
 #include "levels/names/AINamesRestricted.inc"
 };
+
+namespace {
+
+// The tournaments of the toolkit name their rivals from here.
+[[maybe_unused]] const bool s_namesTournaments =
+    (VXGameplay::TournamentManagerBase::SetNameSource(&RandomAINameManager::GetRandomName), true);
+
+} // namespace
 
 std::string RandomAINameManager::GetRandomName()
 {

@@ -1,29 +1,29 @@
 #pragma once
 
 #include "core/behaviour/BaseBehaviour.h"
-#include "engine/physics/Collider.h"
-#include "engine/scene/ActionList.h"
+#include "framework/behaviours/ExecuteOnContact.h"
+#include "framework/widgets/SmallWidgets.h"
 
-/// Passes a clip's event on: first to the authored calls, then with its name to those who listen.
+/// Passes a clip's event on with its name: first to the authored calls, then to those who listen.
 class EventPropagator : public BaseBehaviour {
 public:
     Event<const std::string&> Propagated;
 
     void PropagateEvent(const std::string& eventName)
     {
-        m_event.Send();
+        m_event.Send(eventName);
         Propagated.Send(eventName);
     }
 
 private:
-    ActionList m_event;
+    VXGameCore::StringEvent m_event;
 
     COMPONENT(EventPropagator, BaseBehaviour, m_event);
     METHODS(PropagateEvent);
 };
 
-/// Passes on what enters and leaves its object's trigger: first to the authored calls, then with
-/// the collider to those who listen.
+/// Passes on what enters and leaves its object's trigger, with the collider: first to the authored
+/// calls, then to those who listen.
 class CollisionEventPropagator : public BaseBehaviour, public ITriggerListener {
 public:
     Event<Ref<Collider>> TriggerEntered;
@@ -31,19 +31,19 @@ public:
 
     void OnTriggerEnter(Ref<Collider> other) override
     {
-        m_triggerEnterEvent.Send();
+        m_triggerEnterEvent.Send(other);
         TriggerEntered.Send(other);
     }
 
     void OnTriggerExit(Ref<Collider> other) override
     {
-        m_triggerExitEvent.Send();
+        m_triggerExitEvent.Send(other);
         TriggerExited.Send(other);
     }
 
 private:
-    ActionList m_triggerEnterEvent;
-    ActionList m_triggerExitEvent;
+    ColliderEvent m_triggerEnterEvent;
+    ColliderEvent m_triggerExitEvent;
 
     COMPONENT(CollisionEventPropagator, BaseBehaviour, m_triggerEnterEvent, m_triggerExitEvent);
 };

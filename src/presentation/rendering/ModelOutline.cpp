@@ -22,10 +22,12 @@ void ModelOutline::LateUpdate()
         if (!entry.mesh) {
             entry.mesh = Mesh::Create();
         }
+        // A pose is baked in its renderer's own space, and the whole is drawn in the world's.
+        entry.transform = Mat4(1);
         if (m_renderers[i]) {
             m_renderers[i]->BakeMesh(*entry.mesh);
+            entry.transform = m_renderers[i]->GetObject()->GetWorldMatrix();
         }
-        entry.transform = Mat4(1);
     }
     m_combinedMesh->Combine(m_bakedCombinedMeshes);
     Graphics::DrawMesh(m_combinedMesh, Mat4(1), s_material, Layer());

@@ -5,9 +5,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 /// Draws a silhouette pass of an animated model: every frame it bakes the present pose of the
-/// skinned parts below it into one mesh and draws that once more in a flat material. Each part is
-/// baked in its own space and the whole is drawn unmoved, so the silhouette covers the model only
-/// when the parts' frames are the world's.
+/// skinned parts below it into one mesh, in the world's space, and draws that once more in a flat
+/// material, wherever the model stands.
 class ModelOutline : public BaseBehaviour {
 public:
     void Start() override;

@@ -211,7 +211,9 @@ Ref<MeshRenderer> Bake(Ref<SceneObject> root, Ref<MeshRenderer> target, Ref<Scen
         child->SetLocalRotation(Quat(1, 0, 0, 0));
         child->SetLocalScale(Vec3(1));
         child->SetSiblingIndex(0);
+        // It only holds the mesh; drawn, it would lie over the parts that it was made of.
         target = child->AddComponent<MeshRenderer>();
+        target->SetEnabled(false);
     }
     const Mat4 toRoot = glm::inverse(root->GetWorldMatrix());
     std::vector<CombineInstance> parts;

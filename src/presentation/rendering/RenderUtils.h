@@ -65,8 +65,8 @@ bool IsVisibleByCamera(Ref<MeshRenderer> meshRenderer, const Camera& camera);
 namespace MeshUtils {
 
 /// Joins the meshes of `object` and its active descendants into one, in `object`'s space, on the
-/// renderer `updatedMeshFilter` or else on a new first child "Baked Mesh". Null when there is
-/// nothing to join from.
+/// renderer `updatedMeshFilter` or else on a new first child "Baked Mesh", whose renderer is off:
+/// it holds the mesh and draws nothing. Null when there is nothing to join from.
 Ref<MeshRenderer> CreateBakedMesh(
     Ref<SceneObject> object, Ref<MeshRenderer> updatedMeshFilter = {});
 

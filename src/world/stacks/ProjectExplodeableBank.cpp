@@ -51,7 +51,8 @@ void ProjectCurrencyObject::Explode(Vec3 centrePoint, float time)
     const Vec3 start = GetObject()->GetPosition();
     const float reach = DIST_TO_MOVE_FROM_CENTRE + Random::Range(MIN_EXTRA_DIST, MAX_EXTRA_DIST);
     const Vec3 end = centrePoint + Maths::Normalised(start - centrePoint) * reach;
-    StartRoutine(CoroutineUtils::MoveTo(GetObject(), start, end, time, { .ease = Ease::OUT_CIRC }));
+    StartRoutine(
+        CoroutineUtils::MoveTo(GetObject(), start, end, time, { .ease = VXEase::EaseOutCirc }));
 
     const Vec3 axis = Maths::Normalised(Maths::ToEuler(Random::Rotation()));
     StartRoutine(Spin(axis * Random::Range(MIN_ROT_SPEED, MAX_ROT_SPEED)));

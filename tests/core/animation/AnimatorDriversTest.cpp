@@ -142,7 +142,7 @@ TEST_F(AnimatorDrivers, PositionsStartFromWhereTheElementStood)
     EXPECT_EQ(card->GetLocalPosition(), place);
 }
 
-TEST_F(AnimatorDrivers, AListIsCheckedAgainstTheControllerOrTakenFromIt)
+TEST_F(AnimatorDrivers, AListIsCheckedAgainstTheControllerAndAnEmptyOnePlaysNothing)
 {
     for (const std::string driver : { "AnimatorHelper", "UIAnimator" }) {
         WriteAsset("Prefabs/" + driver + ".json",
@@ -151,8 +151,12 @@ TEST_F(AnimatorDrivers, AListIsCheckedAgainstTheControllerOrTakenFromIt)
         EXPECT_THAT([&] { Template<>("Prefabs/" + driver).Instantiate(); },
             testing::ThrowsMessage<ContentError>(testing::HasSubstr("no state \"Spin\"")));
     }
-    EXPECT_TRUE(
-        m_ui->GetObject()->AddComponent<AnimatorHelper>()->HasAnimationStateWithName("Blink"));
+    const Ref<AnimatorHelper> bare = m_ui->GetObject()->AddComponent<AnimatorHelper>();
+    EXPECT_FALSE(bare->HasAnimationStateWithName("Blink"));
+    bare->Play("Slide", Note('x'));
+    EXPECT_EQ(m_log.TakeErrors("Trying to play animation: Slide, but it is not listed"), 1);
+    StepSeconds(2);
+    EXPECT_EQ(m_finished, "");
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include "core/scenes/TransformExtensions.h"
 #include "core/ui/CanvasPositioningExtensions.h"
 #include "core/ui/LoadingSpinnerWidget.h"
+#include "core/ui/NonDrawingGraphic.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/SafeArea.h"
+#include "support/Finger.h"
 #include "support/GameTest.h"
 
 #include <fmt/core.h>
@@ -99,6 +103,32 @@ TEST_F(CoreWidgets, ALayerReachesInactiveChildrenOnlyWhenAsked)
     EXPECT_EQ(top->Find("Off")->GetLayer().GetName(), "Default");
     TransformExtensions::SetLayer(top, "Item", true, true);
     EXPECT_EQ(top->Find("Off")->GetLayer().GetName(), "Item");
+}
+
+TEST_F(CoreCanvases, AnAreaThatDrawsNothingStillCatchesPresses)
+{
+    // The screen has half the design size, so its middle is (270, 480).
+    LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": {},
+        "Image": { "colour": "#000000" } }, "children": [
+            { "name": "Buy", "template": "Prefabs/UI/Button" },
+            { "name": "Catcher", "components": { "RectTransform": { "anchor": "STRETCH" },
+                "NonDrawingGraphic": { "colour": "#F2665C" } } } ] }])");
+    int clicks = 0;
+    const Ref<Button> buy = Get<Button>("#Buy");
+    buy->OnClick().Subscribe(buy.Get(), [&clicks] { ++clicks; });
+    const auto isCoral = [](Pixel pixel) {
+        return pixel == Pixel::From(*Colour::FromHex("#F2665C"));
+    };
+
+    const Picture covered = Graphics::Capture();
+    EXPECT_EQ(std::ranges::count_if(covered.pixels, isCoral), 0);
+    Finger().Tap("#Buy");
+    EXPECT_EQ(clicks, 0);
+
+    Get<NonDrawingGraphic>("#Catcher")->SetRaycastTarget(false);
+    EXPECT_EQ(Graphics::Capture().pixels, covered.pixels);
+    Finger().Tap("#Buy");
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

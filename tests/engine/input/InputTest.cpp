@@ -35,4 +35,27 @@ TEST_F(Touches, WithoutMultiTouchASecondFingerIsPassedOver)
     EXPECT_EQ(Input::GetTouches()[0].fingerId, 0);
 }
 
+TEST_F(Touches, AQuickKeyIsDownInOneFrameAndUpInTheNext)
+{
+    // What comes after a key's release waits with it, so that the order holds.
+    Input::PressKey(KeyCode::D);
+    Input::ReleaseKey(KeyCode::D);
+    Input::PressKey(KeyCode::DIGIT_7);
+    Input::PressKey(KeyCode::DIGIT_7);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::D) && Input::GetKey(KeyCode::D));
+    EXPECT_FALSE(Input::GetKey(KeyCode::DIGIT_7));
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::D) && !Input::GetKey(KeyCode::D));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::DIGIT_7));
+    Step();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::D));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::DIGIT_7)) << "a repeat is no new press";
+    EXPECT_TRUE(Input::GetKey(KeyCode::DIGIT_7));
+
+    Input::ReleaseAllKeys();
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::DIGIT_7));
+}
+
 } // namespace

@@ -59,4 +59,23 @@ TEST_F(Windows, TouchesAreNumberedFromTheLowestFreeFinger)
     EXPECT_TRUE(Input::WasPressedThisFrame());
 }
 
+TEST_F(Windows, KeysTheEngineNamesArePassedOnWithoutTheKeyboardsRepeats)
+{
+    const auto key = [](Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+        return SDL_Event { .key = { .type = type, .repeat = repeat, .keysym = { .sym = code } } };
+    };
+    Send(key(SDL_KEYDOWN, SDLK_d));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::D));
+    Send(key(SDL_KEYDOWN, SDLK_d, 1));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::D));
+    EXPECT_TRUE(Input::GetKey(KeyCode::D));
+    Send(key(SDL_KEYUP, SDLK_d));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::D));
+
+    Send(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::ESCAPE));
+    Send({ .window = { .type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST } });
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::ESCAPE)) << "its release may go to another window";
+}
+
 } // namespace

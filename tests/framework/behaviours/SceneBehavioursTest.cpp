@@ -1,6 +1,7 @@
 #include "engine/scene/Registration.h"
 #include "framework/behaviours/ExecuteOnContact.h"
 #include "framework/behaviours/KillMePlease.h"
+#include "framework/widgets/SmallWidgets.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -12,6 +13,21 @@ struct Tally : Component {
 
     COMPONENT(Tally, Component);
     METHODS(Count);
+};
+
+/// Writes down what a scene's events hand it.
+struct Ledger : Component {
+    void Met(Ref<Collider> other) { entries.push_back("met " + other->GetObject()->GetName()); }
+    void Hit(const Collision& collision)
+    {
+        entries.push_back("hit " + collision.collider->GetObject()->GetName());
+    }
+    void Heard(const std::string& name) { entries.push_back("heard " + name); }
+    void Note(const std::string& note) { entries.push_back(note); }
+    std::vector<std::string> entries;
+
+    COMPONENT(Ledger, Component);
+    METHODS(Met, Hit, Heard, Note);
 };
 
 class SceneBehaviours : public EngineTest { };
@@ -80,6 +96,40 @@ TEST_F(SceneBehaviours, ASolidTriggerRunsItsCallsAsABodyPassesThrough)
     Scenes::FindObject("Ball")->SetPosition({ 3, 0, 0 });
     Step(2);
     EXPECT_EQ(Get<Tally>("Gate")->count, 2);
+}
+
+TEST_F(SceneBehaviours, AuthoredCallsAreHandedWhatTheirEventCarries)
+{
+    LoadObjects(R"([
+        { "name": "Gate", "components": { "Ledger": {}, "BoxCollider": { "isTrigger": true },
+            "ExecuteOnTrigger": { "onEnterEvents": [
+                { "target": ".", "call": "Met" }, { "target": ".", "call": "Note", "with": "in" }] } } },
+        { "name": "Wall", "position": [0, -3, 0], "components": { "Ledger": {}, "BoxCollider": {},
+            "ExecuteOnCollision": { "onEnterEvents": [{ "target": ".", "call": "Hit" }] } } },
+        { "name": "Ball", "position": [3, 0, 0], "components": {
+            "SphereCollider": { "radius": 0.25 }, "Rigidbody": { "isKinematic": true } } },
+        { "name": "Drop", "position": [0, -1.5, 0], "components": {
+            "SphereCollider": { "radius": 0.25 }, "Rigidbody": {} } },
+        { "name": "Clip", "components": { "Ledger": {}, "VXGameCore::EventPropagator": {
+            "event": [{ "target": ".", "call": "Heard" }] } } }])");
+    Step(2);
+    Scenes::FindObject("Ball")->SetPosition({});
+    Step(2);
+    EXPECT_THAT(Get<Ledger>("Gate")->entries, testing::ElementsAre("met Ball", "in"));
+    StepSeconds(1.5f);
+    EXPECT_THAT(Get<Ledger>("Wall")->entries, testing::ElementsAre("hit Drop"));
+
+    Get<VXGameCore::EventPropagator>("Clip")->PropagateEvent("Footstep");
+    EXPECT_THAT(Get<Ledger>("Clip")->entries, testing::ElementsAre("heard Footstep"));
+}
+
+TEST_F(SceneBehaviours, AMethodThatOnlyAnEventCanFeedIsRefusedElsewhere)
+{
+    EXPECT_THROW(
+        LoadObjects(
+            R"([{ "name": "Gate", "components": { "Ledger": {}, "BoxCollider": { "isTrigger": true },
+            "ExecuteOnTrigger2D": { "events": [{ "target": ".", "call": "Hit" }] } } }])"),
+        ContentError);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/outline/MeshOutline.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
@@ -68,6 +69,27 @@ TEST_P(Outlines, ShowWhatTheirModeAsksWhileEnabled)
     ExpectRow({ SKY, BODY, WALL, WALL });
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Outlines, testing::Values("MeshOutline", "Outline"));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Outlines, testing::Values("MeshOutline", "VXGameCore::MeshOutline", "Outline"));
+
+using SkinnedOutlines = EngineTest;
+
+TEST_F(SkinnedOutlines, SwellAlongTheirOwnNormalsAndAreDrawnInTheirPose)
+{
+    LoadObjects(R"([
+        { "name": "Eye", "tag": "MainCamera", "position": [0, 1, -4], "components": {
+            "Camera": { "background": "#000000" } } },
+        { "name": "Figure", "template": "Models/People/Cowboy", "components": {
+            "MeshOutline": { "outlineColor": "#00FF00", "outlineWidth": 20 } } }])");
+    Step();
+    const Picture picture = SaveScreenshot("skinned-outline");
+    EXPECT_GT(std::ranges::count(picture.pixels, Pixel::From(*Colour::FromHex("#00FF00"))), 500);
+    const auto parts = Get<MeshOutline>("Figure")->GetComponentsInChildren<SkinnedMeshRenderer>();
+    ASSERT_FALSE(parts.empty());
+    for (const Ref<SkinnedMeshRenderer>& part : parts) {
+        const MeshData& data = part->GetMesh()->GetData();
+        EXPECT_EQ(data.outlineNormals, std::vector<Vec3>(data.positions.size()));
+    }
+}
 
 } // namespace

@@ -70,4 +70,14 @@ TEST_F(Scenarios, LevelsPastTheEndLoopOverTheLastOnes)
     EXPECT_EQ(m_log.TakeErrors("There is no level"), 2);
 }
 
+TEST_F(Scenarios, ALevelsOwnDataIsHandedOutOnlyAsItsOwnType)
+{
+    SimpleSceneData level;
+    EXPECT_FALSE(level.GetCustomData<StageDifficultyData>());
+    level.m_customData = std::make_shared<StageDifficultyData>();
+    EXPECT_TRUE(level.GetCustomData<StageDifficultyData>());
+    EXPECT_TRUE(level.GetCustomData<ConfigAsset>());
+    EXPECT_FALSE(level.GetCustomData<SimpleSceneListData>());
+}
+
 } // namespace

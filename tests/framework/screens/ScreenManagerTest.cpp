@@ -16,7 +16,7 @@ protected:
             "components": {
                 "CanvasGroup": {},
                 "Animator": { "controller": "Animation/Interface/ScreenFade" },
-                "AnimatorHelper": {},
+                "AnimatorHelper": { "animStates": ["Intro", "Outro"] },
                 "Screen": { "animator": "." },
                 "ScreenTransitions": {
                     "genericTransition": { "hasIntro": true, "introAnimation": "Intro",

@@ -8,24 +8,57 @@ using testing::ElementsAre;
 
 namespace {
 
-TEST(Easing, NamedAndAuthoredCurvesGiveTheirKnownValues)
+TEST(Easing, EachCurveGivesItsKnownValues)
 {
-    const std::tuple<VXEase::EaseFunction, float, float> cases[] {
-        { Ease::NONE, 0.3f, 0.3f },
-        { Curve(), 0.3f, 0.3f },
-        { Curve::Linear(0, 2, 1, 4), 0.5f, 3 },
-        { Ease::OUT_EXPO, 0.5f, 0.96875f },
-        { Ease::OUT_BOUNCE, 0.25f, 0.47265625f },
-        { Ease::OUT_BOUNCE, 0.75f, 0.97265625f },
-        { Ease::OUT_BACK, 0.5f, 1.0876975f },
-        { Ease::IN_OUT_BACK, 0.25f, -0.0996818f },
-        { Ease::IN_ELASTIC, 0.5f, -0.015625f },
-        { Ease::IN_OUT_ELASTIC, 0.4f, -0.1174616f },
-        { Ease::IN_QUAD, 2, 4 },
+    using namespace VXEase;
+    const std::tuple<Easing::Function, float, float> cases[] {
+        { EaseOutExpo, 0.5f, 0.96875f },
+        { EaseInExpo, 0.5f, 0.03125f },
+        { EaseOutBounce, 0.25f, 0.47265625f },
+        { EaseOutBounce, 0.5f, 0.765625f },
+        { EaseOutBounce, 0.75f, 0.97265625f },
+        { EaseOutBack, 0.5f, 1.0876975f },
+        { EaseInBack, 0.5f, -0.0876975f },
+        { EaseInOutBack, 0.25f, -0.0996818f },
+        { EaseInOutBack, 0.5f, 0.5f },
+        { EaseOutElastic, 0.5f, 1.015625f },
+        { EaseInElastic, 0.5f, -0.015625f },
+        { EaseInOutElastic, 0.4f, -0.1174616f },
+        { EaseOutCirc, 0.5f, 0.8660254f },
+        { EaseInOutSine, 0.25f, 0.1464466f },
+        { EaseInOutCubic, 0.75f, 0.9375f },
+        // No clamping, and every in-and-out curve takes its second half from 0.5 on.
+        { EaseInQuad, 2, 4 },
+        { Linear, -1, -1 },
+        { EaseInOutQuad, 0.5f, 0.5f },
+        { EaseInOutQuint, 0.5f, 0.5f },
     };
-    for (const auto& [ease, x, expected] : cases) {
-        EXPECT_NEAR(ease(x), expected, 1e-5f) << x;
+    for (const auto& [curve, x, expected] : cases) {
+        EXPECT_NEAR(curve(x), expected, 1e-6f) << x;
     }
+    // The curves that test their ends hit them exactly.
+    for (const Easing::Function curve : { EaseInExpo, EaseOutExpo, EaseInOutExpo, EaseInElastic,
+             EaseOutElastic, EaseInOutElastic }) {
+        EXPECT_EQ(curve(0), 0);
+        EXPECT_EQ(curve(1), 1);
+    }
+    EXPECT_TRUE(std::isnan(EaseInCirc(2)));
+}
+
+TEST(Easing, AKindOrAnAuthoredCurveBecomesAFunction)
+{
+    using namespace VXEase;
+    for (const int kind : { 0, 31, 32, -1 }) {
+        EXPECT_EQ(GetEase(static_cast<Type>(kind))(0.3f), 0.3f) << kind;
+    }
+    EXPECT_EQ(GetEase(Type::OUT_BOUNCE)(0.25f), EaseOutBounce(0.25f));
+    EXPECT_EQ(GetEase(Type::IN_OUT_ELASTIC)(0.4f), EaseInOutElastic(0.4f));
+
+    Curve curve;
+    const EaseFunction authored = GetEase(curve);
+    EXPECT_EQ(authored(0.3f), 0.3f) << "a curve without keys is linear";
+    curve = Curve::Linear(0, 2, 1, 4);
+    EXPECT_EQ(authored(0.5f), 3) << "the function reads the curve as it is now";
 }
 
 /// Frames of 1/16 s, so that sums of time are exact.

@@ -2,6 +2,8 @@
 #include "platform/local/LocalPlatform.h"
 #include "support/GameTest.h"
 
+#include <set>
+
 using namespace VXGameplay;
 using Manager = TournamentManagerBase;
 
@@ -48,6 +50,13 @@ TEST_F(Tournaments, AFreshInstallStartsTheFirstAndWinningMovesOnThenLoops)
     m_manager->PopulateNewTournamentData();
     EXPECT_EQ(m_manager->GetCurrentTournamentClientID(), "cup");
     EXPECT_EQ(m_manager->GetCompetitorData().size(), 8u);
+    // Rivals take the names of the game's computer opponents, each its own.
+    std::set<std::string> names;
+    for (const TournamentCompetitorBase& rival : m_manager->GetCompetitorData()) {
+        EXPECT_FALSE(rival.GetName().starts_with("#")) << rival.GetName();
+        names.insert(rival.GetName());
+    }
+    EXPECT_EQ(names.size(), 8u);
     EXPECT_EQ(m_manager->GetCurrentRound(), 1);
     EXPECT_TRUE(m_manager->HasActiveTournament());
 

@@ -1,4 +1,5 @@
 #include "core/facade/Zuvadiri.h"
+#include "engine/input/Input.h"
 #include "levels/handwriting/HandWritingManager.h"
 #include "levels/handwriting/MNISTClassifier.h"
 #include "levels/handwriting/UIDrawingImage.h"
@@ -97,6 +98,19 @@ TEST(DigitReading, PicksTheLowerOfEqualsHoweverLargeTheScores)
     EXPECT_EQ(MNISTClassifier::PickDigit(std::array { 1.0f, 5.0f, 5.0f }), 1);
     EXPECT_EQ(MNISTClassifier::PickDigit(std::array { 300.0f, 0.0f, 400.0f }), 2);
     EXPECT_EQ(MNISTClassifier::PickDigit(std::array { -400.0f, -300.0f }), 1);
+}
+
+TEST_F(Handwriting, TheDKeyWipesEveryBox)
+{
+    Dealer::WritePrice("42");
+    ASSERT_EQ(m_reader->GuessedNumber(), "42  ");
+    Input::PressKey(KeyCode::D);
+    Step();
+    EXPECT_FALSE(m_reader->Boxes()[0]->GetTexture2D());
+    EXPECT_FALSE(m_reader->Boxes()[1]->GetTexture2D());
+    Input::ReleaseKey(KeyCode::D);
+    Finger().Tap(Vec2(10, 10));
+    EXPECT_EQ(m_reader->GuessedNumber(), "    ");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "levels/names/RandomAINameManager.h"
 #include "support/EngineTest.h"
 
+#include <set>
+
 namespace {
 
 using RandomAINames = EngineTest;
@@ -19,6 +21,39 @@ TEST_F(RandomAINames, NamesComeInTurnAndTheRestrictedOnesAreLatin)
             return std::isalnum(c) || c == '.';
         })) << name;
     }
+}
+
+/// Whether the name is written in Chinese characters, Japanese kana or Korean hangul.
+bool IsEastAsian(const std::string& name)
+{
+    // Their UTF-8 lead bytes, from U+3040 to U+9FFF and from U+AC00 to U+D7AF.
+    const auto lead = static_cast<unsigned char>(name.front());
+    return (lead == 0xE3 && static_cast<unsigned char>(name[1]) >= 0x81)
+        || (lead >= 0xE4 && lead <= 0xED);
+}
+
+TEST_F(RandomAINames, TheListsHoldManyNamesWithAFewRepeats)
+{
+    std::vector<std::string> main;
+    for (int i = 0; i < 455; ++i) {
+        main.push_back(RandomAINameManager::GetRandomName());
+    }
+    EXPECT_EQ(RandomAINameManager::GetRandomName(), main.front()) << "the list has 455 entries";
+    const std::set<std::string> distinct(main.begin(), main.end());
+    EXPECT_EQ(distinct.size(), 386U);
+    EXPECT_EQ(std::ranges::count_if(main, IsEastAsian), 82);
+
+    // The cursor, at 1 now, wraps at the restricted list's own end and comes round to 1 again.
+    std::vector<std::string> restricted;
+    for (int i = 0; i < 271; ++i) {
+        restricted.push_back(RandomAINameManager::GetRandomNameRestricted());
+    }
+    EXPECT_EQ(RandomAINameManager::GetRandomNameRestricted(), restricted.front());
+    const std::set<std::string> distinctRestricted(restricted.begin(), restricted.end());
+    EXPECT_EQ(distinctRestricted.size(), 270U);
+    std::vector<std::string> shared;
+    std::ranges::set_intersection(distinct, distinctRestricted, std::back_inserter(shared));
+    EXPECT_EQ(shared.size(), 171U);
 }
 
 TEST_F(RandomAINames, TheSameSeedGivesTheSameOrder)

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "presentation/rendering/MeshColorizer.h"
 #include "presentation/rendering/ModelOutline.h"
@@ -30,6 +31,21 @@ TEST_F(Outline, TheSilhouetteFollowsThePoseOfEverySkinnedPart)
     Step();
     EXPECT_EQ(outline->GetCombinedMesh(), combined) << "a steady model keeps its mesh";
     SaveScreenshot("tools-outline");
+
+    // Wherever the model stands and however it turns, the silhouette covers it.
+    for (const Ref<Animator>& animator : outline->GetComponentsInChildren<Animator>()) {
+        animator->SetEnabled(false);
+    }
+    Step();
+    const Bounds standing = combined->GetBounds();
+    const Ref<SceneObject> figure = outline->GetObject();
+    figure->SetPosition({ 1.5f, 0, -0.5f });
+    figure->SetEulerAngles({ 0, 90, 0 });
+    Step();
+    const Bounds moved = standing.Transformed(figure->GetWorldMatrix());
+    EXPECT_THAT(combined->GetBounds().min, IsNear(moved.min, 1e-3f));
+    EXPECT_THAT(combined->GetBounds().max, IsNear(moved.max, 1e-3f));
+    SaveScreenshot("tools-outline-moved");
 
     const Ref<ModelOutline> bare = SceneObject::Create("Bare")->AddComponent<ModelOutline>();
     Step();

@@ -1,5 +1,6 @@
 #include "presentation/rendering/RenderUtils.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "support/EngineTest.h"
@@ -94,6 +95,13 @@ TEST_F(RenderTools, ABakedMeshJoinsThePartsOnceAndIsReused)
     EXPECT_EQ(baked->GetMesh(), mesh);
     EXPECT_EQ(mesh->GetData().positions.size(), cube + sphere);
     EXPECT_EQ(m_stand->GetChildCount(), 4);
+
+    // The baked mesh is only held: it draws nothing of its own, over the parts or without them.
+    Camera::Main()->GetObject()->SetPosition({ 5, 1, -10 });
+    Scenes::FindObject("Stand/Top")->SetActive(false);
+    const Picture withBake = Graphics::Capture();
+    m_stand->SetActive(false);
+    EXPECT_EQ(withBake.pixels, Graphics::Capture().pixels);
 }
 
 } // namespace
