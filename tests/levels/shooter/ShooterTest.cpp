@@ -2,6 +2,8 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Files.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
 #include "levels/data/ConfigParams.h"
@@ -426,3 +428,34 @@ TEST_F(Shooter, AnEnemyWithAllItsBulletsInTheAirFiresNoMore)
 }
 
 } // namespace
+
+// The screen says how to fire, and wherever the player aims within the limits the view is of the
+// street, not of a wall close by.
+TEST_F(Shooter, TheSightsLookDownTheStreetAtEitherLimitAndTheHintSaysHowToFire)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            Enter(0);
+            WalkToFirstStop();
+            StepSeconds(1);
+            EXPECT_TRUE(Scenes::FindObject("#Hint/Banner/Release")->IsActiveInHierarchy());
+            SaveScreenshot(fmt::format("shooter-hint-{}x{}", size.x, size.y));
+            for (const float way : { -1.0f, 1.0f }) {
+                Finger finger;
+                finger.Press(Vec2(size) * 0.5f);
+                finger.DragBy({ way * static_cast<float>(size.x), 0 }, 20);
+                StepSeconds(1);
+                const Ref<SceneObject> eye = Camera::Main()->GetObject();
+                const auto hit = Physics::Raycast({ eye->GetPosition(), eye->GetForward() });
+                EXPECT_TRUE(!hit || hit->distance > 4)
+                    << size.x << "x" << size.y << " aiming " << (way < 0 ? "left" : "right")
+                    << ": a wall " << hit->distance << " m away";
+                SaveScreenshot(fmt::format(
+                    "shooter-aim-{}-{}x{}", way < 0 ? "left" : "right", size.x, size.y));
+                finger.DragBy({ -way * static_cast<float>(size.x), 0 }, 20);
+                finger.Release();
+            }
+        });
+    }
+}
