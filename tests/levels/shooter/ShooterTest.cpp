@@ -2,6 +2,7 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Files.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/screens/ScreenManager.h"
@@ -458,4 +459,61 @@ TEST_F(Shooter, TheSightsLookDownTheStreetAtEitherLimitAndTheHintSaysHowToFire)
             }
         });
     }
+}
+
+// The sights see over cover that the muzzle, lower down, does not: an enemy in the sights there
+// still goes down at the release.
+TEST_F(Shooter, AnEnemyInTheSightsOverCoverIsHit)
+{
+    Enter(0);
+    WalkToFirstStop();
+    StepSeconds(2);
+    const Ref muzzle = Player()->CustomerAnimator()->bulletSpawner();
+    const auto sighted = [] {
+        const Ref<SceneObject> eye = Camera::Main()->GetObject();
+        return Physics::Raycast({ eye->GetPosition(), eye->GetForward() });
+    };
+    const auto isCovered = [&](const RaycastHit& hit) {
+        const Vec3 way = hit.point - muzzle->GetPosition();
+        const auto first =
+            Physics::Raycast({ muzzle->GetPosition(), glm::normalize(way) }, glm::length(way));
+        return first && first->collider != hit.collider;
+    };
+    const auto isOn = [&](Ref<Enemy> enemy) {
+        const auto hit = sighted();
+        return hit && hit->collider->GetComponentInParent<Enemy>() == enemy;
+    };
+
+    // Lower the sights down an enemy's body until they rest just over its cover.
+    bool isOverCover = false;
+    Ref<Enemy> enemy;
+    for (const Ref<Enemy> candidate : Player()->TargetSplineSegment()->Enemies()) {
+        for (const float way : { 1.0f, -1.0f }) {
+            Finger finger;
+            finger.Press(Vec2(Engine::Get().GetScreenSize()) * Vec2(0.5f, 0.45f));
+            ASSERT_TRUE(Marksman::AimAt(finger, candidate));
+            for (int nudge = 0; nudge < 80 && isOn(candidate); ++nudge) {
+                if (isCovered(*sighted())) {
+                    isOverCover = true;
+                    break;
+                }
+                finger.DragBy({ 0, way * 2 }, 1);
+                Step(5);
+            }
+            if (isOverCover) {
+                enemy = candidate;
+                finger.Release();
+                break;
+            }
+            // Back to the middle without a shot: a release during the cooldown fires nothing.
+            finger.Release();
+            StepSeconds(0.1f);
+            ASSERT_TRUE(candidate->IsAlive()) << "a shot went off on its own";
+        }
+        if (isOverCover) {
+            break;
+        }
+    }
+    ASSERT_TRUE(enemy) << "no enemy stands half behind cover here";
+    EXPECT_TRUE(StepUntil([&] { return !enemy->IsAlive(); }, 2));
 }
