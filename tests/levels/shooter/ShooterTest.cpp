@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
 #include "levels/data/ConfigParams.h"
@@ -516,4 +517,42 @@ TEST_F(Shooter, AnEnemyInTheSightsOverCoverIsHit)
     }
     ASSERT_TRUE(enemy) << "no enemy stands half behind cover here";
     EXPECT_TRUE(StepUntil([&] { return !enemy->IsAlive(); }, 2));
+}
+
+// From the rail's view over the shoulder to the celebration in front, the view never passes
+// through the hero's head or hat, whoever the hero is.
+TEST_F(Shooter, TheCelebrationKeepsTheViewClearOfTheHero)
+{
+    for (const int level : { 0, 1, 4 }) {
+        RunOnce([&] {
+            Enter(level);
+            for (int stop = 0; stop < 3; ++stop) {
+                WalkToFirstStop();
+                StepSeconds(1);
+                const Ref<SharpShooterSplineSegment> segment = Player()->TargetSplineSegment();
+                for (const Ref<Enemy> enemy : std::vector<Ref<Enemy>>(segment->Enemies())) {
+                    enemy->Stun(enemy->GetObject()->GetPosition());
+                }
+                ASSERT_TRUE(StepUntil(
+                    [] { return !Player()->StateMachine().IsState(States::SHOOTING); }, 5));
+            }
+            ASSERT_TRUE(Player()->isFinished());
+            const Ref<SceneObject> head = Player()->GetObject()->Find("#head");
+            ASSERT_TRUE(head);
+            float nearest = INFINITY;
+            for (int frame = 0; frame < 120; ++frame) {
+                Step();
+                // The middle of a big head sits well above the bone it hangs from.
+                const Vec3 middle = head->GetPosition() + head->GetUp() * 0.45f;
+                const float distance =
+                    glm::distance(Camera::Main()->GetObject()->GetPosition(), middle);
+                nearest = std::min(nearest, distance);
+                if (frame == 45) {
+                    SaveScreenshot(fmt::format(
+                        "shooter-celebration-{}-{}x{}", level, m_options.size.x, m_options.size.y));
+                }
+            }
+            EXPECT_GT(nearest, 1.2f) << "level " << level;
+        });
+    }
 }
