@@ -1,5 +1,7 @@
 #include "core/facade/Vexmoor.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "levels/buying/BuyingMinigame.h"
@@ -223,6 +225,47 @@ TEST_F(Buying, ARestartInTheInspectionBeginsTheStageAgain)
 }
 
 /// An inspection has no other way out, so no item may hide its flaw or give it away unasked.
+// The crack is a speck to the eye and plain under the glass, so that the glass is what finds it.
+TEST_F(Buying, TheFlawIsSmallButTheGlassShowsItLarger)
+{
+    OpenInspection();
+    const Ref<Renderer> crack = Scenes::FindComponent<InspectionMinigame>()
+                                    ->GetComponentInChildren<ItemController>()
+                                    ->GetObject()
+                                    ->Find("#Crack")
+                                    ->GetComponentInChildren<Renderer>();
+    ASSERT_TRUE(crack);
+    // In pixels, how wide the crack looks through a camera whose view is that wide.
+    const auto widthIn = [&](const Camera& camera, float viewWidth) {
+        const Bounds bounds = crack->GetBounds();
+        float low = INFINITY;
+        float high = -INFINITY;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point { corner & 1 ? bounds.max.x : bounds.min.x,
+                corner & 2 ? bounds.max.y : bounds.min.y,
+                corner & 4 ? bounds.max.z : bounds.min.z };
+            const float x = camera.WorldToViewportPoint(point).x;
+            low = std::min(low, x);
+            high = std::max(high, x);
+        }
+        return (high - low) * viewWidth;
+    };
+    const float screenWidth = static_cast<float>(Engine::Get().GetScreenSize().x);
+    SaveScreenshot("inspection-start");
+    const float atFirst = widthIn(*Camera::Main(), screenWidth);
+    EXPECT_LT(atFirst / screenWidth, 0.035f) << atFirst << " px of " << screenWidth;
+
+    ASSERT_TRUE(DragGlassToFlaw());
+    const Camera& lens = *Glass()->GetObject()->Find("ZoomCamera")->GetComponent<Camera>();
+    const float lensWidth =
+        RectTransform::Of(Glass()->GetObject()->Find("Lens"))->GetScreenRect().Size().x;
+    const float seen = widthIn(*Camera::Main(), screenWidth);
+    const float magnified = widthIn(lens, lensWidth);
+    EXPECT_GT(magnified, 1.8f * seen) << magnified << " px in the lens, " << seen << " beside it";
+    EXPECT_GT(magnified / screenWidth, 0.06f) << magnified << " px of " << screenWidth;
+    SaveScreenshot("inspection-found");
+}
+
 TEST_F(Buying, TheFlawOfEveryOfferedItemCanBeFound)
 {
     OpenInspection();
