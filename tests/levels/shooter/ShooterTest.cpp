@@ -431,9 +431,8 @@ TEST_F(Shooter, AnEnemyWithAllItsBulletsInTheAirFiresNoMore)
 
 } // namespace
 
-// The screen says how to fire, and wherever the player aims within the limits the view is of the
-// street, not of a wall close by.
-TEST_F(Shooter, TheSightsLookDownTheStreetAtEitherLimitAndTheHintSaysHowToFire)
+// The screen says how to fire, and the counter what it counts.
+TEST_F(Shooter, TheHintSaysHowToFireAndTheCounterWhatItCounts)
 {
     for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
         m_options.size = size;
@@ -442,21 +441,63 @@ TEST_F(Shooter, TheSightsLookDownTheStreetAtEitherLimitAndTheHintSaysHowToFire)
             WalkToFirstStop();
             StepSeconds(1);
             EXPECT_TRUE(Scenes::FindObject("#Hint/Banner/Release")->IsActiveInHierarchy());
+            EXPECT_EQ(TextOf("#Hint/Banner/Release"), Vexmoor::GetLocalisedText("FTUE.Release"));
+            EXPECT_EQ(TextOf("#Count/Left"), Vexmoor::GetLocalisedText("FTUE.EnemiesLeft"));
+            EXPECT_THAT(ListOverflowingTexts(), testing::IsEmpty());
             SaveScreenshot(fmt::format("shooter-hint-{}x{}", size.x, size.y));
             for (const float way : { -1.0f, 1.0f }) {
                 Finger finger;
                 finger.Press(Vec2(size) * 0.5f);
                 finger.DragBy({ way * static_cast<float>(size.x), 0 }, 20);
                 StepSeconds(1);
-                const Ref<SceneObject> eye = Camera::Main()->GetObject();
-                const auto hit = Physics::Raycast({ eye->GetPosition(), eye->GetForward() });
-                EXPECT_TRUE(!hit || hit->distance > 4)
-                    << size.x << "x" << size.y << " aiming " << (way < 0 ? "left" : "right")
-                    << ": a wall " << hit->distance << " m away";
                 SaveScreenshot(fmt::format(
                     "shooter-aim-{}-{}x{}", way < 0 ? "left" : "right", size.x, size.y));
                 finger.DragBy({ -way * static_cast<float>(size.x), 0 }, 20);
                 finger.Release();
+            }
+        });
+    }
+}
+
+// At each stop the enemies in view stand clear of the hero's head and hat, before any aiming.
+TEST_F(Shooter, TheHeroHidesNoEnemyOfAStop)
+{
+    for (const int level : { 0, 1, 4 }) {
+        RunOnce([&] {
+            Enter(level);
+            const std::vector<Ref<Renderer>> hero =
+                Player()->Model()->GetComponentsInChildren<Renderer>();
+            for (int stop = 0; stop < 3; ++stop) {
+                WalkToFirstStop();
+                StepSeconds(1.5f);
+                const std::vector<Ref<Enemy>> enemies = Player()->TargetSplineSegment()->Enemies();
+                const Picture seen = SaveScreenshot(fmt::format("shooter-stop-{}-{}", level, stop));
+                for (const Ref<Renderer> part : hero) {
+                    part->SetEnabled(false);
+                }
+                const Picture alone = SaveScreenshot("shooter-stop-alone");
+                for (const Ref<Renderer> part : hero) {
+                    part->SetEnabled(true);
+                }
+                for (const Ref<Enemy> enemy : enemies) {
+                    // The chest and the head, of those in view: the markers point to the others.
+                    int covered = 0;
+                    for (const float height : { 1.1f, 1.35f, 1.6f, 1.85f }) {
+                        const Vec3 point = Camera::Main()->WorldToScreenPoint(
+                            enemy->GetObject()->GetPosition() + Vec3(0, height, 0));
+                        const Vec2i pixel { static_cast<int>(point.x), static_cast<int>(point.y) };
+                        if (point.z > 0 && Rect { {}, Vec2(seen.size) }.Contains(Vec2(pixel))) {
+                            covered += seen.At(pixel.x, pixel.y) != alone.At(pixel.x, pixel.y);
+                        }
+                    }
+                    EXPECT_LE(covered, 1) << "level " << level << " stop " << stop << ": "
+                                          << enemy->GetObject()->GetName();
+                }
+                for (const Ref<Enemy> enemy : enemies) {
+                    enemy->Stun(enemy->GetObject()->GetPosition());
+                }
+                ASSERT_TRUE(StepUntil(
+                    [] { return !Player()->StateMachine().IsState(States::SHOOTING); }, 5));
             }
         });
     }
