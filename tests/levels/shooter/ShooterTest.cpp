@@ -564,7 +564,10 @@ TEST_F(Shooter, AnEnemyInTheSightsOverCoverIsHit)
 // through the hero's head or hat, whoever the hero is.
 TEST_F(Shooter, TheCelebrationKeepsTheViewClearOfTheHero)
 {
-    for (const int level : { 0, 1, 4 }) {
+    // A hero of each setting, each in a window of its own size.
+    for (const auto& [level, size] : { std::pair { 0, Vec2i(540, 960) },
+             std::pair { 1, Vec2i(1080, 2400) }, std::pair { 4, Vec2i(1280, 720) } }) {
+        m_options.size = size;
         RunOnce([&] {
             Enter(level);
             for (int stop = 0; stop < 3; ++stop) {
@@ -589,8 +592,8 @@ TEST_F(Shooter, TheCelebrationKeepsTheViewClearOfTheHero)
                     glm::distance(Camera::Main()->GetObject()->GetPosition(), middle);
                 nearest = std::min(nearest, distance);
                 if (frame == 45) {
-                    SaveScreenshot(fmt::format(
-                        "shooter-celebration-{}-{}x{}", level, m_options.size.x, m_options.size.y));
+                    SaveScreenshot(
+                        fmt::format("shooter-celebration-{}-{}x{}", level, size.x, size.y));
                 }
             }
             EXPECT_GT(nearest, 1.2f) << "level " << level;
