@@ -25,6 +25,10 @@ public:
     /// Looks straight ahead again.
     void ResetAxis();
 
+    bool IsFingerDown() const { return m_fingerDown; }
+    /// Degrees a second that the view goes on turning by itself.
+    float DragSpeed() const { return m_dragSpeed; }
+
     float DecelFactor() const { return m_decelFactor; }
     void SetDecelFactor(float factor) { m_decelFactor = factor; }
 

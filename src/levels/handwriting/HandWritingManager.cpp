@@ -88,8 +88,12 @@ void HandWritingManager::ClearTextures()
         box->UnloadTexture();
         TintBox(box, EMPTY_BOX_COLOUR);
     }
-    // The boxes are blank now, so the same digits written again are a new price to judge.
-    m_guessedNumber.assign(m_uiDrawingImages.size(), ' ');
+    // The boxes are blank now, so the same digits written again are a new price to judge, and
+    // whatever shows the digits read so far must show none.
+    const std::string blank(m_uiDrawingImages.size(), ' ');
+    if (std::exchange(m_guessedNumber, blank) != blank) {
+        GameplayEvents::PriceUpdated.Send(m_guessedNumber);
+    }
 }
 
 void HandWritingManager::TintBox(Ref<UIDrawingImage> box, Colour colour)

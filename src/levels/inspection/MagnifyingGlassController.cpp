@@ -124,7 +124,13 @@ void MagnifyingGlassController::CancelScanning()
 RoutineHandle MagnifyingGlassController::FillRingTo(float amount, float duration, Callback finished)
 {
     return StartRoutine(CoroutineUtils::LerpFloat(m_tapHoldRing->GetFillAmount(), amount, duration,
-        Bind(m_tapHoldRing, &Image::SetFillAmount), { .finishedCallback = std::move(finished) }));
+        Bind(this, &MagnifyingGlassController::ValueChangedCallback),
+        { .finishedCallback = std::move(finished) }));
+}
+
+void MagnifyingGlassController::ValueChangedCallback(float value)
+{
+    m_tapHoldRing->SetFillAmount(value);
 }
 
 Routine MagnifyingGlassController::HapticsCO()

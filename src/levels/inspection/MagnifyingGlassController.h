@@ -31,6 +31,8 @@ private:
     void StartScanning();
     void CancelScanning();
     RoutineHandle FillRingTo(float amount, float duration, Callback finished);
+    /// Each step of the ring's filling or emptying.
+    void ValueChangedCallback(float value);
     Routine HapticsCO();
     void FinishedScanning();
 

@@ -3,6 +3,7 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/animation/Animator.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Text.h"
 #include "levels/flow/GameManager.h"
 #include "levels/flow/PersistencyManager.h"
@@ -23,7 +24,10 @@ void PricingMinigameScreen::Start()
 
 void PricingMinigameScreen::OnPriceUpdated(const std::string& digits)
 {
-    m_priceValueText->SetText(LocalisationUtils::GetLocalisedItemPrice(digits));
+    // Empty boxes before and after the digits are no part of the amount, and a wiped tag reads 0.
+    const std::string_view written = Strings::Trim(digits);
+    m_priceValueText->SetText(written.empty() ? LocalisationUtils::GetLocalisedItemPrice(0)
+                                              : LocalisationUtils::GetLocalisedItemPrice(written));
 }
 
 void PricingMinigameScreen::OnPriceSet(int price)

@@ -1,5 +1,7 @@
 #include "core/facade/Vexmoor.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "levels/buying/BuyingMinigame.h"
@@ -223,6 +225,55 @@ TEST_F(Buying, ARestartInTheInspectionBeginsTheStageAgain)
 }
 
 /// An inspection has no other way out, so no item may hide its flaw or give it away unasked.
+// The crack is a speck to the eye and plain under the glass, so that the glass is what finds it.
+TEST_F(Buying, TheFlawIsSmallButTheGlassShowsItLarger)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenInspection();
+            const Ref<Renderer> crack = Scenes::FindComponent<InspectionMinigame>()
+                                            ->GetComponentInChildren<ItemController>()
+                                            ->GetObject()
+                                            ->Find("#Crack")
+                                            ->GetComponentInChildren<Renderer>();
+            ASSERT_TRUE(crack);
+            // In pixels, how wide the crack looks through a camera whose view is that wide.
+            const auto widthIn = [&](const Camera& camera, float viewWidth) {
+                const Bounds bounds = crack->GetBounds();
+                float low = INFINITY;
+                float high = -INFINITY;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 point { corner & 1 ? bounds.max.x : bounds.min.x,
+                        corner & 2 ? bounds.max.y : bounds.min.y,
+                        corner & 4 ? bounds.max.z : bounds.min.z };
+                    const float x = camera.WorldToViewportPoint(point).x;
+                    low = std::min(low, x);
+                    high = std::max(high, x);
+                }
+                return (high - low) * viewWidth;
+            };
+            const float screenWidth = static_cast<float>(Engine::Get().GetScreenSize().x);
+            // The view's height is what the camera keeps, whatever the window's shape.
+            const float screenHeight = static_cast<float>(Engine::Get().GetScreenSize().y);
+            SaveScreenshot(fmt::format("inspection-start-{}x{}", size.x, size.y));
+            const float atFirst = widthIn(*Camera::Main(), screenWidth);
+            EXPECT_LT(atFirst / screenHeight, 0.02f) << atFirst << " px of " << screenHeight;
+
+            ASSERT_TRUE(DragGlassToFlaw());
+            const Camera& lens = *Glass()->GetObject()->Find("ZoomCamera")->GetComponent<Camera>();
+            const float lensWidth =
+                RectTransform::Of(Glass()->GetObject()->Find("Lens"))->GetScreenRect().Size().x;
+            const float seen = widthIn(*Camera::Main(), screenWidth);
+            const float magnified = widthIn(lens, lensWidth);
+            EXPECT_GT(magnified, 1.8f * seen)
+                << magnified << " px in the lens, " << seen << " beside it";
+            EXPECT_GT(magnified / screenHeight, 0.035f) << magnified << " px of " << screenHeight;
+            SaveScreenshot(fmt::format("inspection-found-{}x{}", size.x, size.y));
+        });
+    }
+}
+
 TEST_F(Buying, TheFlawOfEveryOfferedItemCanBeFound)
 {
     OpenInspection();

@@ -60,7 +60,7 @@ TEST_F(Handwriting, TheSameDigitWrittenAgainAfterAWipeIsReadAgain)
     m_reader->ClearTextures();
     EXPECT_EQ(m_reader->GuessedNumber(), "    ");
     Dealer::WritePrice("9");
-    EXPECT_THAT(m_texts, ElementsAre("9   ", "9   "));
+    EXPECT_THAT(m_texts, ElementsAre("9   ", "    ", "9   "));
     EXPECT_THAT(m_prices, ElementsAre(9, 9));
 }
 

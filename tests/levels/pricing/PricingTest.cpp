@@ -5,6 +5,7 @@
 #include "levels/handwriting/UIDrawingImage.h"
 #include "levels/items/ItemController.h"
 #include "levels/pricing/PricingMinigame.h"
+#include "presentation/text/LocalisationUtils.h"
 #include "support/Dealer.h"
 #include "support/Haggler.h"
 #include "support/Screenshot.h"
@@ -75,6 +76,32 @@ TEST_F(Pricing, WrongPricesAreWipedUntilAFairOneIsConfirmed)
     TapWhenShown("#Done");
     ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "SellingMinigameScreen"; }));
     EXPECT_EQ(Vexmoor::CurrentStage(), 2);
+}
+
+TEST_F(Pricing, TheAmountShownIsWhatTheBoxesHold)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenTag(0);
+            const auto shown = [] { return TextOf("#Card/Price/Amount"); };
+            const auto price = [](int amount) {
+                return LocalisationUtils::GetLocalisedItemPrice(amount);
+            };
+            Dealer::WritePrice(" 4");
+            EXPECT_EQ(shown(), price(4));
+            TapWhenShown("#Undo");
+            EXPECT_EQ(shown(), price(0));
+            // A wrong price wipes the tag, and so the amount.
+            Dealer::WritePrice("14");
+            ASSERT_TRUE(IsTagBlank());
+            EXPECT_EQ(shown(), price(0));
+            StepSeconds(0.5f);
+            SaveScreenshot(fmt::format("pricing-wiped-{}x{}", size.x, size.y));
+            Dealer::WritePrice("55");
+            EXPECT_EQ(shown(), price(55));
+        });
+    }
 }
 
 TEST_F(Pricing, ASecondRemarkReplacesTheFirstAndGetsItsOwnTime)

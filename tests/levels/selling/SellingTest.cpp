@@ -10,6 +10,8 @@
 #include "levels/selling/SellingItemController.h"
 #include "levels/selling/SellingMinigame.h"
 #include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
+#include "presentation/selling/SellingStatsPanel.h"
+#include "presentation/text/LocalisationUtils.h"
 #include "settings/adapters/GameSettings.h"
 #include "support/Dealer.h"
 #include "support/Haggler.h"
@@ -79,6 +81,13 @@ TEST_F(SellingContent, EveryShelfHoldsExactlyOneMatch)
         };
         EXPECT_EQ(stage->shopItems.size(), 5U) << file;
         EXPECT_EQ(std::ranges::count_if(stage->shopItems, isRight), 1) << file;
+        // A look-alike beside the real thing is told apart by its name.
+        std::set<std::string> names;
+        for (const AssetRef<ShopItemData>& item : stage->shopItems) {
+            EXPECT_TRUE(names.insert(LocalisationUtils::GetLocalisedText(item->nameLocId)).second)
+                << file << " shows two called "
+                << LocalisationUtils::GetLocalisedText(item->nameLocId);
+        }
     }
 }
 
@@ -184,6 +193,73 @@ TEST_F(Selling, TheSwipeHintReturnsFiveSecondsAfterTheLastTouch)
     }
     StepSeconds(2);
     EXPECT_EQ(hint->GetAlpha(), 1);
+}
+
+// A player looks along the shelves with drags of any speed: wherever the view comes to rest an
+// item is in focus with its whole card on screen, and a flick moves on by one item at most.
+TEST_F(Selling, WhereverTheViewRestsAnItemIsFocusedWithItsCardOnScreen)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenStage(1, 2);
+            TurnToShelves();
+            StepSeconds(1);
+            SaveScreenshot(fmt::format("selling-shelf-hint-{}x{}", size.x, size.y));
+            const Ref selling = Minigame::Current().As<SellingMinigame>();
+            const std::vector<Ref<SellingItemController>>& shelf = selling->ShelfItems();
+            const Rect screen { {}, Vec2(size) };
+            const auto indexOf = [&](Ref<SellingItemController> item) {
+                return std::ranges::find(shelf, item) - shelf.begin();
+            };
+            const auto settle = [] { StepSeconds(1.5f); };
+            const auto expectCardOnScreen = [&](const std::string& where) {
+                const Ref<SellingItemController> focused = selling->FocusedItem();
+                ASSERT_TRUE(focused) << where;
+                StepSeconds(0.5f);
+                const Rect card =
+                    RectTransform::Of(focused->StatsPanel()->GetObject()->Find("Content/Stats"))
+                        ->GetScreenRect();
+                EXPECT_TRUE(screen.Contains(card.min) && screen.Contains(card.max))
+                    << where << ": the card of item " << indexOf(focused) << " runs off screen";
+                EXPECT_TRUE(CanTap("#Sell")) << where;
+            };
+
+            // Slow drags, a tenth of the screen at a time, from one end to the other.
+            for (const float way : { 1.0f, -1.0f }) {
+                for (int drag = 0; drag < 24; ++drag) {
+                    Finger finger;
+                    finger.Press(Vec2(size) / 2.0f);
+                    finger.DragBy({ way * static_cast<float>(size.x) / 10, 0 }, 20);
+                    Step(10);
+                    finger.Release();
+                    settle();
+                    expectCardOnScreen(fmt::format(
+                        "{}x{} slow drag {} {}", size.x, size.y, way > 0 ? "right" : "left", drag));
+                }
+            }
+            SaveScreenshot(fmt::format("selling-shelf-end-{}x{}", size.x, size.y));
+
+            // Flicks across half the screen in two frames.
+            Dealer::SwipeTo(shelf[2]);
+            settle();
+            ASSERT_EQ(selling->FocusedItem(), shelf[2]);
+            SaveScreenshot(fmt::format("selling-shelf-middle-{}x{}", size.x, size.y));
+            for (const float way : { 1.0f, -1.0f, -1.0f, 1.0f }) {
+                const auto before = indexOf(selling->FocusedItem());
+                Finger finger;
+                finger.Press(Vec2(size) / 2.0f);
+                finger.DragBy({ way * static_cast<float>(size.x) / 2, 0 }, 2);
+                finger.Release();
+                settle();
+                ASSERT_TRUE(selling->FocusedItem());
+                EXPECT_LE(std::abs(indexOf(selling->FocusedItem()) - before), 1)
+                    << size.x << "x" << size.y << " flick from item " << before;
+                expectCardOnScreen(fmt::format("{}x{} flick", size.x, size.y));
+            }
+            SaveScreenshot(fmt::format("selling-shelf-flick-{}x{}", size.x, size.y));
+        });
+    }
 }
 
 TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)

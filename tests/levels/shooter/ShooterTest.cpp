@@ -2,6 +2,10 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Files.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
 #include "levels/data/ConfigParams.h"
@@ -426,3 +430,173 @@ TEST_F(Shooter, AnEnemyWithAllItsBulletsInTheAirFiresNoMore)
 }
 
 } // namespace
+
+// The screen says how to fire, and the counter what it counts.
+TEST_F(Shooter, TheHintSaysHowToFireAndTheCounterWhatItCounts)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            Enter(0);
+            WalkToFirstStop();
+            StepSeconds(1);
+            EXPECT_TRUE(Scenes::FindObject("#Hint/Banner/Release")->IsActiveInHierarchy());
+            EXPECT_EQ(TextOf("#Hint/Banner/Release"), Vexmoor::GetLocalisedText("FTUE.Release"));
+            EXPECT_EQ(TextOf("#Count/Left"), Vexmoor::GetLocalisedText("FTUE.EnemiesLeft"));
+            EXPECT_THAT(ListOverflowingTexts(), testing::IsEmpty());
+            SaveScreenshot(fmt::format("shooter-hint-{}x{}", size.x, size.y));
+            for (const float way : { -1.0f, 1.0f }) {
+                Finger finger;
+                finger.Press(Vec2(size) * 0.5f);
+                finger.DragBy({ way * static_cast<float>(size.x), 0 }, 20);
+                StepSeconds(1);
+                SaveScreenshot(fmt::format(
+                    "shooter-aim-{}-{}x{}", way < 0 ? "left" : "right", size.x, size.y));
+                finger.DragBy({ -way * static_cast<float>(size.x), 0 }, 20);
+                finger.Release();
+            }
+        });
+    }
+}
+
+// At each stop the enemies in view stand clear of the hero's head and hat, before any aiming.
+TEST_F(Shooter, TheHeroHidesNoEnemyOfAStop)
+{
+    for (const int level : { 0, 1, 4 }) {
+        RunOnce([&] {
+            Enter(level);
+            const std::vector<Ref<Renderer>> hero =
+                Player()->Model()->GetComponentsInChildren<Renderer>();
+            for (int stop = 0; stop < 3; ++stop) {
+                WalkToFirstStop();
+                StepSeconds(1.5f);
+                const std::vector<Ref<Enemy>> enemies = Player()->TargetSplineSegment()->Enemies();
+                const Picture seen = SaveScreenshot(fmt::format("shooter-stop-{}-{}", level, stop));
+                for (const Ref<Renderer> part : hero) {
+                    part->SetEnabled(false);
+                }
+                const Picture alone = SaveScreenshot("shooter-stop-alone");
+                for (const Ref<Renderer> part : hero) {
+                    part->SetEnabled(true);
+                }
+                for (const Ref<Enemy> enemy : enemies) {
+                    // The chest and the head, of those in view: the markers point to the others.
+                    int covered = 0;
+                    for (const float height : { 1.1f, 1.35f, 1.6f, 1.85f }) {
+                        const Vec3 point = Camera::Main()->WorldToScreenPoint(
+                            enemy->GetObject()->GetPosition() + Vec3(0, height, 0));
+                        const Vec2i pixel { static_cast<int>(point.x), static_cast<int>(point.y) };
+                        if (point.z > 0 && Rect { {}, Vec2(seen.size) }.Contains(Vec2(pixel))) {
+                            covered += seen.At(pixel.x, pixel.y) != alone.At(pixel.x, pixel.y);
+                        }
+                    }
+                    EXPECT_LE(covered, 1) << "level " << level << " stop " << stop << ": "
+                                          << enemy->GetObject()->GetName();
+                }
+                for (const Ref<Enemy> enemy : enemies) {
+                    enemy->Stun(enemy->GetObject()->GetPosition());
+                }
+                ASSERT_TRUE(StepUntil(
+                    [] { return !Player()->StateMachine().IsState(States::SHOOTING); }, 5));
+            }
+        });
+    }
+}
+
+// The sights see over cover that the muzzle, lower down, does not: an enemy in the sights there
+// still goes down at the release.
+TEST_F(Shooter, AnEnemyInTheSightsOverCoverIsHit)
+{
+    Enter(0);
+    WalkToFirstStop();
+    StepSeconds(2);
+    const Ref muzzle = Player()->CustomerAnimator()->bulletSpawner();
+    const auto sighted = [] {
+        const Ref<SceneObject> eye = Camera::Main()->GetObject();
+        return Physics::Raycast({ eye->GetPosition(), eye->GetForward() });
+    };
+    const auto isCovered = [&](const RaycastHit& hit) {
+        const Vec3 way = hit.point - muzzle->GetPosition();
+        const auto first =
+            Physics::Raycast({ muzzle->GetPosition(), glm::normalize(way) }, glm::length(way));
+        return first && first->collider != hit.collider;
+    };
+    const auto isOn = [&](Ref<Enemy> enemy) {
+        const auto hit = sighted();
+        return hit && hit->collider->GetComponentInParent<Enemy>() == enemy;
+    };
+
+    // Lower the sights down an enemy's body until they rest just over its cover.
+    bool isOverCover = false;
+    Ref<Enemy> enemy;
+    for (const Ref<Enemy> candidate : Player()->TargetSplineSegment()->Enemies()) {
+        for (const float way : { 1.0f, -1.0f }) {
+            Finger finger;
+            finger.Press(Vec2(Engine::Get().GetScreenSize()) * Vec2(0.5f, 0.45f));
+            ASSERT_TRUE(Marksman::AimAt(finger, candidate));
+            for (int nudge = 0; nudge < 80 && isOn(candidate); ++nudge) {
+                if (isCovered(*sighted())) {
+                    isOverCover = true;
+                    break;
+                }
+                finger.DragBy({ 0, way * 2 }, 1);
+                Step(5);
+            }
+            if (isOverCover) {
+                enemy = candidate;
+                finger.Release();
+                break;
+            }
+            // Back to the middle without a shot: a release during the cooldown fires nothing.
+            finger.Release();
+            StepSeconds(0.1f);
+            ASSERT_TRUE(candidate->IsAlive()) << "a shot went off on its own";
+        }
+        if (isOverCover) {
+            break;
+        }
+    }
+    ASSERT_TRUE(enemy) << "no enemy stands half behind cover here";
+    EXPECT_TRUE(StepUntil([&] { return !enemy->IsAlive(); }, 2));
+}
+
+// From the rail's view over the shoulder to the celebration in front, the view never passes
+// through the hero's head or hat, whoever the hero is.
+TEST_F(Shooter, TheCelebrationKeepsTheViewClearOfTheHero)
+{
+    // A hero of each setting, each in a window of its own size.
+    for (const auto& [level, size] : { std::pair { 0, Vec2i(540, 960) },
+             std::pair { 1, Vec2i(1080, 2400) }, std::pair { 4, Vec2i(1280, 720) } }) {
+        m_options.size = size;
+        RunOnce([&] {
+            Enter(level);
+            for (int stop = 0; stop < 3; ++stop) {
+                WalkToFirstStop();
+                StepSeconds(1);
+                const Ref<SharpShooterSplineSegment> segment = Player()->TargetSplineSegment();
+                for (const Ref<Enemy> enemy : std::vector<Ref<Enemy>>(segment->Enemies())) {
+                    enemy->Stun(enemy->GetObject()->GetPosition());
+                }
+                ASSERT_TRUE(StepUntil(
+                    [] { return !Player()->StateMachine().IsState(States::SHOOTING); }, 5));
+            }
+            ASSERT_TRUE(Player()->isFinished());
+            const Ref<SceneObject> head = Player()->GetObject()->Find("#head");
+            ASSERT_TRUE(head);
+            float nearest = INFINITY;
+            for (int frame = 0; frame < 120; ++frame) {
+                Step();
+                // The middle of a big head sits well above the bone it hangs from.
+                const Vec3 middle = head->GetPosition() + head->GetUp() * 0.45f;
+                const float distance =
+                    glm::distance(Camera::Main()->GetObject()->GetPosition(), middle);
+                nearest = std::min(nearest, distance);
+                if (frame == 45) {
+                    SaveScreenshot(
+                        fmt::format("shooter-celebration-{}-{}x{}", level, size.x, size.y));
+                }
+            }
+            EXPECT_GT(nearest, 1.2f) << "level " << level;
+        });
+    }
+}
