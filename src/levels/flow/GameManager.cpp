@@ -77,7 +77,13 @@ void GameManager::Start()
 
     const bool isAtBeginning = Vexmoor::CurrentLevel() == 0 && Vexmoor::CurrentStage() == 0;
     const Callback onLoaded = Bind(this, &GameManager::OnStartingStageLoaded);
-    if ((settings.minigameFirst && isAtBeginning) || WasMinigameInProgress()) {
+    if (PersistencyManager::Instance()->IsRewardOwed()) {
+        // The progress has moved on past the level, so its screen comes back over the shop.
+        ResetToArcadeIdle(Bind(this, [this] {
+            ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
+            OnStartingStageLoaded();
+        }));
+    } else if ((settings.minigameFirst && isAtBeginning) || WasMinigameInProgress()) {
         LoadMinigame(onLoaded);
     } else {
         ResetToArcadeIdle(onLoaded);
@@ -150,6 +156,8 @@ void GameManager::MinigameComplete(bool fadeTransition)
         if (IsVipActive() && LastMinigameType() != MinigameType::BUYING) {
             VIPController::Current()->SetVIPActive(false);
         }
+        // Saved below with the progress that has moved past the level.
+        PersistencyManager::Instance()->SetRewardOwed(true);
         ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
         GameCoreEvents::GameplayLevelCompleted.Send();
     } else if (fadeTransition) {
