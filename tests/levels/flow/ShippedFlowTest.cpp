@@ -52,4 +52,19 @@ TEST_F(ShippedFlow, AWeaponWearsTheSkinThatIsEquipped)
     EXPECT_NE(renderer->GetSharedMaterial(2), before.at(2));
 }
 
+TEST_F(ShippedFlow, GoodsOnShowArePlainAndLeaveTheChosenSkinOn)
+{
+    OpenGame();
+    const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
+    const auto worn = Template<>("Prefabs/Weapons/Revolver").Instantiate();
+    const auto plain = worn->GetComponentInChildren<Renderer>()->GetSharedMaterials();
+    skins->UnlockCustomisationWithClientID("RevolverLava", true);
+    ASSERT_NE(worn->GetComponentInChildren<Renderer>()->GetSharedMaterials(), plain);
+
+    const auto shown = Template<>("Prefabs/Weapons/Revolver").Instantiate();
+    EXPECT_EQ(shown->GetComponentInChildren<Renderer>()->GetSharedMaterials(), plain);
+    EXPECT_TRUE(skins->HasEquipped("RevolverLava"));
+    EXPECT_NE(worn->GetComponentInChildren<Renderer>()->GetSharedMaterials(), plain);
+}
+
 } // namespace
