@@ -145,7 +145,8 @@ void GameManager::ReturnFromEmptyStage(const Callback& callback)
 
 void GameManager::StartMinigame()
 {
-    Zuvadiri::GameCore()->ProgressManager().StartStage();
+    Zuvadiri::GameCore()->ProgressManager().StartStage(
+        -1, -1, LevelManager::Instance()->CurrentStageId());
     GameplayEvents::MinigameStart.Send();
     Minigame::Current()->StartMinigame();
 }
@@ -177,7 +178,8 @@ bool GameManager::IsLevelComplete()
 {
     auto& progress = Zuvadiri::GameCore()->ProgressManager();
     const int finishedStage = progress.GetCurrentStage();
-    if (progress.CompleteStage(LevelManager::Instance()->CurrentLevelSize())) {
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    if (progress.CompleteStage(levels->CurrentLevelSize(), -1, -1, levels->CurrentStageId())) {
         return true;
     }
     const MinigameType lastType = LastMinigameType();
