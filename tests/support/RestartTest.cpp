@@ -89,7 +89,8 @@ std::string_view SavedOrZero(const SavedValues& saved, const std::string& key)
 
 /// Whether `key` went to `after` as the start of the saved stage sets it, since a restart in a
 /// level starts that stage again: it clears the times of the stage before once that is over, makes
-/// the stage the last one started, and a buying stage forgets the price agreed before.
+/// the stage the last one started, a buying stage forgets the price agreed before, and a selling
+/// stage the price of a sale that it did not see to its end.
 bool IsSetByStageStart(const SavedValues& saved, std::string_view key, std::string_view after)
 {
     const auto was = [&saved](std::string_view of) {
@@ -106,8 +107,10 @@ bool IsSetByStageStart(const SavedValues& saved, std::string_view key, std::stri
     if (key == "BUCKET_GAME_CORE/last_active_progress_manager_stage_index") {
         return after == was("progress_manager_stage_index");
     }
-    return key == "BUCKET_GAMEPLAY/buying_price_Key" && after == "0"
-        && was("progress_manager_stage_index") == "0";
+    const std::string_view stage = was("progress_manager_stage_index");
+    return after == "0"
+        && ((key == "BUCKET_GAMEPLAY/buying_price_Key" && stage == "0")
+            || (key == "BUCKET_GAMEPLAY/selling_price_Key" && stage == "2"));
 }
 
 /// Whether `key` changed as the reward of a finished level was paid at the start, which also leads
