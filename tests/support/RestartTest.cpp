@@ -89,8 +89,9 @@ std::string_view SavedOrZero(const SavedValues& saved, const std::string& key)
 
 /// Whether `key` went to `after` as the start of the saved stage sets it, since a restart in a
 /// level starts that stage again: it clears the times of the stage before once that is over, makes
-/// the stage the last one started, a buying stage forgets the price agreed before, and a selling
-/// stage the price of a sale that it did not see to its end.
+/// the stage the last one started and its level the one whose attempts are counted, a buying stage
+/// forgets the price agreed before, and a selling stage the price of a sale that it did not see to
+/// its end.
 bool IsSetByStageStart(const SavedValues& saved, std::string_view key, std::string_view after)
 {
     const auto was = [&saved](std::string_view of) {
@@ -100,6 +101,9 @@ bool IsSetByStageStart(const SavedValues& saved, std::string_view key, std::stri
         || key == "BUCKET_GAME_CORE/current_level_duration"
         || key == "BUCKET_GAME_CORE/current_level_ad_watched_duration") {
         return was("last_stage_completed") == "1";
+    }
+    if (key == "BUCKET_GAME_CORE/CURRENT_CLIENT_ID") {
+        return true;
     }
     if (key == "BUCKET_GAME_CORE/last_active_progress_manager_level_index") {
         return after == was("progress_manager_level_index");
