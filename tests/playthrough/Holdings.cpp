@@ -188,24 +188,32 @@ std::vector<std::string> Holdings::CheckReward() const
     std::vector<std::string> faults;
     const int64_t savedBank = SavedNumber(std::string(BANK_KEY));
     const bool isOwedBySave = SavedText(std::string(REWARD_OWED_KEY)) == SET;
-    if (m_reward && m_reward->paid) {
-        if (savedBank != m_reward->cashBefore + *m_reward->paid) {
+    const int64_t reward = SavedNumber("BUCKET_GAMEPLAY/selling_price_Key");
+    if (m_reward) {
+        const int64_t gained = savedBank - m_reward->cashBefore;
+        if (m_reward->paid && gained != *m_reward->paid) {
             faults.push_back(fmt::format("the reward of {} was paid onto {}, and {} was saved",
                 *m_reward->paid, m_reward->cashBefore, savedBank));
-        }
-        if (isOwedBySave) {
+        } else if (m_reward->paid && isOwedBySave) {
             faults.push_back("the reward that was paid is still owed");
+        } else if (isOwedBySave && gained != 0) {
+            faults.push_back(fmt::format("the cash was {} before the reward, and {} was saved",
+                m_reward->cashBefore, savedBank));
+        } else if (!m_reward->paid && !isOwedBySave) {
+            // It may have been collected in the last instant, before the timeline told of it: then
+            // the plain reward or a multiple from the needle was saved.
+            const bool wasPaid = reward > 0 ? gained > 0 && gained % reward == 0 : gained == 0;
+            if (!wasPaid) {
+                faults.push_back(fmt::format("the reward of {} is neither saved as owed nor paid: "
+                                             "the cash went from {} to {}",
+                    reward, m_reward->cashBefore, savedBank));
+            }
         }
-    } else if (m_reward && savedBank != m_reward->cashBefore) {
-        faults.push_back(fmt::format("the cash was {} before the reward, and {} was saved",
-            m_reward->cashBefore, savedBank));
     }
 
-    // A level may end in the last frames before the timeline tells of its screen.
-    const bool isOwed = (m_reward && !m_reward->paid) || isOwedBySave;
-    const int64_t reward = SavedNumber("BUCKET_GAMEPLAY/selling_price_Key");
-    const bool isShown = StepUntil(IsLevelCompleteShown, isOwed ? LONGEST_WAIT_SECONDS : 1);
-    if (!isOwed) {
+    // The save knows of a level that ended in the last instant, before the timeline told of it.
+    const bool isShown = StepUntil(IsLevelCompleteShown, isOwedBySave ? LONGEST_WAIT_SECONDS : 1);
+    if (!isOwedBySave) {
         if (isShown) {
             faults.push_back("a reward that was not owed is offered");
         }
