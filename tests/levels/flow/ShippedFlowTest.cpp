@@ -2,6 +2,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
+#include "framework/customisation/ObjectCustomisationEvents.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "levels/cameras/TransitionManager.h"
 #include "levels/flow/GameManager.h"
@@ -65,6 +66,11 @@ TEST_F(ShippedFlow, GoodsOnShowArePlainAndLeaveTheChosenSkinOn)
     EXPECT_EQ(shown->GetComponentInChildren<Renderer>()->GetSharedMaterials(), plain);
     EXPECT_TRUE(skins->HasEquipped("RevolverLava"));
     EXPECT_NE(worn->GetComponentInChildren<Renderer>()->GetSharedMaterials(), plain);
+
+    // The skin shop shows the weapon in the skin that it marks as worn.
+    VXGameplay::ObjectCustomisationEvents::ObjectCustomisationScreenShown.Send(true);
+    EXPECT_EQ(shown->GetComponentInChildren<Renderer>()->GetSharedMaterials(),
+        worn->GetComponentInChildren<Renderer>()->GetSharedMaterials());
 }
 
 } // namespace
