@@ -1,6 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "playthrough/Holdings.h"
 #include "support/Environment.h"
 #include "support/RestartTest.h"
 #include "support/TemporaryFolder.h"
@@ -31,18 +33,22 @@ enum class Moment {
     INSPECTION,
     PRICING,
     SELLING,
+    SKIN_SHOP,
     SHOOTING,
     RESULTS,
+    NEEDLE,
     VIP,
+    VIP_STAGE,
     AD_BREAK,
     VIDEO,
     INTERSTITIAL,
     ELSEWHERE,
 };
 
-constexpr std::array<std::string_view, 14> MOMENT_NAMES { "the start", "the tutorial", "the shop",
-    "buying", "inspection", "pricing", "selling", "shooting", "the results", "a VIP's offer",
-    "the ad break", "a video", "an interstitial", "between screens" };
+constexpr std::array<std::string_view, 17> MOMENT_NAMES { "the start", "the tutorial", "the shop",
+    "buying", "inspection", "pricing", "selling", "the skin shop", "shooting", "the results",
+    "the needle's video", "a VIP's offer", "a VIP's stage", "the ad break", "a video",
+    "an interstitial", "between screens" };
 
 std::string_view NameOf(Moment moment)
 {
@@ -55,7 +61,7 @@ constexpr std::pair<std::string_view, Moment> SCREENS[] {
     { "InspectionMinigameScreen", Moment::INSPECTION },
     { "PricingMinigameScreen", Moment::PRICING },
     { "SellingMinigameScreen", Moment::SELLING },
-    { "ObjectCustomisationScreen", Moment::SELLING },
+    { "ObjectCustomisationScreen", Moment::SKIN_SHOP },
     { "ShootingMinigameScreen", Moment::SHOOTING },
     { "LevelCompleteScreen", Moment::RESULTS },
     { "VipCustomerScreen", Moment::VIP },
@@ -78,7 +84,9 @@ public:
         }
         std::string_view what = line.substr(TEXT_START);
         what = what.substr(0, what.find_last_not_of(' ') + 1);
-        what = what.substr(0, what.find_last_not_of("0123456789-") + 1);
+        const size_t cashStart = what.find_last_not_of("0123456789-") + 1;
+        const int64_t cash = Strings::ParseLong(what.substr(cashStart)).value_or(0);
+        what = what.substr(0, cashStart);
         what = what.substr(0, what.find_last_not_of(' ') + 1);
         m_last = what;
         const auto popUp = [what](std::string_view state) {
@@ -96,6 +104,18 @@ public:
             m_isInTutorial = false;
         } else if (what.starts_with("the screen is ")) {
             m_screen = what.substr(std::string_view("the screen is ").size());
+            if (m_screen != RESULTS_SCREEN) {
+                m_reward.reset();
+            } else if (!m_reward) {
+                m_reward = Holdings::Reward { .cashBefore = cash, .paid = {} };
+                m_isVipLevel = false;
+            }
+        } else if (what.starts_with("the level pays ") && m_reward) {
+            m_reward->paid =
+                Strings::ParseLong(what.substr(std::string_view("the level pays ").size(),
+                    what.find_first_of(',') - std::string_view("the level pays ").size()));
+        } else if (what.starts_with("took the VIP's offer")) {
+            m_isVipLevel = true;
         } else if (const std::string up = popUp(" is up"); !up.empty()) {
             m_popUps.insert(up);
         } else if (const std::string closed = popUp(" is closed"); !closed.empty()) {
@@ -114,7 +134,7 @@ public:
     Moment Current() const
     {
         if (m_ad) {
-            return *m_ad;
+            return m_ad == Moment::VIDEO && m_screen == RESULTS_SCREEN ? Moment::NEEDLE : *m_ad;
         }
         if (m_popUps.contains("AdBreakPopup")) {
             return Moment::AD_BREAK;
@@ -127,20 +147,32 @@ public:
         }
         const auto found =
             std::ranges::find(SCREENS, m_screen, &std::pair<std::string_view, Moment>::first);
-        return found == std::end(SCREENS) ? Moment::ELSEWHERE : found->second;
+        if (found == std::end(SCREENS)) {
+            return Moment::ELSEWHERE;
+        }
+        const bool isStage = found->second >= Moment::BUYING && found->second <= Moment::SHOOTING;
+        return m_isVipLevel && isStage ? Moment::VIP_STAGE : found->second;
     }
+
+    /// The reward of the level whose last screen is up, and whether it has been paid.
+    const std::optional<Holdings::Reward>& Reward() const { return m_reward; }
 
     /// The last thing that happened before the end.
     const std::string& Last() const { return m_last; }
     const std::string& Lines() const { return m_lines; }
 
 private:
+    static constexpr std::string_view RESULTS_SCREEN = "LevelCompleteScreen";
+
     bool m_isInTutorial;
     bool m_isOpen = false;
     bool m_wasToldToQuit = false;
     std::string m_screen;
     std::multiset<std::string> m_popUps;
     std::optional<Moment> m_ad;
+    std::optional<Holdings::Reward> m_reward;
+    /// The player took a VIP's offer in the level that is being played.
+    bool m_isVipLevel = false;
     std::string m_last;
     std::string m_lines;
 };
@@ -246,8 +278,11 @@ constexpr Target TARGETS[] {
     { Moment::INSPECTION, 6 },
     { Moment::PRICING, 80 },
     { Moment::SELLING, 150 },
+    { Moment::SKIN_SHOP, 10 },
     { Moment::SHOOTING, 250 },
     { Moment::RESULTS, 40 },
+    { Moment::NEEDLE, 2 },
+    { Moment::VIP_STAGE, 150 },
     { Moment::VIDEO, 2 },
     { Moment::INTERSTITIAL, 2 },
     { Moment::AD_BREAK, 30 },
@@ -296,8 +331,9 @@ protected:
 
 // Each round lets the play-through play on from the save, waits for a moment of a given kind, and
 // ends the program at a random instant within it, by a kill, a quit, or a kill during the quit.
-// The next start must keep every value saved by then, and play on; the round after plays on from
-// there, and a round aimed at the tutorial begins a new save.
+// The next start must keep every value saved by then, give back all that the player owns or is
+// owed, pay a finished level's reward once, and play on; the round after plays on from there, and
+// a round aimed at the tutorial begins a new save.
 TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
 {
     const int rounds =
@@ -340,10 +376,18 @@ TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
         const Moment moment = reader.Current();
         ++landed[{ moment, ending }];
         onTarget += moment == target.moment ? 1 : 0;
-        fmt::print("round {}: aimed at {}, the play-through {} in {}, after \"{}\"\n", round,
-            NameOf(target.moment), Describe(ending), NameOf(moment), reader.Last());
+        const std::optional<Holdings::Reward> reward = reader.Reward();
+        fmt::print("round {}: aimed at {}, the play-through {} in {}, after \"{}\"{}\n", round,
+            NameOf(target.moment), Describe(ending), NameOf(moment), reader.Last(),
+            !reward            ? ""
+                : reward->paid ? fmt::format(", the level's reward of {} paid", *reward->paid)
+                               : ", the level's reward owed");
 
-        ExpectRestartKeepsAllAndPlaysOn();
+        ExpectRestartKeepsAllAndPlaysOn([&](const SavedValues& saved) {
+            for (const std::string& fault : Holdings(saved, reward).CheckGameGivesBack()) {
+                ADD_FAILURE() << fault;
+            }
+        });
         ASSERT_FALSE(HasFailure())
             << "round " << round << ": the play-through " << Describe(ending) << " in "
             << NameOf(moment) << " after \"" << reader.Last() << "\"";

@@ -8,6 +8,7 @@
 #include "engine/base/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
+#include "framework/customisation/ObjectCustomisationManager.h"
 #include "levels/dialogue/DialogueContainer.h"
 #include "levels/dialogue/DialoguePanel.h"
 #include "levels/dialogue/DialogueSystemConfig.h"
@@ -19,7 +20,9 @@
 #include "levels/shooter/ShootingCharacterController.h"
 #include "levels/shooter/ShootingMinigame.h"
 #include "playthrough/Playthrough.h"
+#include "playthrough/StockAudit.h"
 #include "playthrough/Timeline.h"
+#include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
 #include "presentation/popups/PopUpRapidFire.h"
 #include "support/AdViewer.h"
 #include "support/Dealer.h"
@@ -97,8 +100,9 @@ std::string LevelName()
 
 } // namespace
 
-LevelPlayer::LevelPlayer(Timeline& timeline, bool watchesVideos)
+LevelPlayer::LevelPlayer(Timeline& timeline, StockAudit& audit, bool watchesVideos)
     : m_timeline(timeline)
+    , m_audit(audit)
     , m_watchesVideos(watchesVideos)
 {
     GameplayEvents::InspectionIssueFound.Subscribe(
@@ -163,6 +167,7 @@ bool LevelPlayer::TakeTurn()
     } else if (const Ref<SceneObject> back =
                    screen == "ObjectCustomisationScreen" ? Reachable("#Back") : nullptr) {
         StepSeconds(1);
+        BuySkinIfRich();
         Finger().Tap(back);
         Act("left the skin shop");
     } else if (screen == "ShootingMinigameScreen" && Vexmoor::CurrentStage() == SHOOTING
@@ -219,6 +224,26 @@ bool LevelPlayer::AnswerPopUp(Ref<VXCore::PopUpBase> popUp)
         }
     }
     return false;
+}
+
+void LevelPlayer::BuySkinIfRich()
+{
+    const Ref<ProjectObjectCustomisationUiItem> skin = Dealer::FindSkinForSale();
+    if (!skin || !Finger::CanReach(skin->GetObject())) {
+        return;
+    }
+    const int price = skin->CalculatePrice();
+    if (price <= 0 || Cash() < int64_t { SKIN_WEALTH } * price) {
+        return;
+    }
+    const std::string clientId = skin->CustomisationItemData()->clientID;
+    m_audit.ExpectSpending(price);
+    Finger().Tap(skin->GetObject());
+    StepSeconds(1);
+    if (!VXGameplay::ObjectCustomisationManager::Instance()->HasEquipped(clientId)) {
+        throw Stall(fmt::format("the skin {} is not worn once bought", clientId));
+    }
+    Act(fmt::format("bought and wore the skin {} for {}", clientId, price));
 }
 
 void LevelPlayer::AnswerVip()

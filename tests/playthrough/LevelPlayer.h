@@ -9,6 +9,7 @@
 
 class Minigame;
 class SceneObject;
+class StockAudit;
 class Timeline;
 
 namespace VXCore {
@@ -29,7 +30,7 @@ public:
         float fixedStep = 0;
     };
 
-    explicit LevelPlayer(Timeline& timeline, bool watchesVideos = true);
+    LevelPlayer(Timeline& timeline, StockAudit& audit, bool watchesVideos = true);
 
     /// Does what the screen on top asks for. Answers false when it asks for nothing yet. Throws
     /// `Stall` when it has asked for nothing for long, or what it asks for cannot be done.
@@ -46,12 +47,18 @@ private:
     void Price();
     void Sell();
     void Shoot();
+    /// In the skin shop, buys a skin that costs little of the cash, and sees it worn.
+    void BuySkinIfRich();
     void Collect();
     /// False when the video does not come, as offline.
     bool WatchVideoFor(std::string_view what);
     void Act(std::string what);
 
+    /// A skin is bought only with this many times its price in cash.
+    static constexpr int SKIN_WEALTH = 4;
+
     Timeline& m_timeline;
+    StockAudit& m_audit;
     bool m_watchesVideos;
     /// Game time of the last thing done, or of the level's start.
     std::optional<float> m_lastAct;

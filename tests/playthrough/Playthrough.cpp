@@ -211,7 +211,7 @@ void Playthrough::Watch()
     m_audit = std::make_unique<StockAudit>();
     m_shopkeeper =
         std::make_unique<Shopkeeper>(m_timeline, *m_audit, m_settings.goal != Goal::TUTORIAL);
-    m_levelPlayer = std::make_unique<LevelPlayer>(m_timeline, m_settings.watchesVideos);
+    m_levelPlayer = std::make_unique<LevelPlayer>(m_timeline, *m_audit, m_settings.watchesVideos);
     const Ref<SceneObject> watch = SceneObject::Create("PlaythroughWatch");
     watch->SurviveSceneLoads();
     watch->AddComponent<FrameWatch>()->onFrame = Bind(this, &Playthrough::OnFrame);

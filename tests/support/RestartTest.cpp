@@ -17,11 +17,6 @@
 
 #include <sys/wait.h>
 
-namespace {
-
-using SavedValues = std::map<std::string, std::string>;
-
-/// Every value of the core's and the game's buckets, by "bucket/key", as the store holds them now.
 SavedValues ReadSavedValues()
 {
     VXCore::BucketList buckets = VXCore::CreateCoreBuckets();
@@ -36,6 +31,23 @@ SavedValues ReadSavedValues()
     }
     return values;
 }
+
+std::optional<std::set<std::string_view>> SavedListItems(std::string_view value)
+{
+    const size_t open = value.find(":[");
+    const size_t close = value.rfind("]}");
+    if (value.find("savedList") == value.npos || open == value.npos || close == value.npos) {
+        return std::nullopt;
+    }
+    std::set<std::string_view> items;
+    for (const std::string_view item :
+        Strings::Split(value.substr(open + 2, close - open - 2), ',')) {
+        items.insert(item);
+    }
+    return items;
+}
+
+namespace {
 
 std::optional<double> AsNumber(std::string_view text)
 {
@@ -77,7 +89,9 @@ std::string_view SavedOrZero(const SavedValues& saved, const std::string& key)
 
 /// Whether `key` went to `after` as the start of the saved stage sets it, since a restart in a
 /// level starts that stage again: it clears the times of the stage before once that is over, makes
-/// the stage the last one started, and a buying stage forgets the price agreed before.
+/// the stage the last one started and its level the one whose attempts are counted, a buying stage
+/// forgets the price agreed before, and a selling stage the price of a sale that it did not see to
+/// its end.
 bool IsSetByStageStart(const SavedValues& saved, std::string_view key, std::string_view after)
 {
     const auto was = [&saved](std::string_view of) {
@@ -88,14 +102,28 @@ bool IsSetByStageStart(const SavedValues& saved, std::string_view key, std::stri
         || key == "BUCKET_GAME_CORE/current_level_ad_watched_duration") {
         return was("last_stage_completed") == "1";
     }
+    if (key == "BUCKET_GAME_CORE/CURRENT_CLIENT_ID") {
+        return true;
+    }
     if (key == "BUCKET_GAME_CORE/last_active_progress_manager_level_index") {
         return after == was("progress_manager_level_index");
     }
     if (key == "BUCKET_GAME_CORE/last_active_progress_manager_stage_index") {
         return after == was("progress_manager_stage_index");
     }
-    return key == "BUCKET_GAMEPLAY/buying_price_Key" && after == "0"
-        && was("progress_manager_stage_index") == "0";
+    const std::string_view stage = was("progress_manager_stage_index");
+    return after == "0"
+        && ((key == "BUCKET_GAMEPLAY/buying_price_Key" && stage == "0")
+            || (key == "BUCKET_GAMEPLAY/selling_price_Key" && stage == "2"));
+}
+
+/// Whether `key` changed as the reward of a finished level was paid at the start, which also leads
+/// out of the level.
+bool IsSetByPayingReward(const SavedValues& saved, std::string_view key)
+{
+    const auto owed = saved.find("BUCKET_GAMEPLAY/level_reward_owed");
+    return owed != saved.end() && owed->second == "1"
+        && (key == "BUCKET_GAMEPLAY/level_reward_owed" || key == "BUCKET_GAMEPLAY/was_in_minigame");
 }
 
 /// Whether `key` holds what lies in one of the shop's stacks, "clientId_currency" after the bank's
@@ -107,27 +135,11 @@ bool IsInShopStack(std::string_view key)
     return key.starts_with(BANK) && key.substr(BANK.size()).find('_') != key.npos;
 }
 
-/// The items of a saved list, in their text; none for a value that is no list.
-std::optional<std::set<std::string_view>> ListItems(std::string_view value)
-{
-    const size_t open = value.find(":[");
-    const size_t close = value.rfind("]}");
-    if (value.find("savedList") == value.npos || open == value.npos || close == value.npos) {
-        return std::nullopt;
-    }
-    std::set<std::string_view> items;
-    for (const std::string_view item :
-        Strings::Split(value.substr(open + 2, close - open - 2), ',')) {
-        items.insert(item);
-    }
-    return items;
-}
-
 /// Whether the list `after` still holds every item of `before`, in any order.
 bool KeepsEveryItem(std::string_view before, std::string_view after)
 {
-    const auto items = ListItems(before);
-    const auto kept = ListItems(after);
+    const auto items = SavedListItems(before);
+    const auto kept = SavedListItems(after);
     return items && kept && std::ranges::includes(*kept, *items);
 }
 
@@ -145,7 +157,7 @@ void ExpectKept(const SavedValues& saved, const SavedValues& kept)
             const auto after = AsNumber(found->second);
             EXPECT_TRUE((before && after && *after >= *before)
                 || KeepsEveryItem(value, found->second)
-                || IsSetByStageStart(saved, key, found->second))
+                || IsSetByStageStart(saved, key, found->second) || IsSetByPayingReward(saved, key))
                 << key << " went from " << value << " to " << found->second;
         }
     }
@@ -181,17 +193,22 @@ bool EndProgram(pid_t child, Ending ending, int quitMicroseconds)
     return hasQuit || (ending != Ending::RUNS_OUT && (wasKilled || diedEarly));
 }
 
-void RestartTest::ExpectRestartKeepsAllAndPlaysOn()
+void RestartTest::ExpectRestartKeepsAllAndPlaysOn(
+    const std::function<void(const SavedValues&)>& onOpen)
 {
     const std::filesystem::path listed = m_data.Path() / "saved-values.tsv";
     RunOnce([&] {
         Launch();
+        const SavedValues found = ReadSavedValues();
         std::string text;
-        for (const auto& [key, value] : ReadSavedValues()) {
+        for (const auto& [key, value] : found) {
             text += fmt::format("{}\t{}\n", key, value);
         }
         ASSERT_TRUE(Files::Write(listed, text));
         OpenGame();
+        if (onOpen && !HasFatalFailure()) {
+            onOpen(found);
+        }
         StepSeconds(5);
     });
     RunOnce([&] {

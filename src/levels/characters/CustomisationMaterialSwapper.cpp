@@ -18,11 +18,18 @@ void CustomisationMaterialSwapper::Awake()
 {
     ObjectCustomisationEvents::ItemEquipped.Subscribe(
         this, [this](const CosmeticItem& /*item*/) { Dress(); });
+    // The skin shop shows the weapon in the skin that it marks as worn.
+    ObjectCustomisationEvents::ObjectCustomisationScreenShown.Subscribe(this, [this](bool isShown) {
+        if (isShown) {
+            Dress();
+        }
+    });
     if (std::dynamic_pointer_cast<ShootingStageData>(
             LevelManager::Instance()->CurrentStageData())) {
         Dress();
     } else {
-        ObjectCustomisationManager::Instance()->ToggleEquipped(m_switchers.front().item);
+        // Goods on the counter and the shelf are plain, whatever the player has chosen to wear.
+        Wear(m_switchers.front().material);
     }
 }
 
@@ -30,9 +37,14 @@ void CustomisationMaterialSwapper::Dress()
 {
     for (const auto& [item, material] : m_switchers) {
         if (ObjectCustomisationManager::Instance()->HasEquipped(item->clientID)) {
-            for (const Ref<Renderer>& renderer : m_renderers) {
-                renderer->SetSharedMaterial(material, m_materialIndex);
-            }
+            Wear(material);
         }
+    }
+}
+
+void CustomisationMaterialSwapper::Wear(const AssetRef<Material>& material)
+{
+    for (const Ref<Renderer>& renderer : m_renderers) {
+        renderer->SetSharedMaterial(material, m_materialIndex);
     }
 }

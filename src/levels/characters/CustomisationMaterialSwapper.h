@@ -5,7 +5,8 @@
 #include "framework/customisation/ObjectCustomisationData.h"
 
 /// Dresses one material slot of its renderers in the cosmetic that is equipped. Outside a shooting
-/// stage it equips the first of its cosmetics as it wakes, so that goods are shown plain.
+/// stage it wakes in the first of its cosmetics, so that goods are shown plain, and leaves what
+/// is equipped as it was.
 class CustomisationMaterialSwapper : public BaseBehaviour {
 public:
     static constexpr std::string_view DEFAULT = "default";
@@ -25,6 +26,7 @@ public:
 private:
     /// Of several switchers whose items are equipped, the last holds.
     void Dress();
+    void Wear(const AssetRef<Material>& material);
 
     std::vector<Ref<Renderer>> m_renderers;
     int m_materialIndex = 0;

@@ -77,7 +77,13 @@ void GameManager::Start()
 
     const bool isAtBeginning = Vexmoor::CurrentLevel() == 0 && Vexmoor::CurrentStage() == 0;
     const Callback onLoaded = Bind(this, &GameManager::OnStartingStageLoaded);
-    if ((settings.minigameFirst && isAtBeginning) || WasMinigameInProgress()) {
+    if (PersistencyManager::Instance()->IsRewardOwed()) {
+        // The progress has moved on past the level, so its screen comes back over the shop.
+        ResetToArcadeIdle(Bind(this, [this] {
+            ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
+            OnStartingStageLoaded();
+        }));
+    } else if ((settings.minigameFirst && isAtBeginning) || WasMinigameInProgress()) {
         LoadMinigame(onLoaded);
     } else {
         ResetToArcadeIdle(onLoaded);
@@ -139,7 +145,8 @@ void GameManager::ReturnFromEmptyStage(const Callback& callback)
 
 void GameManager::StartMinigame()
 {
-    Zuvadiri::GameCore()->ProgressManager().StartStage();
+    Zuvadiri::GameCore()->ProgressManager().StartStage(
+        -1, -1, LevelManager::Instance()->CurrentStageId());
     GameplayEvents::MinigameStart.Send();
     Minigame::Current()->StartMinigame();
 }
@@ -150,6 +157,8 @@ void GameManager::MinigameComplete(bool fadeTransition)
         if (IsVipActive() && LastMinigameType() != MinigameType::BUYING) {
             VIPController::Current()->SetVIPActive(false);
         }
+        // Saved below with the progress that has moved past the level.
+        PersistencyManager::Instance()->SetRewardOwed(true);
         ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
         GameCoreEvents::GameplayLevelCompleted.Send();
     } else if (fadeTransition) {
@@ -169,7 +178,8 @@ bool GameManager::IsLevelComplete()
 {
     auto& progress = Zuvadiri::GameCore()->ProgressManager();
     const int finishedStage = progress.GetCurrentStage();
-    if (progress.CompleteStage(LevelManager::Instance()->CurrentLevelSize())) {
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    if (progress.CompleteStage(levels->CurrentLevelSize(), -1, -1, levels->CurrentStageId())) {
         return true;
     }
     const MinigameType lastType = LastMinigameType();

@@ -149,6 +149,17 @@ int LevelManager::CurrentLevelSize() const
     return data ? data->GetStageCount() : 0;
 }
 
+std::string LevelManager::CurrentStageId() const
+{
+    const OptionalText orderId = LevelOrderManager::Instance()->GetUniqueId(
+        Vexmoor::CurrentLevel(), Vexmoor::CurrentStage());
+    if (orderId && !orderId->empty()) {
+        return *orderId;
+    }
+    const AssetRef<LevelData> level = GetCurrentLevelData();
+    return level ? level->GetName() : "";
+}
+
 float LevelManager::ShareOfLevel(int stages) const
 {
     return Maths::Divide(static_cast<float>(stages), static_cast<float>(CurrentLevelSize()));

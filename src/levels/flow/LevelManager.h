@@ -30,6 +30,9 @@ public:
     /// Of the level whose stage was played last; none before the first.
     AssetRef<LevelData> GetLastLevelData() const;
     int CurrentLevelSize() const;
+    /// The id under which analytics counts the attempts at the current stage: the level order's,
+    /// or else the name of the level's data.
+    std::string CurrentStageId() const;
     /// What fraction of the current level that many stages are.
     float ShareOfLevel(int stages) const;
     bool IsFTUELevel() const;

@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view VIP_CUSTOMER_KEY = "vip_customer";
 constexpr std::string_view BUYING_PRICE_KEY = "buying_price_Key";
 constexpr std::string_view SELLING_PRICE_KEY = "selling_price_Key";
+constexpr std::string_view REWARD_OWED_KEY = "level_reward_owed";
 
 /// The VIP's record if that is a `Role`, or else the customer of the level's stage.
 template <class Role>
@@ -60,6 +61,16 @@ int PersistencyManager::RewardPrice() const
 void PersistencyManager::SetRewardPrice(int price)
 {
     Vexmoor::SetInt(SELLING_PRICE_KEY, price);
+}
+
+bool PersistencyManager::IsRewardOwed() const
+{
+    return Vexmoor::GetBool(REWARD_OWED_KEY, false);
+}
+
+void PersistencyManager::SetRewardOwed(bool isOwed)
+{
+    Vexmoor::SetBool(REWARD_OWED_KEY, isOwed);
 }
 
 int PersistencyManager::CurrentStageType() const

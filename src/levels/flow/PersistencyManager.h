@@ -23,6 +23,9 @@ public:
     /// What the level-complete screen pays out.
     int RewardPrice() const;
     void SetRewardPrice(int price);
+    /// From the end of a level until its reward is paid: a game that stops in between owes it.
+    bool IsRewardOwed() const;
+    void SetRewardOwed(bool isOwed);
 
     /// The number of the current stage.
     int CurrentStageType() const;

@@ -55,6 +55,16 @@ Ref<SceneObject> FindHead(Ref<SceneObject> object)
 
 } // namespace
 
+void VIPController::Start()
+{
+    DisableCharacters();
+    // A stage that was left halfway comes back with the VIP whom the player had accepted in it.
+    const AssetRef<VIPCustomerData> saved = PersistencyManager::Instance()->VIPCustomerData();
+    if (saved && saved->IsValidForCurrentStage()) {
+        m_vipActive = true;
+    }
+}
+
 bool VIPController::SpawnVIP(bool waitForWalk)
 {
     if (CanShowVIP() && !waitForWalk) {

@@ -21,7 +21,7 @@ public:
     static Ref<VIPController> Current() { return s_current; }
 
     void Awake() override { s_current = this; }
-    void Start() override { DisableCharacters(); }
+    void Start() override;
 
     /// Answers whether a VIP is now on the way. With `waitForWalk` none ever is.
     bool SpawnVIP(bool waitForWalk);
@@ -32,7 +32,8 @@ public:
     /// The VIP who was offered in this stage, unless they were turned away.
     const AssetRef<VIPCustomerData>& VipCustomerData() const { return m_vipCustomerData; }
 
-    /// Whether this stage is played with a VIP whom the player accepted in it.
+    /// Whether this stage is played with a VIP whom the player accepted in it, before or after a
+    /// restart.
     bool WasVIPLevel() const { return m_vipActive; }
     void SetVIPActive(bool isActive) { m_vipActive = isActive; }
 

@@ -44,6 +44,9 @@ Routine LevelCompleteScreen::CollectCO()
         Zuvadiri::Audio()->AudioSoundList().moneyCollected, 1, ProjectAudioChannels::CHANNEL_UI);
     m_moneyRewardFx->SetActive(true);
     Zuvadiri::GameCore()->Bank().BaseBank()->AddMoney(m_moneyEarned);
+    // The payment and the end of the debt are saved together, so that neither is done twice.
+    PersistencyManager::Instance()->SetRewardOwed(false);
+    Vexmoor::Save();
     LevelCompleteAnalytics::Current()->SendEvent(m_moneyEarned);
 
     co_await Seconds(COLLECT_FX_TIME);

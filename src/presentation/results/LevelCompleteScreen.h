@@ -6,7 +6,8 @@ class EarningsQTE;
 class Text;
 
 /// Closes a level: it shows the earnings, lets the needle multiply them, pays them into the bank
-/// and leads back to the shop. Earnings that are never collected are lost.
+/// and leads back to the shop. A game that stops before they are collected shows it again at its
+/// next start.
 class LevelCompleteScreen : public VXUserInterface::Screen {
 public:
     static constexpr float COLLECT_FX_TIME = 1.5f;

@@ -1,4 +1,7 @@
+#include "core/facade/Vexmoor.h"
+#include "engine/base/Enum.h"
 #include "levels/flow/GameManager.h"
+#include "levels/flow/Minigame.h"
 #include "levels/flow/PersistencyManager.h"
 #include "support/AdViewer.h"
 #include "support/Screenshot.h"
@@ -26,6 +29,42 @@ protected:
         ASSERT_TRUE(StepUntil(isPromised));
         Finger().Tap("#Multiply");
     }
+
+    /// Wins the stage that ends a visit, and stops the game on its last screen and again as its
+    /// reward is paid: each next start owes the reward until it is paid, and then never again.
+    void StopOnTheLastScreenAfterWinning(int level, int stage, MinigameType type)
+    {
+        RunOnce(
+            [&] {
+                OpenStage(level, stage);
+                ASSERT_TRUE(WaitForAds());
+                Bank()->OverrideMoney(7);
+                PersistencyManager::Instance()->SetRewardPrice(300);
+                PersistencyManager::Instance()->SetLastMingiameType(type);
+                Minigame::Current()->WinActions();
+                ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }));
+            },
+            true);
+        RunOnce(
+            [&] {
+                OpenGame();
+                ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }));
+                StepSeconds(0.5f);
+                SaveScreenshot(fmt::format("level-complete-again-after-{}", EnumName(type)));
+                EXPECT_EQ(TextOf("#Earned"), "300");
+                EXPECT_EQ(Bank()->FetchCurrentMoney(), 7);
+                TapWhenShown("#Collect");
+                StepSeconds(0.5f);
+                EXPECT_EQ(Bank()->FetchCurrentMoney(), 307);
+            },
+            true);
+        RunOnce([&] {
+            OpenGame();
+            StepSeconds(3);
+            EXPECT_EQ(CurrentScreen(), "ArcadeIdleScreen");
+            EXPECT_EQ(Bank()->FetchCurrentMoney(), 307);
+        });
+    }
 };
 
 TEST_F(LevelComplete, CollectComesLateAndPaysOnce)
@@ -44,6 +83,17 @@ TEST_F(LevelComplete, CollectComesLateAndPaysOnce)
     SaveScreenshot("level-complete-paid");
     EXPECT_TRUE(StepUntil([] { return CurrentScreen() == "ArcadeIdleScreen"; }));
     EXPECT_EQ(Bank()->FetchCurrentMoney(), 1250);
+}
+
+TEST_F(LevelComplete, AGameStoppedBeforeTheRewardIsCollectedPaysItOnceLater)
+{
+    StopOnTheLastScreenAfterWinning(0, 3, MinigameType::SHOOTER);
+}
+
+TEST_F(LevelComplete, AGameStoppedAfterTheFirstOfTwoVisitsPaysItOnceLater)
+{
+    Tune("buyAndSellSeparate", true);
+    StopOnTheLastScreenAfterWinning(0, 1, MinigameType::PRICING);
 }
 
 TEST_F(LevelComplete, OnlyAWatchedVideoPaysWhatTheNeedlePromised)

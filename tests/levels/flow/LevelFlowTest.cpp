@@ -129,6 +129,20 @@ TEST_F(LevelFlow, ALostStageIsLoadedAgainAndTheLevelsLoop)
         testing::ElementsAre("Selling1", "Selling1"));
 }
 
+TEST_F(LevelFlow, EventsDuringPlayNameTheLevelAndCountItsAttempts)
+{
+    AnalyticsWatch sent;
+    OpenStage(1, 2);
+    Minigame::Current()->LoseActions();
+    Step(5);
+    Minigame::Current()->LoseActions();
+    Step(5);
+
+    EXPECT_THAT(sent.Values("minigame_events", "game_stage_id"), testing::Each("Level1"));
+    EXPECT_THAT(
+        sent.Values("minigame_events", "game_stage_count"), testing::ElementsAre("0", "1", "2"));
+}
+
 TEST_F(LevelFlow, BuyingAndSellingCanBeSeparateVisits)
 {
     Tune("buyAndSellSeparate", true);

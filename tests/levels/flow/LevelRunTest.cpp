@@ -127,8 +127,10 @@ protected:
 
     void Sell(bool isQuitting)
     {
+        // A VIP whom the player accepted before a restart comes back without a new offer.
+        const bool isResumedWithVip = PersistencyManager::Instance()->VIPCustomerData() != nullptr;
         AnswerVipIfOffered(SELLING);
-        if (!PersistencyManager::Instance()->VIPCustomerData()) {
+        if (isResumedWithVip || !PersistencyManager::Instance()->VIPCustomerData()) {
             TapWhenShown("#LetsGo");
         }
         ASSERT_TRUE(StepUntil([] { return CanTap("#Sell"); }));
@@ -171,13 +173,15 @@ protected:
     /// A level ends after a VIP's purchase; any other goes on to its shooting stage.
     void CheckTheEnd() const
     {
+        const Playing& run = GetParam();
         const int reward = PersistencyManager::Instance()->RewardPrice();
-        if (Vexmoor::CurrentLevel() == GetParam().level) {
+        if (run.acceptsVip != true || run.level != VIP_BUYS_LEVEL) {
+            EXPECT_EQ(Vexmoor::CurrentLevel(), run.level);
             EXPECT_EQ(Vexmoor::CurrentStage(), SHOOTING);
             EXPECT_EQ(reward, EconomyManager::Instance()->GetWeaponPriceForLevel());
             return;
         }
-        EXPECT_EQ(GetParam().acceptsVip, true);
+        EXPECT_EQ(Vexmoor::CurrentLevel(), run.level + 1);
         ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }, 15));
         EXPECT_GT(reward, 0);
         CollectEarnings();
@@ -261,7 +265,11 @@ INSTANTIATE_TEST_SUITE_P(, LevelRun,
             .multipliesEarnings = true },
         Playing { .name = "RestartInBuying", .restartsIn = BUYING },
         Playing { .name = "RestartInPricing", .restartsIn = PRICING },
-        Playing { .name = "RestartInSelling", .restartsIn = SELLING }),
+        Playing { .name = "RestartInSelling", .restartsIn = SELLING },
+        Playing { .name = "RestartWithBuyingVip",
+            .level = VIP_BUYS_LEVEL,
+            .acceptsVip = true,
+            .restartsIn = SELLING }),
     [](const auto& row) { return row.param.name; });
 
 } // namespace

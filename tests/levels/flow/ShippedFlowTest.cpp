@@ -2,6 +2,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
+#include "framework/customisation/ObjectCustomisationEvents.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "levels/cameras/TransitionManager.h"
 #include "levels/flow/GameManager.h"
@@ -50,6 +51,26 @@ TEST_F(ShippedFlow, AWeaponWearsTheSkinThatIsEquipped)
     EXPECT_EQ(renderer->GetSharedMaterials().at(0), before.at(0));
     EXPECT_NE(renderer->GetSharedMaterial(1), before.at(1));
     EXPECT_NE(renderer->GetSharedMaterial(2), before.at(2));
+}
+
+TEST_F(ShippedFlow, GoodsOnShowArePlainAndLeaveTheChosenSkinOn)
+{
+    OpenGame();
+    const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
+    const auto worn = Template<>("Prefabs/Weapons/Revolver").Instantiate();
+    const auto plain = worn->GetComponentInChildren<Renderer>()->GetSharedMaterials();
+    skins->UnlockCustomisationWithClientID("RevolverLava", true);
+    ASSERT_NE(worn->GetComponentInChildren<Renderer>()->GetSharedMaterials(), plain);
+
+    const auto shown = Template<>("Prefabs/Weapons/Revolver").Instantiate();
+    EXPECT_EQ(shown->GetComponentInChildren<Renderer>()->GetSharedMaterials(), plain);
+    EXPECT_TRUE(skins->HasEquipped("RevolverLava"));
+    EXPECT_NE(worn->GetComponentInChildren<Renderer>()->GetSharedMaterials(), plain);
+
+    // The skin shop shows the weapon in the skin that it marks as worn.
+    VXGameplay::ObjectCustomisationEvents::ObjectCustomisationScreenShown.Send(true);
+    EXPECT_EQ(shown->GetComponentInChildren<Renderer>()->GetSharedMaterials(),
+        worn->GetComponentInChildren<Renderer>()->GetSharedMaterials());
 }
 
 } // namespace
