@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "support/Screenshot.h"
 #include "support/ShopTest.h"
 
 #include <fmt/core.h>
@@ -46,6 +47,71 @@ TEST_F(ShopCamera, HoldsTheFirstRoomsRacksMachineAndTillOnTallPhonesAndInAWideWi
                     }
                 }
                 EXPECT_GT(seen, 0) << path << " shows nothing";
+            }
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// The screen's rectangle round the renderers that show on the object and below it.
+Rect ScreenBoundsOf(Ref<SceneObject> object)
+{
+    Rect rect { Vec2(INFINITY), Vec2(-INFINITY) };
+    for (const Ref<Renderer> part : object->GetComponentsInChildren<Renderer>()) {
+        if (!part->IsActiveAndEnabled() || part->GetObject()->GetName() == "Puff") {
+            continue;
+        }
+        const Bounds bounds = part->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec2 at = Camera::Main()->WorldToScreenPoint(Vec3(
+                corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                corner & 4 ? bounds.max.z : bounds.min.z));
+            rect.min = glm::min(rect.min, at);
+            rect.max = glm::max(rect.max, at);
+        }
+    }
+    return rect;
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A station that is bought, with its count or its arrow above it, stays clear on the screen of the
+// price spot behind it that is still to be bought.
+TEST_F(ShopCamera, ABoughtStationLeavesThePriceSpotBehindItInSight)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenShop(1000000);
+            const auto buy = [&](std::string_view spot) {
+                StandOn(spot, 6);
+                ASSERT_FALSE(Find(spot)->IsActiveInHierarchy()) << spot << " is not bought";
+            };
+            buy("Showroom/Rack2/Offer/Spot");
+            buy("Armoury/Gate/Spot");
+            buy("Armoury/Rack4/Offer/Spot");
+            const std::tuple<const char*, const char*, Vec3> pairs[] {
+                { "Showroom/Rack2/Rack", "Showroom/Rack3/Offer/Spot/Widget", { 14, 0, 5 } },
+                { "Armoury/Rack4/Rack", "Armoury/Rack5/Offer/Spot/Widget", { -1.5f, 0, 13.5f } },
+                { "Armoury/UpgradeDesk", "Armoury/Vending1/Offer/Spot/Widget", { 3, 0, 13 } },
+            };
+            for (const auto& [front, behind, standing] : pairs) {
+                Find("Player")->SetPosition(standing);
+                StepSeconds(2);
+                ASSERT_TRUE(Find(front)->IsActiveInHierarchy()) << front;
+                ASSERT_TRUE(Find(behind)->IsActiveInHierarchy()) << behind;
+                const Rect a = ScreenBoundsOf(Find(front));
+                const Rect b = ScreenBoundsOf(Find(behind));
+                EXPECT_FALSE(Overlap(a, b))
+                    << front << " covers " << behind << " at " << size.x << 'x' << size.y;
+                SaveScreenshot(fmt::format("behind-{}-{}x{}",
+                    std::string(front).substr(0, std::string(front).find('/')), size.x, size.y));
             }
         });
     }
