@@ -1,7 +1,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "levels/dialogue/DialogueSystemConfig.h"
 #include "support/Dealer.h"
+#include "support/Haggler.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 #include "world/events/GameplayEvents.h"
@@ -9,6 +12,39 @@
 #include <fmt/core.h>
 
 namespace {
+
+/// What the screen would show at each frame's drawing: which of two screens, and whether the
+/// second had been started.
+class ScreenWatch : public EngineSystem {
+public:
+    void OnPhase(FramePhase phase) override
+    {
+        if (phase != FramePhase::DRAWING || !isWatching) {
+            return;
+        }
+        const auto isShown = [](std::string_view path) {
+            const Ref<SceneObject> screen = Scenes::FindObject(path);
+            const Ref<CanvasGroup> group = screen ? screen->GetComponent<CanvasGroup>() : nullptr;
+            return screen && screen->IsActiveInHierarchy() && (!group || group->GetAlpha() > 0);
+        };
+        const bool old = isShown(oldScreen);
+        const bool fresh = isShown(newScreen);
+        both += old && fresh;
+        if (fresh && !firstSight) {
+            firstSight =
+                Scenes::FindObject(std::string(newScreen) + "/" + hiddenAtFirst)->IsActive();
+        }
+    }
+
+    bool isWatching = false;
+    std::string oldScreen;
+    std::string newScreen;
+    /// A part that the new screen hides as it starts.
+    std::string hiddenAtFirst;
+    int both = 0;
+    /// Whether that part showed in the first frame that showed the new screen.
+    std::optional<bool> firstSight;
+};
 
 class Covering : public StageTest {
 protected:
@@ -159,6 +195,23 @@ TEST_F(Covering, TheTipJarKeepsClearOfTheWish)
             SaveScreenshot(fmt::format("tip-jar-wish-{}x{}", size.x, size.y));
         });
     }
+}
+
+// The pricing screen takes over from the buying screen from one frame to the next, and comes up
+// ready: its buttons hidden until a price is written, and never over the buying screen.
+TEST_F(Covering, ThePricingScreenComesUpReadyAndAloneAfterTheBuyingScreen)
+{
+    OpenStage(0, 0);
+    auto& watch = Engine::System<ScreenWatch>();
+    watch.oldScreen = "#BuyingMinigameScreen(Clone)";
+    watch.newScreen = "#PricingMinigameScreen(Clone)";
+    watch.hiddenAtFirst = "Buttons/Done";
+    watch.isWatching = true;
+    ASSERT_TRUE(TalkUntil(DialogueActions::BUY_UNDERRATED));
+    EXPECT_TRUE(StepUntil([&] { return watch.firstSight.has_value(); }, 10));
+    watch.isWatching = false;
+    EXPECT_EQ(watch.firstSight, false);
+    EXPECT_EQ(watch.both, 0);
 }
 
 } // namespace
