@@ -85,6 +85,15 @@ protected:
         return rect;
     }
 
+    /// A stage of the third level, with tips in the jar, which shows its claim button.
+    void OpenWithTips(int stage)
+    {
+        OpenStage(2, stage);
+        for (int tip = 0; tip < 3; ++tip) {
+            GameplayEvents::CustomerLeftTip.Send();
+        }
+    }
+
     /// Steps that many seconds, and answers the frames in which the two cover each other.
     static int CountFramesCovering(
         std::string_view one, std::string_view other, float seconds, const std::string& shot)
@@ -151,10 +160,7 @@ TEST_F(Covering, TheTipJarKeepsClearOfThePriceTag)
     for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
         m_options.size = size;
         RunOnce([&] {
-            OpenStage(2, 1);
-            for (int tip = 0; tip < 3; ++tip) {
-                GameplayEvents::CustomerLeftTip.Send();
-            }
+            OpenWithTips(1);
             const Ref<SceneObject> tag = Scenes::FindObject("Pricing")->Find("Tag/Card");
             int frames = 0;
             for (int frame = 0; frame < 6 * 60; ++frame) {
@@ -180,10 +186,7 @@ TEST_F(Covering, TheTipJarKeepsClearOfTheWish)
     for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
         m_options.size = size;
         RunOnce([&] {
-            OpenStage(2, 2);
-            for (int tip = 0; tip < 3; ++tip) {
-                GameplayEvents::CustomerLeftTip.Send();
-            }
+            OpenWithTips(2);
             // The wish comes after the customer's intro, and grows for a moment.
             StepSeconds(3);
             const Rect wish = *Shown("#SellingMinigameScreen(Clone)/Bubble/Card");
