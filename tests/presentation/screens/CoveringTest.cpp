@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace {
 
 /// What the screen would show at each frame's drawing: which of two screens, and whether the
@@ -94,15 +96,18 @@ protected:
         }
     }
 
-    /// Steps that many seconds, and answers the frames in which the two cover each other.
+    /// Steps that many seconds, and answers the frames in which the two cover each other. The
+    /// first frame that shows both is saved as `shot`.
     static int CountFramesCovering(
         std::string_view one, std::string_view other, float seconds, const std::string& shot)
     {
         int frames = 0;
+        bool isSaved = false;
         for (int left = static_cast<int>(seconds * 60); left > 0; --left) {
             const auto a = Shown(one);
             const auto b = Shown(other);
-            if (a && b && Overlap(*a, *b) && frames++ == 0) {
+            frames += a && b && Overlap(*a, *b);
+            if (a && b && !std::exchange(isSaved, true)) {
                 SaveScreenshot(shot);
             }
             Step();
@@ -122,7 +127,7 @@ TEST_F(Covering, TheNewCustomerBannerKeepsClearOfTheWish)
             }
             EXPECT_EQ(CountFramesCovering("#NewCustomer/Ribbon",
                           "#SellingMinigameScreen(Clone)/Bubble/Card", 4,
-                          fmt::format("ribbon-over-wish-{}", level)),
+                          fmt::format("ribbon-and-wish-{}", level)),
                 0)
                 << "level " << level;
         });
