@@ -40,7 +40,8 @@ void VirtualCamera::OnEnable()
 
 Vec3 VirtualCamera::FramingOffset(float aspect) const
 {
-    const float distance = glm::dot(-m_followOffset, GetObject()->GetForward());
+    // It looks about along its offset, in whatever axes the offset is given.
+    const float distance = glm::length(m_followOffset);
     const float spread =
         std::tan(Maths::Clamp(m_fieldOfView, 1.0f, 179.0f) * Maths::DEGREES_TO_RADIANS / 2);
     const float width = 2 * distance * aspect * spread;
