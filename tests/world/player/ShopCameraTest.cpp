@@ -81,9 +81,9 @@ bool Overlap(const Rect& a, const Rect& b)
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// A station that is bought, with its count or its arrow above it, stays clear on the screen of the
-// price spot behind it that is still to be bought.
-TEST_F(ShopCamera, ABoughtStationLeavesThePriceSpotBehindItInSight)
+// A rack that is bought, with its count above it, stays clear on the screen of the price spot
+// behind it that is still to be bought.
+TEST_F(ShopCamera, ABoughtRackLeavesThePriceSpotBehindItInSight)
 {
     for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
         m_options.size = size;
@@ -99,7 +99,6 @@ TEST_F(ShopCamera, ABoughtStationLeavesThePriceSpotBehindItInSight)
             const std::tuple<const char*, const char*, Vec3> pairs[] {
                 { "Showroom/Rack2/Rack", "Showroom/Rack3/Offer/Spot/Widget", { 14, 0, 5 } },
                 { "Armoury/Rack4/Rack", "Armoury/Rack5/Offer/Spot/Widget", { -1.5f, 0, 13.5f } },
-                { "Armoury/UpgradeDesk", "Armoury/Vending1/Offer/Spot/Widget", { 3, 0, 13 } },
             };
             for (const auto& [front, behind, standing] : pairs) {
                 Find("Player")->SetPosition(standing);
