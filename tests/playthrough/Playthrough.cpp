@@ -7,13 +7,16 @@
 #include "engine/base/Enum.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Registration.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 #include "framework/upgrades/UpgradeManager.h"
+#include "framework/widgets/SmallWidgets.h"
 #include "platform/local/LocalPlatform.h"
 #include "playthrough/LevelPlayer.h"
 #include "playthrough/Shopkeeper.h"
 #include "playthrough/StockAudit.h"
+#include "presentation/popups/PopUpFadeTransition.h"
 #include "support/EngineTest.h"
 #include "support/PlayTest.h"
 #include "world/events/GameplayEvents.h"
@@ -35,6 +38,8 @@ constexpr float LONGEST_START_SECONDS = 60;
 /// How often the pace is judged.
 constexpr int FRAMES_BETWEEN_LOOKS = 30;
 constexpr float SIGHT_DELAY = 1.5f;
+/// Longer than any curtain stays.
+constexpr float CURTAIN_SECONDS = 5;
 /// The shipped levels, which then come round again.
 constexpr int LEVELS = 16;
 
@@ -80,6 +85,17 @@ std::string PopUpName(const Ref<VXCore::PopUpBase>& popUp)
 
 std::mutex s_errorLock;
 
+/// A curtain between two screens is closed, or on its way up or down.
+bool IsCurtainDrawn()
+{
+    const auto isShowing = [](const auto& curtain) {
+        return curtain->template GetComponent<CanvasGroup>()->GetAlpha() > 0;
+    };
+    return std::ranges::any_of(Scenes::FindComponents<PopUpFadeTransition>(), isShowing)
+        || std::ranges::any_of(
+            Scenes::FindComponents<VXGameplay::PopUpFullScreenFade>(), isShowing);
+}
+
 /// Only the shop holds the tutorial, which a save can leave only once it is over; asking for it
 /// elsewhere would make one.
 bool IsTutorialOver()
@@ -106,6 +122,7 @@ Playthrough::Playthrough(
     });
     if (!m_settings.shots.empty()) {
         std::filesystem::create_directories(m_settings.shots);
+        m_timeline.SetCover(IsCurtainDrawn);
     }
     m_app.emplace(m_settings.game, extraAssets);
     if (m_settings.signals) {
@@ -230,6 +247,7 @@ void Playthrough::OnFrame()
         const std::scoped_lock guard(s_errorLock);
         m_faults.push_back("stock: " + std::move(fault));
     }
+    m_timeline.TakeShots();
     if (!m_sightsDue.empty() && m_sightsDue.front().first <= Time::Real()) {
         m_timeline.AddSight(m_sightsDue.front().second);
         m_sightsDue.erase(m_sightsDue.begin());
@@ -325,6 +343,7 @@ void Playthrough::Play()
             m_lastProgress = Time::Real();
         } else if (Time::Real() - m_lastProgress > LONGEST_QUIET_SECONDS) {
             m_timeline.AddSight("the game stalls");
+            m_timeline.TakeShotsNow();
             throw Stall(fmt::format("nothing has happened for {} s; the player was to {}",
                 LONGEST_QUIET_SECONDS, m_shopkeeper->LastJob()));
         }
@@ -336,6 +355,9 @@ void Playthrough::Play()
     m_tuning.videos = static_cast<int>(std::ranges::count_if(m_timeline.Entries(),
         [](const Timeline::Entry& entry) { return entry.what.starts_with("watched a video"); }));
     m_timeline.AddSight(IsDone() ? "the goal is reached" : "the time is up");
+    if (!StepUntil([&] { return !m_timeline.HasShotsDue(); }, CURTAIN_SECONDS)) {
+        m_timeline.TakeShotsNow();
+    }
     if (m_settings.goal == Goal::SHOP) {
         for (const std::string& left : Shopkeeper::ListUnbought()) {
             m_timeline.Add("not bought: " + left);

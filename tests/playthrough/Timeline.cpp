@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace {
 
 int64_t Cash()
@@ -51,10 +53,28 @@ void Timeline::Add(std::string what)
 void Timeline::AddSight(std::string what)
 {
     if (!m_shots.empty()) {
-        const auto file = m_shots / fmt::format("{:03}-{}.png", ++m_sights, Slug(what));
-        if (!Graphics::Capture().SavePng(file)) {
+        m_shotsDue.push_back(m_shots / fmt::format("{:03}-{}.png", ++m_sights, Slug(what)));
+        TakeShots();
+    }
+    Add(std::move(what));
+}
+
+void Timeline::TakeShots()
+{
+    if (!m_shotsDue.empty() && !(m_isCovered && m_isCovered())) {
+        TakeShotsNow();
+    }
+}
+
+void Timeline::TakeShotsNow()
+{
+    if (m_shotsDue.empty()) {
+        return;
+    }
+    const Picture picture = Graphics::Capture();
+    for (const std::filesystem::path& file : std::exchange(m_shotsDue, {})) {
+        if (!picture.SavePng(file)) {
             throw std::runtime_error("cannot write " + file.string());
         }
     }
-    Add(std::move(what));
 }

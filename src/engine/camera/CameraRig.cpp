@@ -1,5 +1,7 @@
 #include "engine/camera/CameraRig.h"
 
+#include "engine/render/Camera.h"
+
 namespace {
 
 template <class T>
@@ -30,10 +32,13 @@ Ref<CameraBrain> CameraRig::GetActiveBrain() const
 
 Ref<VirtualCamera> CameraRig::TrackAll(float seconds)
 {
+    const Ref<CameraBrain> brain = GetActiveBrain();
+    const Ref<Camera> shown = brain ? brain->GetComponent<Camera>() : nullptr;
+    const float aspect = shown ? shown->GetAspect() : 0;
     Ref<VirtualCamera> best;
     for (const Ref<VirtualCamera>& camera : m_cameras) {
         if (camera && camera->IsActiveAndEnabled()) {
-            camera->Track(seconds);
+            camera->Track(seconds, aspect);
             if (!best || camera->Outranks(*best)) {
                 best = camera;
             }

@@ -38,7 +38,20 @@ void VirtualCamera::OnEnable()
     Engine::System<CameraRig>().Add(Ref(this));
 }
 
-void VirtualCamera::Track(float seconds)
+Vec3 VirtualCamera::FramingOffset(float aspect) const
+{
+    // It looks about along its offset, in whatever axes the offset is given.
+    const float distance = glm::length(m_followOffset);
+    const float spread =
+        std::tan(Maths::Clamp(m_fieldOfView, 1.0f, 179.0f) * Maths::DEGREES_TO_RADIANS / 2);
+    const float width = 2 * distance * aspect * spread;
+    if (m_widthInView <= 0 || !(width > 0) || width >= m_widthInView) {
+        return m_followOffset;
+    }
+    return m_followOffset * (m_widthInView / width);
+}
+
+void VirtualCamera::Track(float seconds, float aspect)
 {
     SceneObject& object = *GetObject();
     const Ref<CameraOrbit> orbit = GetComponent<CameraOrbit>();
@@ -51,8 +64,8 @@ void VirtualCamera::Track(float seconds)
         const bool lags = std::exchange(m_hasCaughtUp, true) && m_damping > 0;
         const float lag = lags ? std::exp(-seconds / m_damping) : 0;
         m_followedPoint = Maths::Lerp(m_follow->GetPosition(), m_followedPoint, lag);
-        const Vec3 offset =
-            m_offsetTurnsWithTarget ? m_follow->TransformDirection(m_followOffset) : m_followOffset;
+        const Vec3 framed = FramingOffset(aspect);
+        const Vec3 offset = m_offsetTurnsWithTarget ? m_follow->TransformDirection(framed) : framed;
         object.SetPosition(m_followedPoint + Maths::Euler(0, yaw, 0) * offset);
     }
     if (m_lookAt) {

@@ -37,7 +37,10 @@ public:
 private:
     friend class CameraRig;
 
-    void Track(float seconds);
+    /// `aspect` is the shown camera's, or 0 when there is none.
+    void Track(float seconds, float aspect);
+    /// The offset from what it follows, put back far enough for `m_widthInView`.
+    Vec3 FramingOffset(float aspect) const;
 
     int m_priority = 0;
     float m_fieldOfView = 40;
@@ -50,6 +53,10 @@ private:
     float m_damping = 0;
     Ref<SceneObject> m_lookAt;
     Vec3 m_lookAtOffset;
+    /// The width, in units, that the screen holds across at the distance of what it follows. On a
+    /// screen too narrow for it the camera stands further back along its offset; never nearer.
+    /// 0 for none.
+    float m_widthInView = 0;
 
     int64_t m_rank = 0;
     bool m_hasCaughtUp = false;
@@ -60,7 +67,7 @@ private:
     static inline int64_t s_lastRank = 0;
 
     COMPONENT(VirtualCamera, Component, m_priority, m_fieldOfView, m_follow, m_followOffset,
-        m_offsetTurnsWithTarget, m_damping, m_lookAt, m_lookAtOffset);
+        m_offsetTurnsWithTarget, m_damping, m_lookAt, m_lookAtOffset, m_widthInView);
     METHODS(SetPriority);
 };
 

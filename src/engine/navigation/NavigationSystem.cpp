@@ -20,6 +20,13 @@ void NavigationSystem::OnPhase(FramePhase phase)
         m_crowd.push_back(
             { agent, agent->GetObject()->GetPosition(), agent->GetVelocity(), agent->GetRadius() });
     }
+    for (NavMeshObstacle* obstacle : m_obstacles) {
+        const Vec3 position = obstacle->GetObject()->GetPosition();
+        const Vec3 last = obstacle->m_lastPosition.value_or(position);
+        obstacle->m_lastPosition = position;
+        m_crowd.push_back(
+            { nullptr, position, (position - last) / Time::Delta(), obstacle->m_radius });
+    }
     for (NavMeshAgent* agent : m_agents) {
         agent->Advance(mesh, m_crowd);
     }

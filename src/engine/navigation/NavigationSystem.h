@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/Engine.h"
 
-/// Moves all agents once a frame, in the order in which they were switched on.
+/// Moves all agents once a frame, in the order in which they were switched on, round each other and
+/// the obstacles.
 class NavigationSystem : public EngineSystem {
 public:
     static NavigationSystem& Get() { return Engine::System<NavigationSystem>(); }
@@ -15,6 +17,8 @@ public:
     void Remove(NavMeshSurface& surface) { std::erase(m_surfaces, &surface); }
     void Add(NavMeshAgent& agent) { m_agents.push_back(&agent); }
     void Remove(NavMeshAgent& agent) { std::erase(m_agents, &agent); }
+    void Add(NavMeshObstacle& obstacle) { m_obstacles.push_back(&obstacle); }
+    void Remove(NavMeshObstacle& obstacle) { std::erase(m_obstacles, &obstacle); }
 
     Ref<NavMeshSurface> GetSurface() const
     {
@@ -26,6 +30,7 @@ private:
 
     std::vector<NavMeshSurface*> m_surfaces;
     std::vector<NavMeshAgent*> m_agents;
+    std::vector<NavMeshObstacle*> m_obstacles;
     std::vector<NavMeshAgent::Presence> m_crowd;
 
     Ref<NavMeshSurface> m_surveyed;

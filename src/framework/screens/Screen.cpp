@@ -2,6 +2,7 @@
 
 #include "core/animation/AnimatorHelper.h"
 #include "core/behaviour/CoroutineHelper.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/screens/ScreenManager.h"
 #include "framework/screens/ScreenTransitions.h"
 #include "framework/timing/CoroutineUtils.h"
@@ -96,6 +97,20 @@ void Screen::OutroDone()
 void Screen::FireCallback()
 {
     CallIfSet(m_onOutroDone, Ref(this));
+}
+
+void ScreenReveal::Awake()
+{
+    const Ref<CanvasGroup> group = GetObject()->GetOrAddComponent<CanvasGroup>();
+    m_alpha = group->GetAlpha();
+    group->SetAlpha(0);
+}
+
+void ScreenReveal::Start()
+{
+    // An intro that fades the screen in writes its own alpha at each animation step after this.
+    GetComponent<CanvasGroup>()->SetAlpha(m_alpha);
+    Remove();
 }
 
 } // namespace VXUserInterface

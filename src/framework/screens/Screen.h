@@ -50,4 +50,18 @@ private:
     METHODS(OnBackPressed, OnBlackClicked);
 };
 
+/// Beside a screen that has just been made: keeps it unseen until its components have started. A
+/// screen switched on in the middle of a frame would otherwise be drawn once as its template left
+/// it, over the screen that it replaces, before its own start fills and hides its parts.
+class ScreenReveal : public Component {
+public:
+    void Awake() override;
+    void Start() override;
+
+private:
+    float m_alpha = 1;
+
+    COMPONENT(ScreenReveal, Component);
+};
+
 } // namespace VXUserInterface

@@ -117,6 +117,7 @@ Ref<Screen> ScreenManager::CreateScreen(const Template<Screen>& model, Ref<Scree
         throw ContentError(model.GetPath() + " has no Screen on its root");
     }
     object->SetActive(false);
+    object->AddComponent<ScreenReveal>();
     if (behind) {
         object->SetSiblingIndex(behind->GetObject()->GetSiblingIndex());
     }

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -140,6 +141,37 @@ TEST_F(Navigation, WarpingStoppingShortAndGoalsOffTheMesh)
     StepSeconds(4);
     EXPECT_LE(agent->GetRemainingDistance(), 1);
     EXPECT_NEAR(agent->GetObject()->GetPosition().x, -1, 0.05f);
+}
+
+} // namespace
+
+namespace {
+
+// A figure that is moved by hand, standing or walking, is stepped round as an agent is, and the
+// agents still arrive.
+TEST_F(Navigation, AgentsStepRoundAnObstacleStandingOrWalkingOnTheirWay)
+{
+    const Ref<SceneObject> figure = SceneObject::Create("Figure", m_shop);
+    figure->AddComponent<NavMeshObstacle>();
+    for (const float figureSpeed : { 0.0f, -2.0f }) {
+        figure->SetPosition({ 0, 0, -4 });
+        const Ref<NavMeshAgent> agent = Spawn({ 0.1f, 0, -9 });
+        ASSERT_TRUE(agent->SetDestination({ 0.1f, 0, -1 }));
+        float nearest = INFINITY;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                figure->SetPosition(
+                    figure->GetPosition() + Vec3(0, 0, figureSpeed * Time::Delta()));
+                nearest = std::min(nearest,
+                    glm::distance(agent->GetObject()->GetPosition(), figure->GetPosition()));
+                return agent->GetRemainingDistance() == 0;
+            },
+            15))
+            << figureSpeed;
+        EXPECT_GT(nearest, 0.5f) << figureSpeed;
+        agent->GetObject()->Destroy();
+        Step();
+    }
 }
 
 } // namespace

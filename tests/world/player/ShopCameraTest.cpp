@@ -1,0 +1,119 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "support/Screenshot.h"
+#include "support/ShopTest.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+class ShopCamera : public ShopTest {
+protected:
+    void SetUp() override { KeepCustomersAway(); }
+};
+
+// Standing in the middle of the first room, the player sees all that is worked there: both racks
+// (the one not yet bought by its price spot), the machine and the till, clear of the bars at the
+// top and bottom of the screen, on a phone from 9:16 to 9:21 and in a wide window.
+TEST_F(ShopCamera, HoldsTheFirstRoomsRacksMachineAndTillOnTallPhonesAndInAWideWindow)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenShop(0);
+            Find("Player")->SetPosition({ 0, 0, 6.6f });
+            StepSeconds(2);
+            const Ref<Camera> camera = Camera::Main();
+            const Vec2 screen = camera->GetPixelSize();
+            const float bar = 0.1f * screen.y;
+            for (const char* path :
+                { "Front/FirstRack", "Front/Rack1", "Front/Table", "Front/Till" }) {
+                int seen = 0;
+                for (const Ref<Renderer> part : Find(path)->GetComponentsInChildren<Renderer>()) {
+                    if (!part->IsActiveAndEnabled()) {
+                        continue;
+                    }
+                    ++seen;
+                    const Bounds bounds = part->GetBounds();
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Vec3 world(corner & 1 ? bounds.max.x : bounds.min.x,
+                            corner & 2 ? bounds.max.y : bounds.min.y,
+                            corner & 4 ? bounds.max.z : bounds.min.z);
+                        const Vec3 at = camera->WorldToScreenPoint(world);
+                        EXPECT_TRUE(
+                            at.x >= 0 && at.x <= screen.x && at.y >= bar && at.y <= screen.y - bar)
+                            << path << "/" << part->GetObject()->GetName() << " is off the "
+                            << size.x << 'x' << size.y << " screen at " << at.x << ", " << at.y;
+                    }
+                }
+                EXPECT_GT(seen, 0) << path << " shows nothing";
+            }
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// The screen's rectangle round the renderers that show on the object and below it.
+Rect ScreenBoundsOf(Ref<SceneObject> object)
+{
+    Rect rect { Vec2(INFINITY), Vec2(-INFINITY) };
+    for (const Ref<Renderer> part : object->GetComponentsInChildren<Renderer>()) {
+        if (!part->IsActiveAndEnabled() || part->GetObject()->GetName() == "Puff") {
+            continue;
+        }
+        const Bounds bounds = part->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec2 at = Camera::Main()->WorldToScreenPoint(Vec3(
+                corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                corner & 4 ? bounds.max.z : bounds.min.z));
+            rect.min = glm::min(rect.min, at);
+            rect.max = glm::max(rect.max, at);
+        }
+    }
+    return rect;
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A rack that is bought, with its count above it, stays clear on the screen of the price spot
+// behind it that is still to be bought.
+TEST_F(ShopCamera, ABoughtRackLeavesThePriceSpotBehindItInSight)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenShop(1000000);
+            const auto buy = [&](std::string_view spot) {
+                StandOn(spot, 6);
+                ASSERT_FALSE(Find(spot)->IsActiveInHierarchy()) << spot << " is not bought";
+            };
+            buy("Showroom/Rack2/Offer/Spot");
+            buy("Armoury/Gate/Spot");
+            buy("Armoury/Rack4/Offer/Spot");
+            const std::tuple<const char*, const char*, Vec3> pairs[] {
+                { "Showroom/Rack2/Rack", "Showroom/Rack3/Offer/Spot/Widget", { 14, 0, 5 } },
+                { "Armoury/Rack4/Rack", "Armoury/Rack5/Offer/Spot/Widget", { -1.5f, 0, 13.5f } },
+            };
+            for (const auto& [front, behind, standing] : pairs) {
+                Find("Player")->SetPosition(standing);
+                StepSeconds(2);
+                ASSERT_TRUE(Find(front)->IsActiveInHierarchy()) << front;
+                ASSERT_TRUE(Find(behind)->IsActiveInHierarchy()) << behind;
+                const Rect a = ScreenBoundsOf(Find(front));
+                const Rect b = ScreenBoundsOf(Find(behind));
+                EXPECT_FALSE(Overlap(a, b))
+                    << front << " covers " << behind << " at " << size.x << 'x' << size.y;
+                SaveScreenshot(fmt::format("behind-{}-{}x{}",
+                    std::string(front).substr(0, std::string(front).find('/')), size.x, size.y));
+            }
+        });
+    }
+}
+
+} // namespace
