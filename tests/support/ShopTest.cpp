@@ -3,6 +3,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "framework/bank/BaseBank.h"
+#include "support/Finger.h"
 #include "support/Joystick.h"
 
 #include <fstream>
@@ -70,4 +71,16 @@ void ShopTest::StandOn(std::string_view path, float seconds)
 {
     Find("Player")->SetPosition(Find(path)->GetPosition());
     StepSeconds(seconds);
+}
+
+float ShopTest::WalkByDrag(float seconds)
+{
+    const Vec3 start = Find("Player")->GetPosition();
+    Finger finger;
+    const Vec2 screen(Engine::Get().GetScreenSize());
+    finger.Press(screen * Vec2(0.5f, 0.3f));
+    finger.DragBy({ 0, screen.y * 0.2f }, 10);
+    StepSeconds(seconds);
+    finger.Release();
+    return glm::length(Find("Player")->GetPosition() - start);
 }

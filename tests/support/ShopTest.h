@@ -26,4 +26,6 @@ protected:
     [[nodiscard]] bool WalkTo(Vec3 place);
     /// Puts the player there and waits.
     static void StandOn(std::string_view path, float seconds);
+    /// How far the player goes while a finger drags up the screen and then holds for so long.
+    static float WalkByDrag(float seconds);
 };

@@ -89,6 +89,7 @@ void AdSystemInterstitials::RequestInterstitial(
 
     m_currentAdLocation = std::move(location);
     m_adCallback = std::move(callback);
+    m_isSecondOfDouble = isConsecutiveAd;
     m_currentProviderInUse = GetWinningProviderToUse();
     const bool isReady = IsProviderReady();
     LogAds("TryToShowInterstitial() adsEnabled: {0} providerReady: {1} initialised: {2}",
@@ -140,7 +141,8 @@ void AdSystemInterstitials::CheckProbabilityForConsecutiveAd()
         return;
     }
     LogAds("DoubleInt - enableDoubleIntSystem: {0}", ads->interstitial.enableDoubleIntSystem);
-    if (ads->interstitial.enableDoubleIntSystem) {
+    // A double is two ads: the second rolls for no third, though an ad break may show it later.
+    if (ads->interstitial.enableDoubleIntSystem && !m_isSecondOfDouble) {
         const float draw = Random::Value();
         const auto& locations = ads->interstitial.locations;
         const auto entry = std::ranges::find_if(locations, [this](const auto& listed) {
@@ -256,8 +258,6 @@ void AdSystemInterstitials::AdFinishedEvent(const std::string&)
         // Only the second ad itself is let past the cool-downs of the first: should it be
         // refused, a request that its callback makes is paced like any other.
         RequestInterstitial(location, std::exchange(m_adCallback, {}), false, true);
-        // It rolls again when it shows; there is never a third.
-        m_showConsecutiveAd = false;
     } else {
         CallInterstitialCallback();
     }

@@ -58,6 +58,8 @@ private:
     Callback m_adCallback;
     Ref<AdBreakPopup> m_adBreakPopup;
     bool m_showConsecutiveAd = false;
+    /// The request under way is the second of a double, which is never followed by another.
+    bool m_isSecondOfDouble = false;
     bool m_isGameStarted = false;
     bool m_isSplashAdShowAttempted = false;
 };

@@ -141,6 +141,20 @@ TEST_F(Interstitials, ADoubleCallsBackAfterTheSecondAndHasNoThird)
     EXPECT_FALSE(Ads()->IsAdShowing());
 }
 
+TEST_F(Interstitials, ADoubleWithAnAdBreakBeforeEachIsStillTwoAds)
+{
+    StartAds(Settings(R"(, "probability": 2, "cooldown": -1, "enableAdBreakPopup": true)"));
+    AskForInterstitial();
+    int shown = 0;
+    while (shown < 4 && m_finished == 0 && CloseInterstitial()) {
+        ++shown;
+    }
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(m_finished, 1);
+    StepSeconds(5);
+    EXPECT_FALSE(IsAdOnScreen(AdKind::INTERSTITIAL));
+}
+
 TEST_F(Interstitials, ADoubleShowsItsSecondAtALocationWithACooldown)
 {
     StartAds(Settings(R"(, "probability": 2, "cooldown": 500000)"));

@@ -3,7 +3,6 @@
 #include "core/facade/AudioAccess.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
-#include "support/Finger.h"
 #include "support/ShopTest.h"
 #include "support/TemporaryFolder.h"
 #include "world/stations/PurchasableStation.h"
@@ -120,24 +119,10 @@ TEST_F(Purchases, ATouchDuringTheUpgradeShopRevealLeavesThePlayerWhereItIs)
         OpenShop(CASH);
         Buy("Armoury/Gate/Spot", "Armoury/Gate/Confetti");
         StepSeconds(0.5f);
-        const Vec3 before = Find("Player")->GetPosition();
-
-        Finger finger;
-        const Vec2 screen(Engine::Get().GetScreenSize());
-        finger.Press(screen * Vec2(0.5f, 0.3f));
-        finger.DragBy({ 0, screen.y * 0.2f }, 10);
-        StepSeconds(1.5f);
-        finger.Release();
-        EXPECT_LT(glm::length(Find("Player")->GetPosition() - before), 0.1f);
-
+        EXPECT_LT(WalkByDrag(1.5f), 0.1f);
         // Once the show is over, the same drag walks.
         StepSeconds(5);
-        const Vec3 after = Find("Player")->GetPosition();
-        finger.Press(screen * Vec2(0.5f, 0.3f));
-        finger.DragBy({ 0, screen.y * 0.2f }, 10);
-        StepSeconds(1);
-        finger.Release();
-        EXPECT_GT(glm::length(Find("Player")->GetPosition() - after), 1.0f);
+        EXPECT_GT(WalkByDrag(1), 1.0f);
     });
 }
 

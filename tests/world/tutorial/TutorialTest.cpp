@@ -1,6 +1,7 @@
 #include "core/facade/Vexmoor.h"
 #include "support/ShopTest.h"
 #include "world/customers/ClientQueue.h"
+#include "world/customers/CustomerGenerator.h"
 #include "world/tutorial/FTUEDashLine.h"
 
 namespace {
@@ -52,6 +53,23 @@ TEST_F(Tutorial, ARestartAfterTheRackWasRefilledSellsFromItAgainBeforeShowingThe
         EXPECT_FALSE(Find("Front/Table/Pad")->IsActive()) << "sent to the table with guns to sell";
         EXPECT_TRUE(StepUntil([] { return ClientQueue::Reference->NumQueuedClients() > 0; }, 40))
             << "nobody comes to buy what lies on the rack";
+    });
+}
+
+TEST_F(Tutorial, ADragWhileTheCameraFollowsTheFirstMinigameCustomerLeavesThePlayerWhereItIs)
+{
+    Retune(R"("timeBetweenMinigameCustomers": \d+)", R"("timeBetweenMinigameCustomers": 3000)");
+    RunOnce([&] {
+        Boot();
+        Vexmoor::SetBool("ftue_complete", true, "INITIAL_CUSTOMERS");
+        OpenGame();
+        ASSERT_TRUE(
+            StepUntil([] { return bool(CustomerGenerator::Instance()->MinigameCustomer()); }, 10));
+        StepSeconds(0.5f);
+        EXPECT_LT(WalkByDrag(2), 0.1f);
+        // Once the camera is back on the player, the same drag walks.
+        StepSeconds(6);
+        EXPECT_GT(WalkByDrag(1), 1.0f);
     });
 }
 
