@@ -87,7 +87,7 @@ void GameManager::Start()
 void GameManager::OnStartingStageLoaded()
 {
     Zuvadiri::GameCore()->UnregisterObject(this);
-    GameCoreEvents::GameStarted.Send();
+    GameCoreEvents::SendGameStartedEvent();
 }
 
 bool GameManager::WasMinigameInProgress() const
@@ -151,7 +151,7 @@ void GameManager::MinigameComplete(bool fadeTransition)
             VIPController::Current()->SetVIPActive(false);
         }
         ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
-        GameCoreEvents::GameplayLevelCompleted.Send();
+        GameCoreEvents::SendGameplayLevelCompletedEvent();
     } else if (fadeTransition) {
         TransitionManager::Instance()->StartFadeTransition(
             CameraManager::CameraType::NONE, Bind(this, [this] {
@@ -161,7 +161,7 @@ void GameManager::MinigameComplete(bool fadeTransition)
     } else {
         ProgressToNextMinigame();
     }
-    GameCoreEvents::GameplayStageComplete.Send();
+    GameCoreEvents::SendGameplayStageCompleteEvent();
     Vexmoor::Save();
 }
 
@@ -188,19 +188,19 @@ bool GameManager::IsLevelComplete()
 
 void GameManager::MinigameFailed()
 {
-    GameCoreEvents::GameOver.Send();
+    GameCoreEvents::SendGameOverEvent();
     ProgressToNextMinigame();
 }
 
 void GameManager::ProgressToNextMinigame()
 {
-    GameCoreEvents::GameRestarted.Send();
+    GameCoreEvents::SendGameRestartedEvent();
     LevelManager::Instance()->UnloadLastStage(Bind(this, [this] { LoadMinigame(); }));
 }
 
 void GameManager::ResetToArcadeIdle(Callback callback)
 {
-    GameCoreEvents::GameRestarted.Send();
+    GameCoreEvents::SendGameRestartedEvent();
     LevelManager::Instance()->LoadArcadeIdleScene(
         Bind(this, [this, callback] { OnArcadeIdleReady(callback); }));
     ReplaceAllScreens(ScreenID::ARCADE_IDLE_SCREEN);
