@@ -117,7 +117,13 @@ TEST_F(LocationData, TheFacadeAsksTheTrackingPromptThatItIsHanded)
 
 TEST_F(LocationData, TheTrackingPromptIsAnsweredAtOnceOnThisPhone)
 {
+    // The start-up makes its own and reports it done.
+    Tracked listener;
+    int completions = 0;
+    VXCore::CoreEvents::OnIDFACompleted.Subscribe(&listener, [&] { ++completions; });
     Boot();
+    EXPECT_EQ(completions, 1);
+
     VXCore::IDFA::VXIDFAManager prompt;
     int answers = 0;
     prompt.TryShowHardIDFAPopUp([&] { ++answers; });
@@ -126,10 +132,8 @@ TEST_F(LocationData, TheTrackingPromptIsAnsweredAtOnceOnThisPhone)
     EXPECT_FALSE(prompt.IsIDFAAnswered());
     EXPECT_FALSE(prompt.IsIDFARejected());
 
-    Tracked listener;
-    VXCore::CoreEvents::OnIDFACompleted.Subscribe(&listener, [&] { ++answers; });
     prompt.Initialise({}, {}, {});
-    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(LocationData, TheTrackingPromptOnlyPretendsToOfferADeclineWhenAcceptanceIsForced)
