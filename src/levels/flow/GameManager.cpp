@@ -93,7 +93,7 @@ void GameManager::Start()
 void GameManager::OnStartingStageLoaded()
 {
     Zuvadiri::GameCore()->UnregisterObject(this);
-    GameCoreEvents::GameStarted.Send();
+    GameCoreEvents::SendGameStartedEvent();
 }
 
 bool GameManager::WasMinigameInProgress() const
@@ -160,7 +160,7 @@ void GameManager::MinigameComplete(bool fadeTransition)
         // Saved below with the progress that has moved past the level.
         PersistencyManager::Instance()->SetRewardOwed(true);
         ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
-        GameCoreEvents::GameplayLevelCompleted.Send();
+        GameCoreEvents::SendGameplayLevelCompletedEvent();
     } else if (fadeTransition) {
         TransitionManager::Instance()->StartFadeTransition(
             CameraManager::CameraType::NONE, Bind(this, [this] {
@@ -170,7 +170,7 @@ void GameManager::MinigameComplete(bool fadeTransition)
     } else {
         ProgressToNextMinigame();
     }
-    GameCoreEvents::GameplayStageComplete.Send();
+    GameCoreEvents::SendGameplayStageCompleteEvent();
     Vexmoor::Save();
 }
 
@@ -198,19 +198,19 @@ bool GameManager::IsLevelComplete()
 
 void GameManager::MinigameFailed()
 {
-    GameCoreEvents::GameOver.Send();
+    GameCoreEvents::SendGameOverEvent();
     ProgressToNextMinigame();
 }
 
 void GameManager::ProgressToNextMinigame()
 {
-    GameCoreEvents::GameRestarted.Send();
+    GameCoreEvents::SendGameRestartedEvent();
     LevelManager::Instance()->UnloadLastStage(Bind(this, [this] { LoadMinigame(); }));
 }
 
 void GameManager::ResetToArcadeIdle(Callback callback)
 {
-    GameCoreEvents::GameRestarted.Send();
+    GameCoreEvents::SendGameRestartedEvent();
     LevelManager::Instance()->LoadArcadeIdleScene(
         Bind(this, [this, callback] { OnArcadeIdleReady(callback); }));
     ReplaceAllScreens(ScreenID::ARCADE_IDLE_SCREEN);

@@ -88,23 +88,52 @@ TEST_F(LocationData, TheServicesKeysAreWrittenNowhere)
     EXPECT_GT(files, 3);
 }
 
+/// A phone whose prompt is up, and was answered no before: it holds on to whoever waits for it.
+struct HeldPrompt : Tracked, VXCore::ITrackingPermissionManager {
+    std::vector<Callback> waiting;
+
+    bool IsIDFAAnswered() const override { return true; }
+    bool IsIDFARejected() const override { return true; }
+    void TryShowSoftIDFAPopUp(Callback callback) override { waiting.push_back(callback); }
+    void TryShowHardIDFAPopUp(Callback callback) override { waiting.push_back(callback); }
+};
+
+TEST_F(LocationData, TheFacadeAsksTheTrackingPromptThatItIsHanded)
+{
+    // Before the start-up, which fills the facade once.
+    HeldPrompt prompt;
+    VXCore::Zuvadiri::InitialiseCoreZuvadiri({ .idfaManager = &prompt });
+    const Ref<VXCore::CoreAccess> core = VXCore::Zuvadiri::Core();
+    EXPECT_TRUE(core->IsIDFAAnswered());
+    EXPECT_TRUE(core->IsIDFARejected());
+    int answers = 0;
+    core->TryShowIDFAHardPopUp([&] { ++answers; });
+    core->TryShowIDFASoftPopUp([&] { ++answers; });
+    EXPECT_EQ(answers, 0);
+    ASSERT_EQ(prompt.waiting.size(), 2u);
+    prompt.waiting[0]();
+    EXPECT_EQ(answers, 1);
+}
+
 TEST_F(LocationData, TheTrackingPromptIsAnsweredAtOnceOnThisPhone)
 {
+    // The start-up makes its own and reports it done.
+    Tracked listener;
+    int completions = 0;
+    VXCore::CoreEvents::OnIDFACompleted.Subscribe(&listener, [&] { ++completions; });
     Boot();
+    EXPECT_EQ(completions, 1);
+
     VXCore::IDFA::VXIDFAManager prompt;
     int answers = 0;
-    // The facade asks the manager that it is handed.
-    VXCore::Zuvadiri::InitialiseCoreZuvadiri({ .idfaManager = &prompt });
-    VXCore::Zuvadiri::Core()->TryShowIDFAHardPopUp([&] { ++answers; });
-    VXCore::Zuvadiri::Core()->TryShowIDFASoftPopUp([&] { ++answers; });
+    prompt.TryShowHardIDFAPopUp([&] { ++answers; });
+    prompt.TryShowSoftIDFAPopUp([&] { ++answers; });
     EXPECT_EQ(answers, 2);
     EXPECT_FALSE(prompt.IsIDFAAnswered());
     EXPECT_FALSE(prompt.IsIDFARejected());
 
-    Tracked listener;
-    VXCore::CoreEvents::OnIDFACompleted.Subscribe(&listener, [&] { ++answers; });
     prompt.Initialise({}, {}, {});
-    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(LocationData, TheTrackingPromptOnlyPretendsToOfferADeclineWhenAcceptanceIsForced)
