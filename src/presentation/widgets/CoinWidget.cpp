@@ -41,8 +41,10 @@ void CoinWidget::SetValue(int64_t newValue, bool animate)
 void CoinWidget::HandleMoneyEarned(
     int64_t newAmount, const std::string& currencyID, int64_t /*diffAmount*/)
 {
-    // Stacks of goods are currencies too.
-    if (currencyID.empty()) {
+    // The racks' stacks of goods are balances of the bank too, each under an id of its own, while the
+    // cash is "" or, on the server bank, the reward currency.
+    if (currencyID.empty()
+        || currencyID == VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->GetGameRewardCurrencyID()) {
         SetValue(newAmount, true);
     }
 }
