@@ -34,6 +34,7 @@ TEST_F(Presentation, EveryKeyOfTheCatalogueHasAText)
 TEST_F(Presentation, PricesAndStatsAreLocalisedEvenBeforeTheServiceStarts)
 {
     EXPECT_EQ(LocalisationUtils::GetLocalisedItemPrice(120), "$120");
+    EXPECT_EQ(LocalisationUtils::GetLocalisedItemPrice(1500), "$1,500");
     EXPECT_EQ(LocalisationUtils::GetLocalisedItemPrice("1 5"), "$1 5");
     EXPECT_EQ(LocalisationUtils::GetLocalisedText("ShopItem.Format"), "${0}");
     EXPECT_EQ(LocalisationUtils::GetLocalisedStatName(StatType::Range), "Range");
