@@ -1,5 +1,9 @@
+#include "core/facade/GameCoreAccess.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "support/Finger.h"
 #include "support/Screenshot.h"
 #include "support/SmallGameTest.h"
@@ -23,6 +27,35 @@ TEST_F(StageScreens, ARetryLeadsOverTheStartScreenIntoTheStage)
 
     Finger().Tap("#Start");
     EXPECT_EQ(CurrentScreen(), "GameScreen");
+}
+
+TEST_F(StageScreens, TheStartScreenShowsWhenANewSkinIsWithinReach)
+{
+    // The remote settings offer one skin of the revolver by a random unlock, at 400.
+    std::string settings =
+        Files::Read(Assets::LocateFolder().value() / "FirebaseConfigs/ZindleGameSettings.json")
+            .value();
+    settings =
+        Strings::Replace(settings, "\"useRandomUnlock\": false", "\"useRandomUnlock\": true");
+    settings = Strings::Replace(settings, "\"clientID\": \"Revolver\",",
+        "\"clientID\": \"Revolver\", \"randomUnlockPrices\": [400],");
+    settings = Strings::Replace(settings, "\"RevolverLava\", \"price\": 250",
+        "\"RevolverLava\", \"price\": 250, \"isRandomUnlock\": true");
+    WriteAsset("FirebaseConfigs/ZindleGameSettings.json", settings);
+    OpenStage(1, 2);
+    const auto bank = VXCore::Zuvadiri::GameCore()->Bank().BaseBank();
+    bank->OverrideMoney(0);
+    GameScreenManager::PushScreen(GameScreenManager::ScreenID::START_SCREEN);
+    Step();
+    const auto alert = Scenes::FindObject("#StartScreen(Clone)/Start/SkinAlert");
+    EXPECT_FALSE(alert->IsActiveInHierarchy());
+    bank->OverrideMoney(399);
+    EXPECT_FALSE(alert->IsActiveInHierarchy());
+    bank->AddMoney(1);
+    EXPECT_TRUE(alert->IsActiveInHierarchy());
+    SaveScreenshot("start-screen-skin-alert");
+    bank->Purchase(1);
+    EXPECT_FALSE(alert->IsActiveInHierarchy());
 }
 
 } // namespace
