@@ -1,6 +1,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
@@ -56,6 +57,20 @@ TEST_F(StageScreens, TheStartScreenShowsWhenANewSkinIsWithinReach)
     SaveScreenshot("start-screen-skin-alert");
     bank->Purchase(1);
     EXPECT_FALSE(alert->IsActiveInHierarchy());
+}
+
+TEST_F(StageScreens, TheOverlayCameraSeesAsTheMainCameraDoes)
+{
+    OpenStage(1, 0);
+    // The rig gives the main camera its view after the overlay has taken it: a frame later the two
+    // agree, while the view stands still.
+    Step(2);
+    const auto overlay = Get<Camera>("MainCamera/OverlayCamera");
+    const auto main = Camera::Main();
+    EXPECT_NE(main->GetFieldOfView(), 60);
+    EXPECT_EQ(overlay->GetFieldOfView(), main->GetFieldOfView());
+    EXPECT_THAT(
+        overlay->GetObject()->GetPosition(), IsNear(main->GetObject()->GetPosition(), 1e-4f));
 }
 
 } // namespace
