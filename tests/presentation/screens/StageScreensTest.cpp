@@ -18,6 +18,8 @@ TEST_F(StageScreens, ARetryLeadsOverTheStartScreenIntoTheStage)
     OpenStage(1, 2);
     GameScreenManager::PushScreen(GameScreenManager::ScreenID::GAME_OVER);
     Step();
+    EXPECT_EQ(Get<Text>("#GameOverScreen(Clone)/Level")->GetText(), "Level 2");
+    SaveScreenshot("game-over");
     Finger().Tap("#Retry");
     StepSeconds(2);
 
