@@ -8,7 +8,6 @@
 #include "core/facade/Vexmoor.h"
 #include "core/localisation/MoneyText.h"
 #include "core/popups/PopUpBase.h"
-#include "engine/base/TextFormat.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
