@@ -1,5 +1,6 @@
 #include "core/localisation/TextKey.h"
 #include "presentation/behaviours/ColliderExtension.h"
+#include "presentation/behaviours/SceneBehaviours.h"
 #include "presentation/input/SwipeDetector.h"
 #include "presentation/motion/AutoExtensionsCore.h"
 #include "presentation/motion/RandomNonRepeating.h"
@@ -33,6 +34,7 @@ TEST_F(Presentation, EveryKeyOfTheCatalogueHasAText)
 TEST_F(Presentation, PricesAndStatsAreLocalisedEvenBeforeTheServiceStarts)
 {
     EXPECT_EQ(LocalisationUtils::GetLocalisedItemPrice(120), "$120");
+    EXPECT_EQ(LocalisationUtils::GetLocalisedItemPrice(1500), "$1,500");
     EXPECT_EQ(LocalisationUtils::GetLocalisedItemPrice("1 5"), "$1 5");
     EXPECT_EQ(LocalisationUtils::GetLocalisedText("ShopItem.Format"), "${0}");
     EXPECT_EQ(LocalisationUtils::GetLocalisedStatName(StatType::Range), "Range");
@@ -140,6 +142,21 @@ TEST_F(Presentation, OverlapsCountOnlyWithinTheDistance)
     EXPECT_TRUE(overlaps("A", 1));
     EXPECT_FALSE(overlaps("A", 0.5f));
     EXPECT_TRUE(overlaps("Bare", 0));
+}
+
+TEST_F(Presentation, ABubbleFollowsItsTargetOrWobblesWhereItStands)
+{
+    LoadObjects(R"([{ "name": "Lone", "position": [1, 2, 3], "components": { "InfoBubble": {} } },
+        { "name": "Target", "position": [5, 0, 0] },
+        { "name": "Bubble", "position": [5, 1, 0],
+          "components": { "InfoBubble": { "TrackTarget": "/Target" } } }])");
+    Step();
+    Scenes::FindObject("Target")->SetPosition({ 0, 0, 4 });
+    StepSeconds(1);
+    const auto lone = Scenes::FindObject("Lone");
+    EXPECT_EQ(lone->GetPosition(), Vec3(1, 2, 3));
+    EXPECT_NE(lone->GetRotation(), Quat());
+    EXPECT_EQ(Scenes::FindObject("Bubble")->GetPosition(), Vec3(0, 1, 4));
 }
 
 } // namespace

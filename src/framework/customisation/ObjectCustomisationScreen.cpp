@@ -4,6 +4,7 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/lists/ListExtensions.h"
+#include "core/localisation/MoneyText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
@@ -145,7 +146,7 @@ void ObjectCustomisationScreen::ConfigureValues()
     m_unlockRandomButton->SetInteractable(CanPay(price));
     m_unlockRandomButton->GetObject()->SetActive(isOffered);
     if (isOffered) {
-        m_unlockRandomText->SetText(ToText(*price));
+        m_unlockRandomText->SetText(VXCore::MoneyText(*price));
         m_unlockRandomButton->GetComponent<AnimatorHelper>()->Play(
             CanPay(price) ? "RandomButton-Idle" : "RandomButton-Deactivated");
     }

@@ -3,6 +3,7 @@
 #include "core/animation/AnimatorHelper.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -59,8 +60,8 @@ void ObjectCustomisationUIItem::Config()
     m_clientId = item.clientID;
     m_icon->SetSprite(item.displayImage);
     m_price->SetText(m_priceFormat.empty()
-            ? "$" + ToText(item.price, "#,##0")
-            : Vexmoor::GetLocalisedText(m_priceFormat, { item.price }));
+            ? "$" + VXCore::MoneyText(item.price)
+            : Vexmoor::GetLocalisedText(m_priceFormat, { VXCore::MoneyText(item.price) }));
     UpdateButton();
     if (item.isRewardVideo && !Manager()->HasUnlocked(m_clientId)) {
         Vexmoor::IncreaseRewardAdOfferedCount();

@@ -1,6 +1,7 @@
 #include "levels/earnings/EarningsQTE.h"
 
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "settings/tuning/ZindleGameSettings.h"
@@ -38,7 +39,7 @@ void EarningsQTE::LabelDial()
 
 std::string EarningsQTE::ButtonLabel(int64_t amount) const
 {
-    const std::string number = ToText(amount, "#,##0");
+    const std::string number = VXCore::MoneyText(amount);
     return m_rvButtonFormat.empty() ? number
                                     : Vexmoor::GetLocalisedText(m_rvButtonFormat, { number });
 }

@@ -15,7 +15,10 @@ void ToggleBehaviourByTrigger::OnTriggerEnter(Ref<Collider> /*other*/)
 
 void InfoBubble::Start()
 {
-    m_startOffsetTarget = GetObject()->GetPosition() - TrackTarget->GetPosition();
+    // Without a target it only wobbles where it stands.
+    if (TrackTarget) {
+        m_startOffsetTarget = GetObject()->GetPosition() - TrackTarget->GetPosition();
+    }
 }
 
 void InfoBubble::Update()

@@ -2,6 +2,7 @@
 
 #include "core/facade/Vexmoor.h"
 #include "core/facade/Zuvadiri.h"
+#include "core/localisation/MoneyText.h"
 #include "core/localisation/TextManager.h"
 #include "levels/data/ConfigParams.h"
 #include "presentation/text/LocalisationKeys.h"
@@ -26,7 +27,7 @@ std::string GetLocalisedText(std::string_view key, const std::vector<FormatArgum
 
 std::string GetLocalisedItemPrice(int price)
 {
-    return FormatPrice(price);
+    return FormatPrice(VXCore::WriteMoney(price, GetLocalisedText(VXCore::MONEY_FORMAT_KEY)));
 }
 
 std::string GetLocalisedItemPrice(std::string_view price)

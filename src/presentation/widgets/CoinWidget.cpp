@@ -2,6 +2,7 @@
 
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
@@ -41,8 +42,11 @@ void CoinWidget::SetValue(int64_t newValue, bool animate)
 void CoinWidget::HandleMoneyEarned(
     int64_t newAmount, const std::string& currencyID, int64_t /*diffAmount*/)
 {
-    // Stacks of goods are currencies too.
-    if (currencyID.empty()) {
+    // The racks' stacks of goods are balances of the bank too, each under an id of its own, while
+    // the cash is "" or, on the server bank, the reward currency.
+    if (currencyID.empty()
+        || currencyID
+            == VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->GetGameRewardCurrencyID()) {
         SetValue(newAmount, true);
     }
 }
@@ -75,6 +79,6 @@ void CoinWidget::TickHaptics()
 void CoinWidget::SetMoney()
 {
     m_currentMoney->SetText(m_localised
-            ? Vexmoor::GetLocalisedText(MONEY_FORMAT, { m_followValue })
+            ? VXCore::MoneyText(m_followValue)
             : m_currencyPrefix + std::to_string(m_followValue) + m_currencySuffix);
 }

@@ -6,8 +6,8 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "core/popups/PopUpBase.h"
-#include "engine/base/TextFormat.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
@@ -106,7 +106,7 @@ void TipJar::IncreaseTipMoney()
     const int tip =
         ForCurrentLevel(Settings().moneyEarnedBase, Settings().moneyEarnedLevelModifier);
     SetMoneyAmount(std::min(GetMaxMoney(), Maths::SaturatingAdd(m_moneyAmount, tip)));
-    m_amountEarned->SetText("+" + ToText(tip));
+    m_amountEarned->SetText("+" + VXCore::MoneyText(tip));
     if (IsActiveAndEnabled()) {
         m_tipAddedAnimator->Play(ANIM_TIP_VALUE_INTRO);
     }
@@ -122,7 +122,7 @@ void TipJar::SetMoneyAmount(int amount)
 void TipJar::CheckMoneyInTheJar()
 {
     const bool isOn = Settings().rvTipJarOn;
-    m_moneyText->SetText(ToText(m_moneyAmount));
+    m_moneyText->SetText(VXCore::MoneyText(m_moneyAmount));
     m_claimButton->SetActive(isOn && m_moneyAmount > 0);
 
     const float fill =

@@ -5,6 +5,7 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -100,7 +101,7 @@ void ShopItemButtonBase::ShowAvailability(std::string_view activeState)
 
 void ShopItemButtonBase::ShowPrice(int64_t price)
 {
-    m_buttonPriceText->SetText(ToText(price));
+    m_buttonPriceText->SetText(VXCore::MoneyText(price));
 }
 
 void ShopItemButtonBase::PlayPressed(bool isRV)

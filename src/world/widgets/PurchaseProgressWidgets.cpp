@@ -1,5 +1,6 @@
 #include "world/widgets/PurchaseProgressWidgets.h"
 
+#include "core/localisation/MoneyText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,14 +13,14 @@ void PurchaseableCurrencyRemainingWidget::Configure(
     m_currencyRequired = amount;
     m_currencyData = std::move(currencyData);
     m_requirementCompleteCallback = std::move(requirementCompleteCallback);
-    m_currencyRemaining->SetText(std::to_string(amount));
+    m_currencyRemaining->SetText(VXCore::MoneyText(amount));
     m_icon->SetSprite(m_currencyData->icon);
 }
 
 void PurchaseableCurrencyRemainingWidget::UpdateCurrencyRemaining(int64_t amountPaid)
 {
     const int64_t remaining = m_currencyRequired - Maths::Clamp(amountPaid, 0, m_currencyRequired);
-    m_currencyRemaining->SetText(std::to_string(remaining));
+    m_currencyRemaining->SetText(VXCore::MoneyText(remaining));
     if (remaining <= 0) {
         CallIfSet(m_requirementCompleteCallback, this);
         GetObject()->Destroy();

@@ -6,6 +6,7 @@
 #include "core/popups/PopUpBase.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
 #include "framework/loading/VXLoadGameSettings.h"
@@ -151,6 +152,18 @@ TEST_F(Widgets, TheSupportMailNeedsANetwork)
     EXPECT_THAT(address, testing::HasSubstr("?subject=Brassholt%20support&body=Tell%20us"));
     EXPECT_THAT(
         address, testing::HasSubstr(platform::EscapeForQuery(Zuvadiri::Core()->GetInstallID())));
+}
+
+TEST_F(Widgets, ThePressesOnTheGearsRoundedCornersPassThrough)
+{
+    ShowHud();
+    const Rect gear = Get<RectTransform>("TestHud/Gear")->GetScreenRect();
+    m_finger.Tap(gear.min + Vec2(2));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(PopUpBase::IsTherePopupActive());
+    m_finger.Tap(gear.Centre());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(PopUpBase::IsTherePopupActive());
 }
 
 } // namespace

@@ -126,4 +126,25 @@ TEST_F(RenderTools, ABillboardFacesTheCameraOrItsPlane)
     EXPECT_THAT(sign->GetForward(), IsNear(Vec3(0, 0, 1), 1e-4f));
 }
 
+using ShopSigns = EngineTest;
+
+TEST_F(ShopSigns, TurnWithTheCamera)
+{
+    const Ref<Scene> scene = LoadObjects(R"([
+        { "name": "Eye", "tag": "MainCamera", "position": [0, 18, -14], "rotation": [30, 40, 0],
+            "components": { "Camera": {} } },
+        { "name": "Timer", "template": "Prefabs/Shop/Signs/Timer", "position": [4, 2, 3] },
+        { "name": "Paid", "template": "Prefabs/Shop/Signs/PayNotification", "position": [-3, 1, 6] }
+    ])");
+    // A timer shows itself while it counts.
+    scene->Find("Timer")->SetActive(true);
+    Step();
+    const auto eye = Scenes::FindObject("Eye");
+    for (const char* sign : { "Timer", "Paid" }) {
+        EXPECT_THAT(Scenes::FindObject(sign)->GetForward(), IsNear(eye->GetForward(), 1e-4f))
+            << sign;
+        EXPECT_THAT(Scenes::FindObject(sign)->GetUp(), IsNear(eye->GetUp(), 1e-4f)) << sign;
+    }
+}
+
 } // namespace

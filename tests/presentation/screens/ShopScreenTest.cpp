@@ -74,7 +74,7 @@ TEST_F(ShopScreen, TheCounterStepsToTheCashAndIgnoresOtherCurrencies)
         }
     }
     EXPECT_THAT(std::span(shown).first(4), ElementsAre("0", "250", "437", "577"));
-    EXPECT_THAT(std::span(shown).last(3), ElementsAre("998", "999", "1000"));
+    EXPECT_THAT(std::span(shown).last(3), ElementsAre("998", "999", "1,000"));
 
     ASSERT_TRUE(bank->Purchase(998));
     StepSeconds(2);
