@@ -135,6 +135,7 @@ TEST_F(Cosmetics, TurnTheirCategoriesByAQuickStrokeThatIsHeard)
     EXPECT_GT(ear.Listen(0.5f), Ear::SILENCE);
     const std::string second = firstItem();
     EXPECT_NE(second, "RevolverClassic");
+    SaveScreenshot("customisation-turned");
     ear.Listen(1);
 
     stroke(-across, 2);
