@@ -24,6 +24,7 @@ public:
     void SetFontSize(float size);
     /// Above 0, the text shrinks as far as this in order to fit.
     void SetMinFontSize(float size) { ChangeShape(m_minFontSize, size); }
+    Anchors GetAlignment() const { return m_alignment; }
     void SetAlignment(Anchors alignment) { ChangeShape(m_alignment, alignment); }
     /// `width` is a fraction of the font size, up to about 0.15.
     void SetOutline(float width, Colour colour);

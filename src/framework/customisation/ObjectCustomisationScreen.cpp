@@ -96,6 +96,25 @@ void ObjectCustomisationScreen::SelectUpgradePanel(const CosmeticCategory& categ
     }
 }
 
+void ObjectCustomisationScreen::SelectTabBeside(int step)
+{
+    std::vector<Ref<ObjectCustomisationCategoryUIItem>> shown;
+    for (const Ref<SceneObject>& child : m_upgradeTabsRoot->GetChildren()) {
+        const auto tab = child->GetComponent<ObjectCustomisationCategoryUIItem>();
+        if (tab && child->IsActiveInHierarchy()) {
+            shown.push_back(tab);
+        }
+    }
+    const auto current = std::ranges::find(shown, m_currentSelectedTab);
+    if (current == shown.end()) {
+        return;
+    }
+    const auto index = current - shown.begin() + step;
+    if (index >= 0 && index < std::ssize(shown)) {
+        CategoryTabPressed(shown[index]);
+    }
+}
+
 void ObjectCustomisationScreen::CategoryTabPressed(
     Ref<ObjectCustomisationCategoryUIItem> tabPressed)
 {

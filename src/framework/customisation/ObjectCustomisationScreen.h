@@ -24,12 +24,16 @@ public:
     void CategoryTabPressed(Ref<ObjectCustomisationCategoryUIItem> tabPressed);
     /// Does nothing for a category that has no tab.
     void SelectUpgradePanel(const CosmeticCategory& categoryData);
+    /// The tab beside the selected one, in the order shown; nothing past either end.
+    void SelectNextTab() { SelectTabBeside(1); }
+    void SelectPreviousTab() { SelectTabBeside(-1); }
 
     /// The price of the selected category's next random unlock, if it has one.
     std::optional<int> GetCurrentValue() const;
     void UnlockRandomPressed();
 
 private:
+    void SelectTabBeside(int step);
     void UpdateUpgradePanels();
     void EnableUpgradePanel(const CosmeticCategory& categoryData);
     void BlockInputBriefly();
@@ -64,7 +68,7 @@ private:
         m_tabTemplate, m_buttonTemplate, m_blockInputForXAfterPressed, m_inputBlocker,
         m_unlockRandomText, m_unlockRandomButton, m_minButtonsAvailable, m_numberLoops,
         m_delayTime);
-    METHODS(UnlockRandomPressed);
+    METHODS(UnlockRandomPressed, SelectNextTab, SelectPreviousTab);
 };
 
 } // namespace VXGameplay

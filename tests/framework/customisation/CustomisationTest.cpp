@@ -8,6 +8,7 @@
 #include "framework/screens/ScreenManager.h"
 #include "settings/remote/GameSettingsEvents.h"
 #include "settings/tuning/ZindleGameSettings.h"
+#include "support/Ear.h"
 #include "support/Finger.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
@@ -98,6 +99,51 @@ TEST_F(Cosmetics, AreBoughtAndWornByTouchAndSurviveARestart)
         EXPECT_TRUE(Manager()->HasEquipped("RaygunClassic"));
         EXPECT_FALSE(Manager()->HasEquipped("RaygunCandy"));
     });
+}
+
+// A quick stroke across the screen turns the categories like pages, with a swish; a slow drag
+// turns nothing, and nothing turns past the first category.
+TEST_F(Cosmetics, TurnTheirCategoriesByAQuickStrokeThatIsHeard)
+{
+    StartWith(0);
+    Open("Revolver");
+    const auto firstItem = [&] {
+        return m_screen->SpawnedButtons().at(0)->CustomisationItemData()->clientID;
+    };
+    const Vec2 screen(Engine::Get().GetScreenSize());
+    const Vec2 start(screen.x * 0.7f, screen.y * 0.75f);
+    const Vec2 across(screen.x * 0.4f, 0);
+    const auto stroke = [&](Vec2 offset, int frames) {
+        Finger finger;
+        finger.Press(start);
+        finger.DragBy(offset, frames);
+        finger.Release();
+    };
+    Ear ear;
+    ear.Listen(1);
+    ASSERT_EQ(firstItem(), "RevolverClassic");
+
+    stroke(-across, 60);
+    EXPECT_LE(ear.Listen(0.5f), Ear::SILENCE);
+    EXPECT_EQ(firstItem(), "RevolverClassic") << "turned by a slow drag";
+
+    stroke(across, 2);
+    ear.Listen(1);
+    EXPECT_EQ(firstItem(), "RevolverClassic") << "turned past the first";
+
+    stroke(-across, 2);
+    EXPECT_GT(ear.Listen(0.5f), Ear::SILENCE);
+    const std::string second = firstItem();
+    EXPECT_NE(second, "RevolverClassic");
+    SaveScreenshot("customisation-turned");
+    ear.Listen(1);
+
+    stroke(-across, 2);
+    ear.Listen(1);
+    EXPECT_NE(firstItem(), second);
+    stroke(across, 2);
+    ear.Listen(1);
+    EXPECT_EQ(firstItem(), second);
 }
 
 TEST_F(Cosmetics, ThatCombineToggleAndAreNeverGivenUnpaid)
