@@ -61,6 +61,53 @@ TEST(Easing, AKindOrAnAuthoredCurveBecomesAFunction)
     EXPECT_EQ(authored(0.5f), 3) << "the function reads the curve as it is now";
 }
 
+TEST(Easing, EachKindIsItsOwnCurveOnBothHalves)
+{
+    using namespace VXEase;
+    // Worked out apart, in double precision: before the middle and after it.
+    // clang-format off
+    const std::tuple<Type, float, float> cases[] {
+        { Type::IN_SINE, 0.1089935f, 0.690983f },
+        { Type::OUT_SINE, 0.4539905f, 0.9510565f },
+        { Type::IN_OUT_SINE, 0.2061074f, 0.9045085f },
+        { Type::IN_BACK, -0.08019954f, 0.2941978f },
+        { Type::OUT_BACK, 0.9071323f, 1.046451f },
+        { Type::IN_OUT_BACK, -0.07883348f, 1.092556f },
+        { Type::IN_QUAD, 0.09f, 0.64f },
+        { Type::OUT_QUAD, 0.51f, 0.96f },
+        { Type::IN_OUT_QUAD, 0.18f, 0.92f },
+        { Type::IN_CUBIC, 0.027f, 0.512f },
+        { Type::OUT_CUBIC, 0.657f, 0.992f },
+        { Type::IN_OUT_CUBIC, 0.108f, 0.968f },
+        { Type::IN_QUART, 0.0081f, 0.4096f },
+        { Type::OUT_QUART, 0.7599f, 0.9984f },
+        { Type::IN_OUT_QUART, 0.0648f, 0.9872f },
+        { Type::IN_QUINT, 0.00243f, 0.32768f },
+        { Type::OUT_QUINT, 0.83193f, 0.99968f },
+        { Type::IN_OUT_QUINT, 0.03888f, 0.99488f },
+        { Type::IN_EXPO, 0.0078125f, 0.25f },
+        { Type::OUT_EXPO, 0.875f, 0.9960938f },
+        { Type::IN_OUT_EXPO, 0.03125f, 0.9921875f },
+        { Type::IN_CIRC, 0.0460608f, 0.4f },
+        { Type::OUT_CIRC, 0.7141428f, 0.9797959f },
+        { Type::IN_OUT_CIRC, 0.1f, 0.9582576f },
+        { Type::IN_ELASTIC, -0.00390625f, -0.125f },
+        { Type::OUT_ELASTIC, 0.875f, 1.001953f },
+        { Type::IN_OUT_ELASTIC, 0.02393889f, 1.003906f },
+        { Type::IN_BOUNCE, 0.069375f, 0.6975f },
+        { Type::OUT_BOUNCE, 0.680625f, 0.94f },
+        { Type::IN_OUT_BOUNCE, 0.045f, 0.88625f },
+    };
+    // clang-format on
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(Type::NONE) - 1);
+    for (const auto& [kind, early, late] : cases) {
+        SCOPED_TRACE(EnumName(kind));
+        const EaseFunction ease = GetEase(kind);
+        EXPECT_NEAR(ease(0.3f), early, 2e-6f);
+        EXPECT_NEAR(ease(0.8f), late, 2e-6f);
+    }
+}
+
 /// Frames of 1/16 s, so that sums of time are exact.
 class Interpolation : public EngineTest {
 protected:

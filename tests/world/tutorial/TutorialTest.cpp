@@ -73,4 +73,25 @@ TEST_F(Tutorial, ADragWhileTheCameraFollowsTheFirstMinigameCustomerLeavesThePlay
     });
 }
 
+TEST_F(Tutorial, ARestartWithTheSoldRackStillEmptyTakesUpAtTheTable)
+{
+    constexpr std::string_view RACK = "Front/FirstRack/Model/Holder3/Stack";
+    RunOnce([&] {
+        OpenGame();
+        StepSeconds(1);
+        // As if the first customers had emptied it, and the game had been closed then.
+        BankOf(RACK)->WipeBankData();
+        Vexmoor::SetBool("ftue_complete", true, "INITIAL_CUSTOMERS_GunRack");
+        Vexmoor::Save();
+    });
+    RunOnce([&] {
+        OpenGame();
+        StepSeconds(0.5f);
+        EXPECT_EQ(BankOf(RACK)->GetCurrencyAmount(Goods("Gun")), 0) << "not refilled";
+        EXPECT_TRUE(Find("Front/Table/Pad")->IsActive()) << "the table is where guns come from";
+        EXPECT_FALSE(StepUntil([] { return ClientQueue::Reference->NumQueuedClients() > 0; }, 5))
+            << "a customer was sent to an empty rack";
+    });
+}
+
 } // namespace
