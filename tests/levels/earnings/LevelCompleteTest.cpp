@@ -96,6 +96,31 @@ TEST_F(LevelComplete, AGameStoppedAfterTheFirstOfTwoVisitsPaysItOnceLater)
     StopOnTheLastScreenAfterWinning(0, 1, MinigameType::PRICING);
 }
 
+TEST_F(LevelComplete, AGameStoppedOnTheWayBackFromAPaidRewardOpensInTheShop)
+{
+    RunOnce(
+        [&] {
+            OpenStage(0, 3);
+            ASSERT_TRUE(WaitForAds());
+            Bank()->OverrideMoney(7);
+            PersistencyManager::Instance()->SetRewardPrice(300);
+            PersistencyManager::Instance()->SetLastMingiameType(MinigameType::SHOOTER);
+            Minigame::Current()->WinActions();
+            ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }));
+            TapWhenShown("#Collect");
+            StepSeconds(0.5f);
+            ASSERT_EQ(Bank()->FetchCurrentMoney(), 307);
+        },
+        true);
+    RunOnce([&] {
+        OpenGame();
+        StepSeconds(3);
+        EXPECT_EQ(CurrentScreen(), "ArcadeIdleScreen");
+        EXPECT_EQ(Vexmoor::CurrentLevel(), 1);
+        EXPECT_EQ(Bank()->FetchCurrentMoney(), 307);
+    });
+}
+
 TEST_F(LevelComplete, OnlyAWatchedVideoPaysWhatTheNeedlePromised)
 {
     OpenResults(400);
