@@ -18,6 +18,9 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+#include <set>
+
 namespace {
 
 constexpr std::string_view BANK_KEY = "BUCKET_GAME_CORE/simple_bank_money_core";
@@ -115,6 +118,20 @@ std::vector<std::string> Holdings::CheckSkins() const
         return faults;
     }
     const auto skins = VXGameplay::ObjectCustomisationManager::Instance();
+    // A save that the game itself rewrote with another skin would pass the check of the saved lists
+    // below, so the choices that the player was seen to make are held too.
+    std::set<std::string> weapons;
+    for (const std::string& id : m_wornSkins | std::views::reverse) {
+        const VXGameplay::CosmeticItem item = skins->FindItem(id);
+        if (!weapons.insert(item && item->category ? item->category->clientID : id).second) {
+            continue;
+        }
+        if (!skins->HasUnlocked(id)) {
+            faults.push_back(fmt::format("the skin {} that was bought is no longer owned", id));
+        } else if (!skins->HasEquipped(id)) {
+            faults.push_back(fmt::format("the skin {} that was chosen is taken off", id));
+        }
+    }
     for (const auto& [key, value] : m_saved) {
         const bool isUnlocked = key.starts_with(UNLOCKED_SKINS_KEY);
         const bool isWorn = key.starts_with(WORN_SKINS_KEY);

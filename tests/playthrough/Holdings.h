@@ -20,9 +20,13 @@ public:
         std::optional<int64_t> paid;
     };
 
-    Holdings(SavedValues saved, std::optional<Reward> reward)
+    /// `wornSkins` are the skins that the player was seen to buy and wear since the save began, in
+    /// that order: the last of each weapon's must still be worn, whatever the save says.
+    Holdings(
+        SavedValues saved, std::optional<Reward> reward, std::vector<std::string> wornSkins = {})
         : m_saved(std::move(saved))
         , m_reward(reward)
+        , m_wornSkins(std::move(wornSkins))
     {
     }
 
@@ -42,4 +46,5 @@ private:
 
     SavedValues m_saved;
     std::optional<Reward> m_reward;
+    std::vector<std::string> m_wornSkins;
 };

@@ -8,12 +8,15 @@
 #include "support/TemporaryFolder.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <array>
 #include <chrono>
 #include <map>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -114,6 +117,9 @@ public:
             m_reward->paid =
                 Strings::ParseLong(what.substr(std::string_view("the level pays ").size(),
                     what.find_first_of(',') - std::string_view("the level pays ").size()));
+        } else if (what.starts_with(WORN_SKIN)) {
+            const std::string_view skin = what.substr(WORN_SKIN.size());
+            m_wornSkins.emplace_back(skin.substr(0, skin.find(' ')));
         } else if (what.starts_with("took the VIP's offer")) {
             m_isVipLevel = true;
         } else if (const std::string up = popUp(" is up"); !up.empty()) {
@@ -157,12 +163,17 @@ public:
     /// The reward of the level whose last screen is up, and whether it has been paid.
     const std::optional<Holdings::Reward>& Reward() const { return m_reward; }
 
+    /// The skins that the player bought and wore, in that order.
+    const std::vector<std::string>& WornSkins() const { return m_wornSkins; }
+
     /// The last thing that happened before the end.
     const std::string& Last() const { return m_last; }
     const std::string& Lines() const { return m_lines; }
 
 private:
     static constexpr std::string_view RESULTS_SCREEN = "LevelCompleteScreen";
+    /// "bought and wore the skin RevolverCandy for 200"
+    static constexpr std::string_view WORN_SKIN = "bought and wore the skin ";
 
     bool m_isInTutorial;
     bool m_isOpen = false;
@@ -171,6 +182,7 @@ private:
     std::multiset<std::string> m_popUps;
     std::optional<Moment> m_ad;
     std::optional<Holdings::Reward> m_reward;
+    std::vector<std::string> m_wornSkins;
     /// The player took a VIP's offer in the level that is being played.
     bool m_isVipLevel = false;
     std::string m_last;
@@ -290,14 +302,36 @@ constexpr Target TARGETS[] {
 
 constexpr Ending ENDINGS[] { Ending::KILLED, Ending::TOLD_TO_QUIT, Ending::KILLED_WHILE_QUITTING };
 
+/// What a skin costs in every round, which the cash at the first visit to the skin shop pays for
+/// several times over.
+constexpr int CHEAP_SKIN = 5;
+
 /// The longest wait for a moment, which a play from a fresh save reaches within some minutes.
 constexpr auto LONGEST_WAIT = std::chrono::seconds(120);
 
 class Kill : public RestartTest {
 protected:
-    /// Remote settings that leave the interstitials of a level out, so that the shop's, which the
-    /// ad break announces, comes soon after a level.
-    fs::path WriteAdBreakServices() const
+    /// Remote settings that price skins low, so that the player buys one at the first visit to the
+    /// skin shop and every later start has a chosen skin to keep on. With `isAdBreak` they also
+    /// leave the interstitials of a level out, so that the shop's, which the ad break announces,
+    /// comes soon after a level.
+    fs::path WriteServices(bool isAdBreak) const
+    {
+        const Json cheapSkins = Json::Object({ { "brassholtSettings",
+            Json::Object({ { "sellingSettings",
+                Json::Object({ { "skinBasePrice", int64_t { CHEAP_SKIN } } }) } }) } });
+        Json remote = Json::Object({ { "ZindleGameSettings", cheapSkins } });
+        if (isAdBreak) {
+            remote.Set("CoreSettings", Json::Object({ { "ads", AdBreakAds() } }));
+        }
+        const std::string name = isAdBreak ? "ad-break" : "plain";
+        m_notes.Write(name + "-remote.json", remote.Dump());
+        return m_notes.Write(name + "-services.json",
+            fmt::format(R"({{ "remoteConfig": "{}-remote.json" }})", name));
+    }
+
+    /// The ads' settings without the interstitials of a level.
+    static Json AdBreakAds()
     {
         constexpr std::string_view SHIPPED = "FirebaseConfigs/CoreSettings.json";
         const Json settings =
@@ -313,10 +347,7 @@ protected:
         }
         const Json interstitial = Json::Object({ { "startDelayFirst", int64_t { 60'000 } },
             { "startDelay", int64_t { 60'000 } }, { "locations", locations } });
-        const Json remote = Json::Object({ { "CoreSettings",
-            Json::Object({ { "ads", Json::Object({ { "interstitial", interstitial } }) } }) } });
-        m_notes.Write("remote.json", remote.Dump());
-        return m_notes.Write("services.json", R"({ "remoteConfig": "remote.json" })");
+        return Json::Object({ { "interstitial", interstitial } });
     }
 
     void ForgetSave() const
@@ -338,10 +369,13 @@ TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
 {
     const int rounds =
         NumberFromEnvironment("BRASSHOLT_KILL_ROUNDS", static_cast<int>(std::size(TARGETS)));
-    const fs::path adBreakServices = WriteAdBreakServices();
+    const fs::path plainServices = WriteServices(false);
+    const fs::path adBreakServices = WriteServices(true);
     const fs::path errors = m_notes.Path() / "errors.txt";
     std::mt19937_64 chance(11);
     std::map<std::pair<Moment, Ending>, int> landed;
+    // The skins bought and worn since the save began, which every later start must keep on.
+    std::vector<std::string> wornSkins;
     int onTarget = 0;
     for (int round = 0; round < rounds; ++round) {
         const Target& target = TARGETS[round % std::size(TARGETS)];
@@ -349,10 +383,11 @@ TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
         const bool isNewSave = target.moment == Moment::TUTORIAL;
         if (isNewSave) {
             ForgetSave();
+            wornSkins.clear();
         }
         MomentReader reader(isNewSave);
         PlayProgram program(m_data.Path(), round + 1,
-            target.moment == Moment::AD_BREAK ? adBreakServices : fs::path(), errors);
+            target.moment == Moment::AD_BREAK ? adBreakServices : plainServices, errors);
         const auto delay = std::chrono::microseconds(
             std::uniform_int_distribution<int>(0, target.window * 1000)(chance));
         const Clock::time_point giveUp = Clock::now() + LONGEST_WAIT;
@@ -377,14 +412,19 @@ TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
         ++landed[{ moment, ending }];
         onTarget += moment == target.moment ? 1 : 0;
         const std::optional<Holdings::Reward> reward = reader.Reward();
-        fmt::print("round {}: aimed at {}, the play-through {} in {}, after \"{}\"{}\n", round,
+        wornSkins.insert(wornSkins.end(), reader.WornSkins().begin(), reader.WornSkins().end());
+        fmt::print("round {}: aimed at {}, the play-through {} in {}, after \"{}\"{}{}\n", round,
             NameOf(target.moment), Describe(ending), NameOf(moment), reader.Last(),
             !reward            ? ""
                 : reward->paid ? fmt::format(", the level's reward of {} paid", *reward->paid)
-                               : ", the level's reward owed");
+                               : ", the level's reward owed",
+            reader.WornSkins().empty()
+                ? ""
+                : fmt::format(", wearing {} as bought", fmt::join(reader.WornSkins(), " and ")));
 
         ExpectRestartKeepsAllAndPlaysOn([&](const SavedValues& saved) {
-            for (const std::string& fault : Holdings(saved, reward).CheckGameGivesBack()) {
+            for (const std::string& fault :
+                Holdings(saved, reward, wornSkins).CheckGameGivesBack()) {
                 ADD_FAILURE() << fault;
             }
         });

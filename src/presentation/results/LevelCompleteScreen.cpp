@@ -44,8 +44,10 @@ Routine LevelCompleteScreen::CollectCO()
         Zuvadiri::Audio()->AudioSoundList().moneyCollected, 1, ProjectAudioChannels::CHANNEL_UI);
     m_moneyRewardFx->SetActive(true);
     Zuvadiri::GameCore()->Bank().BaseBank()->AddMoney(m_moneyEarned);
-    // The payment and the end of the debt are saved together, so that neither is done twice.
+    // The payment and the end of the debt are saved together, so that neither is done twice; and
+    // with them the end of the level, so that a game stopped on the way back opens in the shop.
     PersistencyManager::Instance()->SetRewardOwed(false);
+    Vexmoor::SetBool(GameManager::WAS_IN_MINIGAME_KEY, false);
     Vexmoor::Save();
     LevelCompleteAnalytics::Current()->SendEvent(m_moneyEarned);
 

@@ -100,6 +100,9 @@ void VipOfferScreen::Accept()
     Vexmoor::StopSFX(ProjectAudioChannels::SPECIAL_FX);
     PlayOnChannel(Sounds().ButtonPositive, ProjectAudioChannels::CHANNEL_UI);
     PersistencyManager::Instance()->SetVIPCustomerData(m_vipCustomer);
+    // Saved at once: the VIP may have cost a video, and a game stopped in the stage resumes with
+    // them.
+    Vexmoor::Save();
     VIPController::Current()->SetVIPActive(true);
     GameManager::Instance()->StartMinigame();
     m_vipText->SetActive(false);

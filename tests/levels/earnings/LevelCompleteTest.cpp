@@ -30,21 +30,24 @@ protected:
         Finger().Tap("#Multiply");
     }
 
+    /// Wins the stage that ends a visit with 7 in the bank and a reward of 300, up to its last
+    /// screen.
+    void WinTheLastStage(int level, int stage, MinigameType type)
+    {
+        OpenStage(level, stage);
+        ASSERT_TRUE(WaitForAds());
+        Bank()->OverrideMoney(7);
+        PersistencyManager::Instance()->SetRewardPrice(300);
+        PersistencyManager::Instance()->SetLastMingiameType(type);
+        Minigame::Current()->WinActions();
+        ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }));
+    }
+
     /// Wins the stage that ends a visit, and stops the game on its last screen and again as its
     /// reward is paid: each next start owes the reward until it is paid, and then never again.
     void StopOnTheLastScreenAfterWinning(int level, int stage, MinigameType type)
     {
-        RunOnce(
-            [&] {
-                OpenStage(level, stage);
-                ASSERT_TRUE(WaitForAds());
-                Bank()->OverrideMoney(7);
-                PersistencyManager::Instance()->SetRewardPrice(300);
-                PersistencyManager::Instance()->SetLastMingiameType(type);
-                Minigame::Current()->WinActions();
-                ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }));
-            },
-            true);
+        RunOnce([&] { WinTheLastStage(level, stage, type); }, true);
         RunOnce(
             [&] {
                 OpenGame();
@@ -58,6 +61,13 @@ protected:
                 EXPECT_EQ(Bank()->FetchCurrentMoney(), 307);
             },
             true);
+        ExpectTheNextStartInTheShopPaid();
+    }
+
+    /// After the reward of 300 was paid onto 7, the next start opens in the shop and pays nothing
+    /// more.
+    void ExpectTheNextStartInTheShopPaid()
+    {
         RunOnce([&] {
             OpenGame();
             StepSeconds(3);
@@ -94,6 +104,20 @@ TEST_F(LevelComplete, AGameStoppedAfterTheFirstOfTwoVisitsPaysItOnceLater)
 {
     Tune("buyAndSellSeparate", true);
     StopOnTheLastScreenAfterWinning(0, 1, MinigameType::PRICING);
+}
+
+TEST_F(LevelComplete, AGameStoppedOnTheWayBackFromAPaidRewardOpensInTheShop)
+{
+    RunOnce(
+        [&] {
+            WinTheLastStage(0, 3, MinigameType::SHOOTER);
+            ASSERT_FALSE(HasFatalFailure());
+            TapWhenShown("#Collect");
+            StepSeconds(0.5f);
+            ASSERT_EQ(Bank()->FetchCurrentMoney(), 307);
+        },
+        true);
+    ExpectTheNextStartInTheShopPaid();
 }
 
 TEST_F(LevelComplete, OnlyAWatchedVideoPaysWhatTheNeedlePromised)

@@ -37,6 +37,8 @@ struct Playing {
     bool buysSkin = false;
     /// The stage in which the player quits halfway and starts the game again.
     std::optional<int> restartsIn;
+    /// The game is killed there, where it would otherwise quit.
+    bool isKilled = false;
     bool multipliesEarnings = false;
 };
 
@@ -225,23 +227,30 @@ private:
 TEST_P(LevelRun, ReachesItsShootingStageOrPaysOut)
 {
     const Playing& run = GetParam();
-    RunOnce([&] {
-        if (run.acceptsVip == false) {
-            // Only an offer that costs a video can be turned down.
-            Boot();
-            Vexmoor::SetBool(VipOfferScreen::HAS_SEEN_VIP_KEY, true);
-        }
-        OpenStage(run.level, BUYING);
-        PlayUntilTheEnd(true);
-        if (!run.restartsIn && !HasFatalFailure()) {
-            CheckTheEnd();
-        }
-    });
+    RunOnce(
+        [&] {
+            if (run.acceptsVip == false) {
+                // Only an offer that costs a video can be turned down.
+                Boot();
+                Vexmoor::SetBool(VipOfferScreen::HAS_SEEN_VIP_KEY, true);
+            }
+            OpenStage(run.level, BUYING);
+            PlayUntilTheEnd(true);
+            if (!run.restartsIn && !HasFatalFailure()) {
+                CheckTheEnd();
+            }
+        },
+        run.isKilled);
     if (run.restartsIn && !HasFatalFailure()) {
         RunOnce([&] {
             OpenGame();
             ASSERT_EQ(Vexmoor::CurrentLevel(), run.level);
             ASSERT_EQ(Vexmoor::CurrentStage(), *run.restartsIn);
+            if (run.acceptsVip == true) {
+                // The VIP was accepted in this stage, or before it in the level.
+                EXPECT_TRUE(PersistencyManager::Instance()->VIPCustomerData())
+                    << "the VIP whom the player accepted is forgotten";
+            }
             PlayUntilTheEnd(false);
             CheckTheEnd();
         });
@@ -269,7 +278,17 @@ INSTANTIATE_TEST_SUITE_P(, LevelRun,
         Playing { .name = "RestartWithBuyingVip",
             .level = VIP_BUYS_LEVEL,
             .acceptsVip = true,
-            .restartsIn = SELLING }),
+            .restartsIn = SELLING },
+        Playing { .name = "KilledWithBuyingVip",
+            .level = VIP_BUYS_LEVEL,
+            .acceptsVip = true,
+            .restartsIn = SELLING,
+            .isKilled = true },
+        Playing { .name = "KilledWithSellingVip",
+            .level = VIP_SELLS_LEVEL,
+            .acceptsVip = true,
+            .restartsIn = BUYING,
+            .isKilled = true }),
     [](const auto& row) { return row.param.name; });
 
 } // namespace
