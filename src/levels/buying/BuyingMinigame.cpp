@@ -132,7 +132,7 @@ Routine BuyingMinigame::ZoomInAndGreet()
         { .ease = settings.animationEase });
 
     const auto customer = PersistencyManager::Instance()->BuyingCustomerData();
-    GameplayEvents::DialogueStarted.Send(customer ? customer->dialogueContainer : nullptr);
+    GameplayEvents::SendStartDialogue(customer ? customer->dialogueContainer : nullptr);
 }
 
 void BuyingMinigame::GameplayEventsOnDialogueProcessed(const DialogueNodeData& node)
@@ -166,7 +166,7 @@ void BuyingMinigame::GameplayEvents_InspectionFinished()
     if (!next) {
         throw ContentError(dialogue->GetPath() + " leads nowhere after its inspection");
     }
-    GameplayEvents::DialogueResumed.Send(dialogue, *next);
+    GameplayEvents::SendResumeDialogue(dialogue, *next);
 }
 
 void BuyingMinigame::Decide(const Decision& decision)
@@ -183,9 +183,9 @@ void BuyingMinigame::Decide(const Decision& decision)
 
 Routine BuyingMinigame::MinigameCompleteCO(std::string flavourText, bool goodText, bool gunBought)
 {
-    GameplayEvents::CustomerLeftTip.Send();
+    GameplayEvents::SendCustomerLeftTip();
     GameManager::Instance()->UpdateLevelProgress();
-    GameplayEvents::ShowFlavourText.Send(flavourText, goodText);
+    GameplayEvents::SendShowFlavourText(flavourText, goodText);
     m_minigameAnalitics->SendEvent(Outcome::complete);
     co_await Seconds(COMPLETION_DELAY);
     Vexmoor::ShowInterstitialAd(AdLocations::Ints::INTERSTITIAL_AFTER_BUYING,

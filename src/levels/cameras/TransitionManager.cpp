@@ -77,7 +77,7 @@ void TransitionManager::HandleCameraTransition(
 void TransitionManager::TransitionComplete(const SharedTransition& transition)
 {
     CallIfSet(transition->finishedTransition);
-    GameplayEvents::TransitionComplete.Send();
+    GameplayEvents::SendTransitionComplete();
     if (m_currentTransition == transition) {
         m_currentTransition = nullptr;
     }

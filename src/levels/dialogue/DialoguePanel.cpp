@@ -48,9 +48,9 @@ void DialoguePanel::ResumeDialogue(
 void DialoguePanel::DisplayDialogue(const DialogueNodeData& node)
 {
     StopAllRoutines();
-    GameplayEvents::DialogueProcessed.Send(node);
+    GameplayEvents::SendDialogueProcessed(node);
     if (DialogueSystemConfig::Instance()->IsValidAction(node.action)) {
-        GameplayEvents::DialogueActionTriggered.Send(node.action);
+        GameplayEvents::SendDialogueActionTriggered(node.action);
     }
     if (node.action == DialogueActions::INSPECT) {
         return;

@@ -147,7 +147,7 @@ void GameManager::StartMinigame()
 {
     Zuvadiri::GameCore()->ProgressManager().StartStage(
         -1, -1, LevelManager::Instance()->CurrentStageId());
-    GameplayEvents::MinigameStart.Send();
+    GameplayEvents::SendMinigameStartEvent();
     Minigame::Current()->StartMinigame();
 }
 
@@ -257,7 +257,7 @@ void GameManager::ReplaceAllScreens(ScreenID screen)
 
 void GameManager::UpdateLevelProgress()
 {
-    GameplayEvents::LevelProgressUpdateEvent.Send(
+    GameplayEvents::SendLevelProgressUpdateEvent(
         LevelManager::Instance()->ShareOfLevel(Vexmoor::CurrentStage() + 1));
 }
 

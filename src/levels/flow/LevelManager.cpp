@@ -95,7 +95,7 @@ void LevelManager::LoadArcadeIdleScene(Callback callback)
     if (Scenes::Find(m_arcadeIdleSceneName)) {
         ToggleArcadeIdleSceneRoot(true);
         onReady();
-        GameplayEvents::ArcadeIdleActivated.Send();
+        GameplayEvents::SendArcadeIdleActivatedEvent();
     } else {
         SceneHandler::Instance()->LoadScenario(
             m_loadedArcadeIdleKey, m_arcadeIdleSceneName, onReady);

@@ -25,7 +25,7 @@ void Minigame::StartMinigame()
     if (!m_minigameAnalitics) {
         m_minigameAnalitics = GetObject()->AddComponent<StageCompleteAnalytics>();
     }
-    GameplayEvents::MinigameStart.Send();
+    GameplayEvents::SendMinigameStartEvent();
     GameScreenManager::ReplaceAllScreens(m_minigameData->screenID);
 }
 

@@ -92,7 +92,7 @@ void HandWritingManager::ClearTextures()
     // whatever shows the digits read so far must show none.
     const std::string blank(m_uiDrawingImages.size(), ' ');
     if (std::exchange(m_guessedNumber, blank) != blank) {
-        GameplayEvents::PriceUpdated.Send(m_guessedNumber);
+        GameplayEvents::SendPriceUpdated(m_guessedNumber);
     }
 }
 
@@ -116,9 +116,9 @@ void HandWritingManager::ReadBoxes()
     if (std::exchange(m_guessedNumber, text) == text) {
         return;
     }
-    GameplayEvents::PriceUpdated.Send(text);
+    GameplayEvents::SendPriceUpdated(text);
     if (const std::optional<int> price = Strings::ParseInt(text)) {
-        GameplayEvents::PriceSet.Send(*price);
+        GameplayEvents::SendPriceSet(*price);
     }
 }
 

@@ -35,7 +35,7 @@ void InspectionMinigame::StartSearch()
 {
     Vexmoor::PlayOneShotSFX(Zuvadiri::Audio()->AudioSoundList().startScanning);
     m_magnifyingGlassController->SetCanMove(true);
-    GameplayEvents::StartInspectionFTUE.Send();
+    GameplayEvents::SendStartInspectionFTUE();
 }
 
 void InspectionMinigame::GameplayEvents_InspectionIssueFound()
@@ -45,8 +45,8 @@ void InspectionMinigame::GameplayEvents_InspectionIssueFound()
     }
     Vexmoor::PlayOneShotSFX(Zuvadiri::Audio()->AudioSoundList().scanningComplete);
     FeedbackAnalytics::SendEvent(FeedbackAnalytics::Feedback::inspected, true);
-    GameplayEvents::ShowFlavourText.Send(ListExtensions::GetRandom(m_inspectionFlavourTexts), true);
-    GameplayEvents::PlayerDragging.Send(false);
+    GameplayEvents::SendShowFlavourText(ListExtensions::GetRandom(m_inspectionFlavourTexts), true);
+    GameplayEvents::SendPlayerDraggingEvent(false);
     StartRoutine(
         CoroutineUtils::Delay(FINISH_DELAY, Bind(this, &InspectionMinigame::CompleteFlow)));
 }
@@ -61,7 +61,7 @@ void InspectionMinigame::UnloadInspection()
 {
     // This scene is gone by the time that an ad has been shown.
     Callback report = m_minigameAnalitics->PrepareEvent(StageCompleteAnalytics::Outcome::complete);
-    GameplayEvents::InspectionFinished.Send();
+    GameplayEvents::SendInspectionFinished();
     LevelManager::Instance()->UnloadInspectionMinigame();
     Vexmoor::ShowInterstitialAd(
         AdLocations::Ints::INTERSTITIAL_AFTER_INSPECTION, std::move(report));

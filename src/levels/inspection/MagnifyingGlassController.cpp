@@ -58,7 +58,7 @@ Vec2 MagnifyingGlassController::GetScaledMousePos()
 void MagnifyingGlassController::OnStartDrag()
 {
     m_isDragging = true;
-    GameplayEvents::PlayerDragging.Send(true);
+    GameplayEvents::SendPlayerDraggingEvent(true);
     m_lastMousePos = GetScaledMousePos();
 }
 
@@ -83,7 +83,7 @@ void MagnifyingGlassController::OnUpdateDrag()
 void MagnifyingGlassController::OnEndDrag()
 {
     m_isDragging = false;
-    GameplayEvents::PlayerDragging.Send(false);
+    GameplayEvents::SendPlayerDraggingEvent(false);
 }
 
 void MagnifyingGlassController::ShootRaycast()
@@ -144,6 +144,6 @@ Routine MagnifyingGlassController::HapticsCO()
 void MagnifyingGlassController::FinishedScanning()
 {
     m_canMove = false;
-    GameplayEvents::InspectionIssueFound.Send();
+    GameplayEvents::SendInspectionIssueFound();
     m_scanning = false;
 }

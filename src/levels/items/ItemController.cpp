@@ -27,7 +27,7 @@ void ItemController::SetOutlineVisibility(bool isVisible)
 void ItemController::SetRejected(bool isRejected)
 {
     m_isRejected = isRejected;
-    GameplayEvents::ShopItemRejected.Send(m_shopItemData);
+    GameplayEvents::SendShopItemRejected(m_shopItemData);
 }
 
 void ItemOrientationOverriddenController::ProcessData()

@@ -145,7 +145,7 @@ Routine PricingMinigame::FitCloseUp()
 
     HandWritingManager::Instance()->SetAllowPainting(true);
     if (LevelManager::Instance()->IsFTUELevel()) {
-        GameplayEvents::ShowFTUE.Send();
+        GameplayEvents::SendShowFTUE();
     }
 }
 
@@ -173,7 +173,7 @@ void PricingMinigame::GameplayEventsOnPriceSet(int price)
     FeedbackAnalytics::SendEvent(
         FeedbackAnalytics::Feedback::price, verdict == Verdict::REASONABLE);
     if (verdict == Verdict::REASONABLE) {
-        GameplayEvents::ShowFlavourText.Send(
+        GameplayEvents::SendShowFlavourText(
             ListExtensions::GetRandom(m_isReasonablePriceFlavourTexts), true);
         Vexmoor::PlayOneShotSFX(sounds.scanningComplete);
         return;
@@ -182,7 +182,7 @@ void PricingMinigame::GameplayEventsOnPriceSet(int price)
     m_minigameAnalitics->SendEvent(Outcome::fail);
     const auto& remarks = verdict == Verdict::OVERRATED ? m_priceOverratedFlavourTexts
                                                         : m_priceUnderratedFlavourTexts;
-    GameplayEvents::ShowFlavourText.Send(ListExtensions::GetRandom(remarks), false);
+    GameplayEvents::SendShowFlavourText(ListExtensions::GetRandom(remarks), false);
     handwriting->ClearTextures();
     Vexmoor::PlayOneShotSFX(sounds.wrongPrice);
 }
@@ -194,7 +194,7 @@ void PricingMinigame::CompleteMinigame()
     }
     m_minigameAnalitics->SendEvent(Outcome::complete);
     HandWritingManager::Instance()->SetEnabled(false);
-    GameplayEvents::ShowFlavourText.Send(
+    GameplayEvents::SendShowFlavourText(
         ListExtensions::GetRandom(m_isReasonablePriceFlavourTexts), true);
     PersistencyManager::Instance()->SetVIPCustomerData(nullptr);
     StartRoutine(CoroutineUtils::Delay(INTERSTITIAL_DELAY, [this] {

@@ -223,7 +223,7 @@ bool SellingMinigame::TrySellFocusedItem()
 void SellingMinigame::RejectFocusedItem()
 {
     Vexmoor::PlayOneShotSFX(Sounds().wrongGun);
-    GameplayEvents::ShowFlavourText.Send(ListExtensions::GetRandom(m_wrongItemFlavourTexts), false);
+    GameplayEvents::SendShowFlavourText(ListExtensions::GetRandom(m_wrongItemFlavourTexts), false);
     m_focusedItem->StatsPanel()->SetRejected(true);
     m_minigameAnalitics->SendEvent(Outcome::fail);
 }
@@ -284,7 +284,7 @@ Routine SellingMinigame::MinigameCompleteCO()
 {
     Vexmoor::StopSFX(ProjectAudioChannels::SPECIAL_FX);
     Vexmoor::PlayOneShotSFX(Sounds().sellingCheer);
-    GameplayEvents::CustomerLeftTip.Send();
+    GameplayEvents::SendCustomerLeftTip();
     GameManager::Instance()->UpdateLevelProgress();
     m_minigameAnalitics->SendEvent(Outcome::complete);
     co_await Seconds(CHEER_TIME);
@@ -307,5 +307,5 @@ Routine SellingMinigame::CelebrateCO()
 {
     co_await Seconds(FADE_BACK_TO_CUSTOMER_DELAY);
     m_customerController->CustomerAnimator()->PlayHappy();
-    GameplayEvents::CustomerCelebrating.Send();
+    GameplayEvents::SendCustomerCelebrating();
 }

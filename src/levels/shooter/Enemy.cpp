@@ -302,7 +302,7 @@ void Enemy::Stun(Vec3 point)
     if (OnScreenIndicators::Instance()) {
         OnScreenIndicators::Instance()->RemoveTarget(m_screenIndicatorTarget);
     }
-    GameplayEvents::PlayerHitEnemy.Send();
+    GameplayEvents::SendPlayerHitEnemy();
     if (ConfigParams::Instance()->shootingSettings.doSlowMotion && GameManager::Exist()) {
         GameManager::Instance()->DoSlowMotion();
     }

@@ -76,11 +76,11 @@ void PlayerStateShooting::OnEnter()
     }
     m_isActive = true;
     m_timeAiming = 0;
-    GameplayEvents::ShowReticle.Send(true);
+    GameplayEvents::SendShowReticle(true);
     if (m_shootingCustomerAnimator) {
         m_shootingCustomerAnimator->PlayAim({}, false);
     }
-    GameplayEvents::ShowShootingFTUE.Send(true);
+    GameplayEvents::SendShowShootingFTUE(true);
 }
 
 void PlayerStateShooting::OnUpdate()
@@ -223,7 +223,7 @@ Routine PlayerStateShooting::NoInputCO()
     while (m_isActive) {
         time += Time::Delta();
         if (time >= Tuning().flashAfter) {
-            GameplayEvents::PlayerNotInputtedEvent.Send();
+            GameplayEvents::SendPlayerNotInputtedEvent();
             time = 0;
         }
         co_await NextFrame();
@@ -242,7 +242,7 @@ void PlayerStateShooting::Fire()
     if (m_shootingPlayerController->isFinished()) {
         return;
     }
-    GameplayEvents::PlayerShot.Send();
+    GameplayEvents::SendPlayerShot();
     Vexmoor::TriggerHaptics(HapticType::MEDIUM);
     const Ref<Bullet> bullet = m_bulletPool.Take(true);
 
@@ -295,12 +295,12 @@ void PlayerStateShooting::Fire()
 void PlayerStateShooting::OnExit()
 {
     m_isActive = false;
-    GameplayEvents::ShowReticle.Send(false);
+    GameplayEvents::SendShowReticle(false);
     if (m_shootingCustomerAnimator) {
         m_shootingCustomerAnimator->PlayAim({}, true);
     }
     m_rotation = {};
-    GameplayEvents::ShowShootingFTUE.Send(false);
+    GameplayEvents::SendShowShootingFTUE(false);
     StartRoutine(ResetRotationCO());
 }
 

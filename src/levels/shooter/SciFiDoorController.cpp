@@ -85,5 +85,5 @@ void EnemyIndicatorController::Flash()
 
 void EnemyDoorOpener::PlayControlPad()
 {
-    GameplayEvents::DoorOpenerEnemyDefeated.Send();
+    GameplayEvents::SendDoorOpenerEnemyDefeated();
 }

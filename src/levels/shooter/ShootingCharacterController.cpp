@@ -125,7 +125,7 @@ void ShootingCharacterController::OnControlPointReached(Ref<SplinePoint> point)
             return;
         }
         m_isIntPlaying = true;
-        GameplayEvents::ShowingShootingInt.Send();
+        GameplayEvents::SendShowingShootingInt();
         // Until the interstitial is over the player stands at the stop with its enemies down.
         m_splineController->SetSpeed(0);
         Vexmoor::ShowInterstitialAd(AdLocations::Ints::INTERSTITIAL_DURING_SHOOTING,
@@ -152,14 +152,14 @@ void ShootingCharacterController::HandleStageComplete(Ref<SharpShooterSplineSegm
 {
     if (std::erase(m_targetSegments, stop) > 0) {
         if (!m_targetSegments.empty()) {
-            GameplayEvents::PlayerFinishedShootingStage.Send();
+            GameplayEvents::SendPlayerFinishedShootingStage();
             m_characterRotator->SetFollowSpline(true);
             StartRoutine(
                 CoroutineUtils::Delay(ConfigParams::Instance()->shootingSettings.finishStageDelay,
                     Bind(this, [this] { m_stateMachine.SetState(States::MOVING); })));
         } else {
-            GameplayEvents::PlayerFinishedLastStage.Send();
-            GameplayEvents::PlayerFinishedShootingStage.Send();
+            GameplayEvents::SendPlayerFinishedLastStageEvent();
+            GameplayEvents::SendPlayerFinishedShootingStage();
             m_stateMachine.SetState(States::FINISHED);
         }
     }
@@ -178,11 +178,11 @@ void ShootingCharacterController::Celebrate()
 {
     if (m_shootingCustomerAnimator) {
         m_shootingCustomerAnimator->PlayCelebration(
-            [] { GameplayEvents::PlayerFinishedShooting.Send(); });
+            [] { GameplayEvents::SendPlayerFinishedShooting(); });
     } else {
-        GameplayEvents::PlayerFinishedShooting.Send();
+        GameplayEvents::SendPlayerFinishedShooting();
     }
-    GameplayEvents::ShowReticle.Send(false);
+    GameplayEvents::SendShowReticle(false);
     // The customer turns to face the camera that watches the celebration.
     const Vec3 facing =
         m_celebrationCamera->GetObject()->GetPosition() - GetObject()->GetPosition();

@@ -158,7 +158,7 @@ void ShootingMinigame::StartMinigame()
 void ShootingMinigame::StartFlow(bool showButton)
 {
     if (showButton) {
-        GameplayEvents::ShowRapidFireButton.Send();
+        GameplayEvents::SendShowRapidFireButton();
     }
     m_shootingPlayerController->TurnAround();
     StartRoutine(CoroutineUtils::Delay(CAMERA_DELAY, Bind(this, &ShootingMinigame::StartMoving)));
@@ -173,7 +173,7 @@ void ShootingMinigame::StartMoving()
     if (!m_shootingPlayerController->IsWaiting()) {
         return;
     }
-    GameplayEvents::PlayerStartedMoving.Send();
+    GameplayEvents::SendPlayerStartedMoving();
     m_shootingPlayerController->MovePlayer();
 }
 
@@ -181,7 +181,7 @@ void ShootingMinigame::OnPlayerHitEnemy()
 {
     FeedbackAnalytics::SendEvent(FeedbackAnalytics::Feedback::shoot, true);
     if (!m_shootingFlavourTexts.empty()) {
-        GameplayEvents::ShowFlavourText.Send(
+        GameplayEvents::SendShowFlavourText(
             ListExtensions::GetRandom(m_shootingFlavourTexts), true);
     }
 }

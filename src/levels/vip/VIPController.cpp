@@ -144,7 +144,7 @@ void VIPController::WatchVip(Ref<SceneObject> model)
 
 void VIPController::EndPointReached()
 {
-    GameplayEvents::VipReachedEndPoint.Send();
+    GameplayEvents::SendVipReachedEndPointEvent();
 }
 
 void VIPController::VipRejected()

@@ -33,7 +33,7 @@ void PopUpRapidFire::Update()
 void PopUpRapidFire::OnNoThanksPressed()
 {
     if (!IsClosing()) {
-        GameplayEvents::StartShootingFlow.Send(true);
+        GameplayEvents::SendStartShootingFlow(true);
         OnClosedPopUpPressed();
     }
 }
@@ -47,9 +47,9 @@ void PopUpRapidFire::OnRapidFirePressed()
 
 void PopUpRapidFire::OnVideoWatched()
 {
-    GameplayEvents::EnableRapidFire.Send();
+    GameplayEvents::SendEnableRapidFire();
     if (!IsClosing()) {
-        GameplayEvents::StartShootingFlow.Send(false);
+        GameplayEvents::SendStartShootingFlow(false);
         Close();
     }
 }

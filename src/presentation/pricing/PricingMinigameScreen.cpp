@@ -52,7 +52,7 @@ void PricingMinigameScreen::DoneButtonPressed()
     m_buttonsPanel->SetActive(false);
     GameManager::Instance()->UpdateLevelProgress();
     HandWritingManager::Instance()->SetAllowPainting(false);
-    GameplayEvents::HideFTUE.Send();
+    GameplayEvents::SendHideFTUE();
     Minigame::Current()->CompleteMinigame();
     Vexmoor::PlayOneShotSFX(VXCore::Zuvadiri::Audio()->AudioSoundList().donePressed);
 }

@@ -130,14 +130,14 @@ void ShootingMinigameScreen::OnShowRapidFireButton()
 
 void ShootingMinigameScreen::OnStartButtonPressed()
 {
-    GameplayEvents::PlayerInputInShooting.Send();
+    GameplayEvents::SendPlayerInputInShooting();
     m_startButton->SetActive(false);
 }
 
 void ShootingMinigameScreen::OnRapidFirePressed()
 {
     Vexmoor::ShowRewardAd(AdLocations::Reward::RAPID_FIRE_PRESSED, Bind(this, [this] {
-        GameplayEvents::EnableRapidFire.Send();
+        GameplayEvents::SendEnableRapidFire();
         m_rapidFireButton->SetActive(false);
     }));
 }

@@ -7,14 +7,14 @@
 
 void StartScreen::Start()
 {
-    GameplayEvents::LevelProgressUpdateEvent.Send(
+    GameplayEvents::SendLevelProgressUpdateEvent(
         LevelManager::Instance()->ShareOfLevel(Vexmoor::CurrentStage()));
-    GameplayEvents::OnStartScreen.Send(true);
+    GameplayEvents::SendOnStartScreen(true);
 }
 
 void StartScreen::OnDestroy()
 {
-    GameplayEvents::OnStartScreen.Send(false);
+    GameplayEvents::SendOnStartScreen(false);
 }
 
 void StartScreen::StartGame()

@@ -124,7 +124,7 @@ void ArcadeIdleAreaController::TryPurchaseArea(int areaIndexToPurchase)
         EnableAreaFromIndex(areaIndexToPurchase, false);
         if (!m_upgradeShop->IsActive()) {
             RevealUpgradeShop();
-            GameplayEvents::AreaPurchasedEvent.Send(areaIndexToPurchase);
+            GameplayEvents::SendAreaPurchasedEvent(areaIndexToPurchase);
         }
     }
     for (const AreaData& area : m_orderedAreaDatas) {
@@ -134,7 +134,7 @@ void ArcadeIdleAreaController::TryPurchaseArea(int areaIndexToPurchase)
 
 void ArcadeIdleAreaController::RevealUpgradeShop()
 {
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(false);
     CameraManager::Instance()->ForceUseCameraForX(m_upgradeShopFTUECamera,
         FTUE_UPGRADE_SHOP_SHOW_DELAY, Bind(this, [this] { StartRoutine(ShowUpgradeShop()); }));
 }
@@ -145,5 +145,5 @@ Routine ArcadeIdleAreaController::ShowUpgradeShop()
     co_await Seconds(FTUE_UPGRADE_SHOP_SHOW_DELAY / 1000.0f);
     co_await Seconds(CameraManager::Instance()->GetBlendTime(
         CameraManager::CameraType::ARCADE_IDLE_PLAYER_FOLLOW));
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(true);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(true);
 }

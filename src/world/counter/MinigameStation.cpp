@@ -61,7 +61,7 @@ bool MinigameStation::TryStartMinigame()
         VXCore::PopUpBase::ShowPopup<ArcadeIdleMinigamePopUp>(ArcadeIdleMinigamePopUp::PATH);
     m_minigamePopUp->Config(customerData);
     m_minigamePopUp->OnShopClosed.Subscribe(this, &MinigameStation::OnShopClosed);
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(false);
     return true;
 }
 
@@ -74,6 +74,6 @@ AssetRef<CustomerData> MinigameStation::GetMinigameCustomerData()
 
 void MinigameStation::OnShopClosed()
 {
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(true);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(true);
     std::exchange(m_minigamePopUp, {})->OnShopClosed.UnsubscribeAll(this);
 }

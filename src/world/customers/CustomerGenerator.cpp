@@ -222,7 +222,7 @@ void CustomerGenerator::GenerateMinigameCustomer()
     if (m_currentMinigameCustomer) {
         PlaceAtGenerationPoint(m_currentMinigameCustomer->GetObject());
         ArcadeIdleFTUEManager::Instance()->StartFTUEStage(FtueStage::MINIGAME_CUSTOMER);
-        GameplayEvents::NewMinigameCustomerEntered.Send();
+        GameplayEvents::SendNewMinigameCustomerEnteredEvent();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Event.h"
 
+#include <cstdint>
 #include <string>
 
 class DialogueContainer;
@@ -11,76 +12,168 @@ struct DialogueNodeData;
 
 /// What the shop, the levels and the screens tell each other without knowing each other.
 struct GameplayEvents {
+    // The kinds of handler that the events take.
+    using ProgressDelegate = Event<float /*progress*/>;
+    using ShopItemDelegate = Event<AssetRef<ShopItemData> /*shopItemData*/>;
+    using BasicDelegate = Event<>;
+    using IntDelegate = Event<int /*integer*/>;
+    using StringDelegate = Event<const std::string& /*text*/>;
+    using BoolDelegate = Event<bool /*boolean*/>;
+    using FloatDelegate = Event<float /*floatValue*/>;
+    using LongDelegate = Event<std::int64_t /*longInteger*/>;
+    using FlavourTextDelegate = Event<const std::string& /*flavourText*/, bool /*goodText*/>;
+    using DialogueActionDelegate = Event<const std::string& /*action*/>;
+    using DialogueNodeDelegate = Event<const DialogueNodeData& /*nodeData*/>;
+    using DialogueContainerDelegate = Event<AssetRef<DialogueContainer> /*dialogueContainer*/>;
+    using DialogueResumedDelegate = Event<AssetRef<DialogueContainer> /*dialogueContainer*/,
+        const DialogueNodeData& /*nodeData*/>;
+
     // The run of a level.
 
     /// The share of the level's stages that are done, from 0 to 1.
-    static inline Event<float> LevelProgressUpdateEvent;
-    static inline Event<> MinigameStart;
-    static inline Event<> MinigameWin;
-    static inline Event<> MinigameLose;
-    static inline Event<> CoinCollected;
-    static inline Event<> TransitionComplete;
-    static inline Event<bool> OnStartScreen;
+    static inline ProgressDelegate LevelProgressUpdateEvent;
+    static inline BasicDelegate MinigameStart;
+    static inline BasicDelegate MinigameWin;
+    static inline BasicDelegate MinigameLose;
+    static inline BasicDelegate CoinCollected;
+    static inline BasicDelegate TransitionComplete;
+    static inline BoolDelegate OnStartScreen;
     /// The key of a line that remarks on the player's call, and whether the call was right.
-    static inline Event<const std::string&, bool> ShowFlavourText;
-    static inline Event<> CustomerLeftTip;
-    static inline Event<> TipJarButtonPressed;
-    static inline Event<> VipReachedEndPoint;
+    static inline FlavourTextDelegate ShowFlavourText;
+    static inline BasicDelegate CustomerLeftTip;
+    static inline BasicDelegate TipJarButtonPressed;
+    static inline BasicDelegate VipReachedEndPoint;
 
     // Buying and inspecting.
 
-    static inline Event<AssetRef<DialogueContainer>> DialogueStarted;
-    static inline Event<AssetRef<DialogueContainer>, const DialogueNodeData&> DialogueResumed;
+    static inline DialogueContainerDelegate DialogueStarted;
+    static inline DialogueResumedDelegate DialogueResumed;
     /// Sent for each node that is shown, ahead of its action.
-    static inline Event<const DialogueNodeData&> DialogueProcessed;
-    static inline Event<const std::string&> DialogueActionTriggered;
-    static inline Event<> StartInspectionFTUE;
-    static inline Event<bool> PlayerDragging;
-    static inline Event<> InspectionIssueFound;
-    static inline Event<> InspectionFinished;
+    static inline DialogueNodeDelegate DialogueProcessed;
+    static inline DialogueActionDelegate DialogueActionTriggered;
+    static inline BasicDelegate StartInspectionFTUE;
+    static inline BoolDelegate PlayerDragging;
+    static inline BasicDelegate InspectionIssueFound;
+    static inline BasicDelegate InspectionFinished;
 
     // Pricing and selling.
 
     /// The written digits, with a blank for each empty cell.
-    static inline Event<const std::string&> PriceUpdated;
+    static inline StringDelegate PriceUpdated;
     /// The written digits, whenever they make a whole number.
-    static inline Event<int> PriceSet;
-    static inline Event<> ShowFTUE;
-    static inline Event<> HideFTUE;
-    static inline Event<AssetRef<ShopItemData>> ShopItemRejected;
-    static inline Event<> CustomerCelebrating;
+    static inline IntDelegate PriceSet;
+    static inline BasicDelegate ShowFTUE;
+    static inline BasicDelegate HideFTUE;
+    static inline ShopItemDelegate ShopItemRejected;
+    static inline BasicDelegate CustomerCelebrating;
 
     // Shooting.
 
     /// Whether the rapid-fire button is still to be offered.
-    static inline Event<bool> StartShootingFlow;
-    static inline Event<> ShowRapidFireButton;
-    static inline Event<> EnableRapidFire;
-    static inline Event<> PlayerInputInShooting;
-    static inline Event<> PlayerStartedMoving;
-    static inline Event<bool> ShowReticle;
-    static inline Event<bool> ShowShootingFTUE;
-    static inline Event<> PlayerNotInputtedEvent;
-    static inline Event<> PlayerShot;
-    static inline Event<> PlayerHitEnemy;
-    static inline Event<> DoorOpenerEnemyDefeated;
+    static inline BoolDelegate StartShootingFlow;
+    static inline BasicDelegate ShowRapidFireButton;
+    static inline BasicDelegate EnableRapidFire;
+    static inline BasicDelegate PlayerInputInShooting;
+    static inline BasicDelegate PlayerStartedMoving;
+    static inline BoolDelegate ShowReticle;
+    static inline BoolDelegate ShowShootingFTUE;
+    static inline BasicDelegate PlayerNotInputtedEvent;
+    static inline BasicDelegate PlayerShot;
+    static inline BasicDelegate PlayerHitEnemy;
+    static inline BasicDelegate DoorOpenerEnemyDefeated;
     /// Just before the interstitial that interrupts the last stage.
-    static inline Event<> ShowingShootingInt;
+    static inline BasicDelegate ShowingShootingInt;
     /// For the last stage it follows `PlayerFinishedLastStage`.
-    static inline Event<> PlayerFinishedShootingStage;
-    static inline Event<> PlayerFinishedLastStage;
-    static inline Event<> PlayerFinishedShooting;
+    static inline BasicDelegate PlayerFinishedShootingStage;
+    static inline BasicDelegate PlayerFinishedLastStage;
+    static inline BasicDelegate PlayerFinishedShooting;
 
     // The shop.
 
     /// The shop is switched on again after a level; never sent for its first load.
-    static inline Event<> ArcadeIdleActivated;
-    static inline Event<bool> TogglePlayerCanMoveEvent;
-    static inline Event<> NewMinigameCustomerEntered;
+    static inline BasicDelegate ArcadeIdleActivated;
+    static inline BoolDelegate TogglePlayerCanMoveEvent;
+    static inline BasicDelegate NewMinigameCustomerEntered;
     /// The key of the tutorial's instruction; an empty one clears it.
-    static inline Event<const std::string&> ShowFTUETextEvent;
+    static inline StringDelegate ShowFTUETextEvent;
     /// Only a sale's start is sent.
-    static inline Event<bool> SaleTriggeredEvent;
+    static inline BoolDelegate SaleTriggeredEvent;
     /// The area's index; sent only for the first area that the player buys.
-    static inline Event<int> AreaPurchasedEvent;
+    static inline IntDelegate AreaPurchasedEvent;
+
+    // The send operations, one for each event. Every sender is on the main thread.
+    static void SendLevelProgressUpdateEvent(float progress)
+    {
+        LevelProgressUpdateEvent.Send(progress);
+    }
+    static void SendMinigameLoseEvent() { MinigameLose.Send(); }
+    static void SendMinigameWinEvent() { MinigameWin.Send(); }
+    static void SendMinigameStartEvent() { MinigameStart.Send(); }
+    static void SendCoinCollectedEvent() { CoinCollected.Send(); }
+    static void SendTransitionComplete() { TransitionComplete.Send(); }
+    static void SendShowFlavourText(const std::string& flavourText, bool goodText)
+    {
+        ShowFlavourText.Send(flavourText, goodText);
+    }
+    static void SendInspectionFinished() { InspectionFinished.Send(); }
+    static void SendPriceSet(int price) { PriceSet.Send(price); }
+    static void SendPriceUpdated(const std::string& price) { PriceUpdated.Send(price); }
+    static void SendPlayerDraggingEvent(bool dragging) { PlayerDragging.Send(dragging); }
+    static void SendPlayerShot() { PlayerShot.Send(); }
+    static void SendPlayerNotInputtedEvent() { PlayerNotInputtedEvent.Send(); }
+    static void SendShowReticle(bool show) { ShowReticle.Send(show); }
+    static void SendPlayerHitEnemy() { PlayerHitEnemy.Send(); }
+    static void SendPlayerFinishedShooting() { PlayerFinishedShooting.Send(); }
+    static void SendPlayerInputInShooting() { PlayerInputInShooting.Send(); }
+    static void SendPlayerStartedMoving() { PlayerStartedMoving.Send(); }
+    static void SendPlayerFinishedShootingStage() { PlayerFinishedShootingStage.Send(); }
+    static void SendDoorOpenerEnemyDefeated() { DoorOpenerEnemyDefeated.Send(); }
+    static void SendShopItemRejected(AssetRef<ShopItemData> shopItemData)
+    {
+        ShopItemRejected.Send(shopItemData);
+    }
+    static void SendCustomerCelebrating() { CustomerCelebrating.Send(); }
+    static void SendPlayerFinishedLastStageEvent() { PlayerFinishedLastStage.Send(); }
+    static void SendHideFTUE() { HideFTUE.Send(); }
+    static void SendShowFTUE() { ShowFTUE.Send(); }
+    static void SendInspectionIssueFound() { InspectionIssueFound.Send(); }
+    static void SendStartInspectionFTUE() { StartInspectionFTUE.Send(); }
+    static void SendShowShootingFTUE(bool show) { ShowShootingFTUE.Send(show); }
+    static void SendTipJarButtonPressed() { TipJarButtonPressed.Send(); }
+    static void SendVipReachedEndPointEvent() { VipReachedEndPoint.Send(); }
+    static void SendCustomerLeftTip() { CustomerLeftTip.Send(); }
+    static void SendEnableRapidFire() { EnableRapidFire.Send(); }
+    static void SendStartShootingFlow(bool showButton) { StartShootingFlow.Send(showButton); }
+    static void SendShowRapidFireButton() { ShowRapidFireButton.Send(); }
+    static void SendOnStartScreen(bool on) { OnStartScreen.Send(on); }
+    static void SendShowingShootingInt() { ShowingShootingInt.Send(); }
+    static void SendTogglePlayerCanMoveEvent(bool canMove)
+    {
+        TogglePlayerCanMoveEvent.Send(canMove);
+    }
+    static void SendArcadeIdleActivatedEvent() { ArcadeIdleActivated.Send(); }
+    static void SendNewMinigameCustomerEnteredEvent() { NewMinigameCustomerEntered.Send(); }
+    static void SendShowFTUETextEvent(const std::string& toLocalise)
+    {
+        ShowFTUETextEvent.Send(toLocalise);
+    }
+    static void SendSaleTriggeredEvent(bool isSaleActive) { SaleTriggeredEvent.Send(isSaleActive); }
+    static void SendAreaPurchasedEvent(int areaIndex) { AreaPurchasedEvent.Send(areaIndex); }
+    static void SendDialogueActionTriggered(const std::string& action)
+    {
+        DialogueActionTriggered.Send(action);
+    }
+    static void SendDialogueProcessed(const DialogueNodeData& nodeData)
+    {
+        DialogueProcessed.Send(nodeData);
+    }
+    static void SendStartDialogue(AssetRef<DialogueContainer> dialogueContainer)
+    {
+        DialogueStarted.Send(dialogueContainer);
+    }
+    static void SendResumeDialogue(
+        AssetRef<DialogueContainer> dialogueContainer, const DialogueNodeData& dialogueNodeData)
+    {
+        DialogueResumed.Send(dialogueContainer, dialogueNodeData);
+    }
 };

@@ -93,7 +93,7 @@ void RVSaleStation::RVWatched()
     TakeStandAway();
     Vexmoor::PlayOneShotSFX(
         VXCore::Zuvadiri::Audio()->AudioSoundList().arcadeIdlenewSale, 1, SALE_SOUND_CHANNEL);
-    GameplayEvents::SaleTriggeredEvent.Send(true);
+    GameplayEvents::SendSaleTriggeredEvent(true);
 }
 
 void SaleRackRefillEffects::Awake()

@@ -167,7 +167,7 @@ void TipJar::OnAdFinished()
     } else {
         AddMoneyToBank();
     }
-    GameplayEvents::TipJarButtonPressed.Send();
+    GameplayEvents::SendTipJarButtonPressed();
     CheckMoneyInTheJar();
     PlayJarSound(VXCore::Zuvadiri::Audio()->AudioSoundList().tipJarMoneyCollected);
 }

@@ -87,8 +87,8 @@ Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
     co_await Seconds(END_FTUE_DELAY);
     ArcadeIdleFTUEManager::Instance()->EndFTUEStage(m_stageType);
     // The lock holds while the connection pop-up shows; from then on each touch asks again.
-    if (!Vexmoor::CheckCanPlay([] { GameplayEvents::TogglePlayerCanMoveEvent.Send(true); })) {
-        GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
+    if (!Vexmoor::CheckCanPlay([] { GameplayEvents::SendTogglePlayerCanMoveEvent(true); })) {
+        GameplayEvents::SendTogglePlayerCanMoveEvent(false);
     }
 }
 
@@ -102,20 +102,20 @@ Routine ArcadeIdleInitialCustomersFtue::TeachSelling()
 
     ShowLineFromPlayer(m_cashierSpot->GetObject());
     m_cashierSpot->ShowVisuals();
-    GameplayEvents::ShowFTUETextEvent.Send(TEXT_WORK_THE_TILL);
+    GameplayEvents::SendShowFTUETextEvent(TEXT_WORK_THE_TILL);
     bool isPointingAtCash = false;
     co_await Poll([this, &isPointingAtCash, before = GetCash()] {
         if (!isPointingAtCash && m_cashPile->GetNumStacked() > 0) {
             isPointingAtCash = true;
             ShowLineFromPlayer(m_cashPile->GetObject());
-            GameplayEvents::ShowFTUETextEvent.Send(TEXT_GRAB_THE_CASH);
+            GameplayEvents::SendShowFTUETextEvent(TEXT_GRAB_THE_CASH);
         }
         return GetCash() > before;
     });
 
     // The second customer takes a while to choose: the till is where the player is wanted next.
     ShowLineFromPlayer(m_cashierSpot->GetObject());
-    GameplayEvents::ShowFTUETextEvent.Send(TEXT_NEXT_CUSTOMER);
+    GameplayEvents::SendShowFTUETextEvent(TEXT_NEXT_CUSTOMER);
     CustomerGenerator::Instance()->GenerateQueueCustomer(false);
     co_await Until([this] { return m_initialGunRackBank->GetNumStacked() == 0; });
     ArcadeIdleFTUEManager::Instance()->RemoveLine();
@@ -124,16 +124,16 @@ Routine ArcadeIdleInitialCustomersFtue::TeachSelling()
 
 Routine ArcadeIdleInitialCustomersFtue::ShowWhereGunsAreMade()
 {
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(false);
     co_await Seconds(COLLECTION_DELAY);
 
-    GameplayEvents::ShowFTUETextEvent.Send(TEXT_SOLD_OUT);
+    GameplayEvents::SendShowFTUETextEvent(TEXT_SOLD_OUT);
     m_isViewAway = true;
     CameraManager::Instance()->ForceUseCameraForX(m_gunCollectionCamera,
         EMPTY_GUN_RACK_HOLD_TIME_MS,
         Bind(this, &ArcadeIdleInitialCustomersFtue::RevealCollectionSpot), Bind(this, [this] {
             m_isViewAway = false;
-            GameplayEvents::TogglePlayerCanMoveEvent.Send(true);
+            GameplayEvents::SendTogglePlayerCanMoveEvent(true);
         }));
     co_await Until([this] { return !m_isViewAway; });
 }
@@ -150,12 +150,12 @@ void ArcadeIdleInitialCustomersFtue::RevealCollectionSpot()
 
 Routine ArcadeIdleInitialCustomersFtue::TeachRefilling()
 {
-    GameplayEvents::ShowFTUETextEvent.Send(TEXT_COLLECT_GUNS);
+    GameplayEvents::SendShowFTUETextEvent(TEXT_COLLECT_GUNS);
     co_await Poll([this] { return Vexmoor::GetInt("total_guns_collected", 0) >= m_gunsToCollect; });
 
     const Ref<WeaponStackableBank> rack = m_initialGunRackBank;
     ShowLineFromPlayer(rack->GetObject());
-    GameplayEvents::ShowFTUETextEvent.Send(TEXT_FILL_THE_RACK);
+    GameplayEvents::SendShowFTUETextEvent(TEXT_FILL_THE_RACK);
     co_await Until([rack] { return rack->GetNumStacked() >= rack->GetMaxVisuals(); });
     ArcadeIdleFTUEManager::Instance()->RemoveLine();
 }

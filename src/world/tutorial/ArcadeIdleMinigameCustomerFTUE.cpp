@@ -21,7 +21,7 @@ void ArcadeIdleMinigameCustomerFTUE::StartFTUE()
     m_minigameCharacterFollowCamera->SetLookAt(visitor->GetObject());
     CameraManager::Instance()->ForceUseCameraForX(m_minigameCharacterFollowCamera, FOLLOW_TIME_MS,
         {}, Bind(this, &ArcadeIdleMinigameCustomerFTUE::OnViewBack));
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(false);
 }
 
 void ArcadeIdleMinigameCustomerFTUE::OnViewBack()
@@ -30,7 +30,7 @@ void ArcadeIdleMinigameCustomerFTUE::OnViewBack()
     if (m_isVisitorWaiting) {
         ShowLineFromPlayer(m_minigameInteractionSpot->GetObject());
     }
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(true);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(true);
 }
 
 bool ArcadeIdleMinigameCustomerFTUE::IsFTUEComplete() const

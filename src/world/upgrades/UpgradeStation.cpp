@@ -31,7 +31,7 @@ void UpgradeStation::StartInteraction(Ref<Station> /*station*/, Ref<StationInter
     if (!ArcadeIdleManager::IsPlayer(interactor) || m_shopPopup) {
         return;
     }
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(false);
     m_shopPopup = VXCore::PopUpBase::ShowPopup<ArcadeIdleShopPopUp>(ArcadeIdleShopPopUp::PATH);
     m_shopPopup->Config(m_shopDatas);
     m_shopPopup->OnShopClosed.Subscribe(this, &UpgradeStation::OnShopClosed);
@@ -54,7 +54,7 @@ void UpgradeStation::OnShopClosed()
 
 void UpgradeStation::ForgetShop()
 {
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(true);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(true);
     if (m_shopPopup) {
         m_shopPopup->OnShopClosed.Unsubscribe(this, &UpgradeStation::OnShopClosed);
     }

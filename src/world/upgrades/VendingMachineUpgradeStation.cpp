@@ -35,7 +35,7 @@ void VendingMachineUpgradeStation::Update()
 void VendingMachineUpgradeStation::ShowShopPopup()
 {
     m_wasShopActive = true;
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(false);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(false);
     m_shopPopup = VXCore::PopUpBase::ShowPopup<ArcadeIdleShopPopUp>(ArcadeIdleShopPopUp::PATH);
     m_shopPopup->Config({ m_vendingMachineShopData });
     m_shopPopup->OnShopClosed.Subscribe(this, &VendingMachineUpgradeStation::OnShopClosed);
@@ -43,6 +43,6 @@ void VendingMachineUpgradeStation::ShowShopPopup()
 
 void VendingMachineUpgradeStation::OnShopClosed()
 {
-    GameplayEvents::TogglePlayerCanMoveEvent.Send(true);
+    GameplayEvents::SendTogglePlayerCanMoveEvent(true);
     m_shopPopup = nullptr;
 }

@@ -200,7 +200,7 @@ TEST_F(Interstitials, TheShopAsksWhenItBecomesActive)
 {
     StartAds(Settings());
     SceneObject::Create("Shop")->AddComponent<ArcadeIdleInterstitialHandler>();
-    GameplayEvents::ArcadeIdleActivated.Send();
+    GameplayEvents::SendArcadeIdleActivatedEvent();
     EXPECT_TRUE(CloseInterstitial());
 }
 

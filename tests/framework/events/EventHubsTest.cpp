@@ -1,5 +1,7 @@
 #include "core/events/CoreEvents.h"
 #include "framework/events/GameCoreEvents.h"
+#include "levels/dialogue/DialogueContainer.h"
+#include "world/events/GameplayEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +36,38 @@ TEST(EventHubs, TheSplashIsHeardOnceByEachListener)
     CoreEvents::SendOnSplashScreenCompleted(true);
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(CoreEvents::OnSplashScreenCompleted.HasHandlers());
+}
+
+TEST(EventHubs, AGameplaySendReachesTheSubscribersOfItsEventWithItsArguments)
+{
+    Tracked listener;
+    std::vector<std::string> heard;
+    GameplayEvents::MinigameLose.Subscribe(&listener, [&] { heard.push_back("lose"); });
+    GameplayEvents::MinigameWin.Subscribe(&listener, [&] { heard.push_back("win"); });
+    GameplayEvents::AreaPurchasedEvent.Subscribe(
+        &listener, [&](int area) { heard.push_back(fmt::format("area {}", area)); });
+    GameplayEvents::ShowFlavourText.Subscribe(&listener, [&](const std::string& key, bool good) {
+        heard.push_back(fmt::format("{} {}", key, good));
+    });
+    const DialogueNodeData* processed = nullptr;
+    GameplayEvents::DialogueProcessed.Subscribe(
+        &listener, [&](const DialogueNodeData& node) { processed = &node; });
+
+    GameplayEvents::SendMinigameLoseEvent();
+    GameplayEvents::SendAreaPurchasedEvent(3);
+    GameplayEvents::SendShowFlavourText("Flavour.Good1", true);
+    GameplayEvents::SendShowFlavourText("Flavour.Bad2", false);
+    DialogueNodeData node;
+    GameplayEvents::SendDialogueProcessed(node);
+
+    EXPECT_THAT(heard, ElementsAre("lose", "area 3", "Flavour.Good1 true", "Flavour.Bad2 false"));
+    EXPECT_EQ(processed, &node);
+    for (auto* event : { &GameplayEvents::MinigameLose, &GameplayEvents::MinigameWin }) {
+        event->UnsubscribeAll(&listener);
+    }
+    GameplayEvents::AreaPurchasedEvent.UnsubscribeAll(&listener);
+    GameplayEvents::ShowFlavourText.UnsubscribeAll(&listener);
+    GameplayEvents::DialogueProcessed.UnsubscribeAll(&listener);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ TEST_F(CounterCustomer, ActsOutALineAndThenIdles)
 {
     DialogueNodeData line;
     line.customGameData.customerAnimation = "Wave";
-    GameplayEvents::DialogueProcessed.Send(line);
+    GameplayEvents::SendDialogueProcessed(line);
     Step(3);
     EXPECT_EQ(State(), "Wave");
     EXPECT_TRUE(StepUntil([this] { return State() == "Idle"; }));
@@ -54,7 +54,7 @@ TEST_F(CounterCustomer, ActsOutALineAndThenIdles)
     EXPECT_EQ(State(), "happy-loop");
 
     line.customGameData.customerAnimation = "Somersault";
-    GameplayEvents::DialogueProcessed.Send(line);
+    GameplayEvents::SendDialogueProcessed(line);
     Step(3);
     EXPECT_EQ(State(), "Idle");
 }

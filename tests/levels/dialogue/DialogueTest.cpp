@@ -92,7 +92,7 @@ TEST_F(Dialogue, ThePanelAddsButtonsAndLeavesOutAnAnswerThatLeadsNowhere)
         &m_owner, [&](const DialogueNodeData& node) { m_heard.push_back(node.id); });
     GameplayEvents::DialogueActionTriggered.Subscribe(
         &m_owner, [&](const std::string& action) { m_heard.push_back(action); });
-    GameplayEvents::DialogueStarted.Send(Assets::Load<DialogueContainer>("Odd"));
+    GameplayEvents::SendStartDialogue(Assets::Load<DialogueContainer>("Odd"));
 
     const Ref<SceneObject> screen = Scenes::FindComponent<DialoguePanel>()->GetObject();
     std::vector<std::string> shown;
@@ -119,7 +119,7 @@ TEST_F(Dialogue, EveryLineAndAnswerFitsThePanel)
     Scenes::FindObject("Buying")->DestroyImmediately();
     for (const auto& customer : ShippedCustomers()) {
         for (const DialogueNodeData& node : customer->dialogueContainer->dialogueNodeData) {
-            GameplayEvents::DialogueResumed.Send(customer->dialogueContainer, node);
+            GameplayEvents::SendResumeDialogue(customer->dialogueContainer, node);
             StepSeconds(0.7f);
             EXPECT_THAT(ListOverflowingTexts(), testing::IsEmpty());
         }

@@ -275,7 +275,7 @@ TEST_F(Shooter, TheStartButtonSetsOffOnlyFromTheStart)
     WalkToFirstStop();
 
     // The timer of the flow runs out at the stop, and a press of the button arrives there too.
-    GameplayEvents::PlayerInputInShooting.Send();
+    GameplayEvents::SendPlayerInputInShooting();
     StepSeconds(1.5f);
     EXPECT_TRUE(Player()->StateMachine().IsState(States::SHOOTING));
     EXPECT_EQ(Player()->TargetSplineSegment()->GetObject()->GetName(), "Stop1");
@@ -361,7 +361,7 @@ TEST_F(Shooter, AReleaseFiresOncePerCooldownAndRapidFireWhileTheFingerIsDown)
     finger.Tap(middle);
     EXPECT_EQ(m_shots, 2);
 
-    GameplayEvents::EnableRapidFire.Send();
+    GameplayEvents::SendEnableRapidFire();
     const float delay = ConfigParams::Instance()->shootingSettings.rapidFireDelay;
     finger.Press(middle);
     StepSeconds(1.2f);

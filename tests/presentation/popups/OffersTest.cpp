@@ -82,7 +82,7 @@ TEST_F(Offers, CallingACustomerStartsTheLevelUnlessOneComesFirst)
 {
     const auto forestalled = Open<PopUpCallCustomer>();
     SaveScreenshot("offer-call-customer");
-    GameplayEvents::NewMinigameCustomerEntered.Send();
+    GameplayEvents::SendNewMinigameCustomerEnteredEvent();
     StepSeconds(1);
     EXPECT_FALSE(forestalled);
     EXPECT_EQ(m_rewards, 0);

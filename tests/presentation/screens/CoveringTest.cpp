@@ -92,7 +92,7 @@ protected:
     {
         OpenStage(2, stage);
         for (int tip = 0; tip < 3; ++tip) {
-            GameplayEvents::CustomerLeftTip.Send();
+            GameplayEvents::SendCustomerLeftTip();
         }
     }
 

@@ -44,11 +44,11 @@ TEST_F(ShopScreen, TheHintOutlastsAnEarlyTapButNotAFingerKeptDown)
 
 TEST_F(ShopScreen, AnnouncesACustomerButNotTheEndOfASale)
 {
-    GameplayEvents::SaleTriggeredEvent.Send(false);
+    GameplayEvents::SendSaleTriggeredEvent(false);
     StepSeconds(1);
     EXPECT_FALSE(Part("Notice/Card")->IsActive());
 
-    GameplayEvents::NewMinigameCustomerEntered.Send();
+    GameplayEvents::SendNewMinigameCustomerEnteredEvent();
     StepSeconds(1);
     EXPECT_TRUE(Part("Notice/Card")->IsActive());
     EXPECT_THAT(ListOverflowingTexts(), ElementsAre());
