@@ -15,6 +15,10 @@ constexpr float SWERVE_CHANGE_PER_SECOND = 6;
 /// Two who meet head on both take each other to be a little to the left.
 constexpr float KEEP_RIGHT = 0.05f;
 constexpr float PLACEMENT_TOLERANCE = 0.001f;
+/// Below this pace, in metres a second, one is standing, and is not walked into.
+constexpr float STANDING_PACE = 0.1f;
+/// One who waits beside another looks this far ahead, so that it keeps waiting while at rest.
+constexpr float SHORTEST_LOOK = 0.05f;
 
 Vec3 Flat(Vec3 v)
 {
@@ -57,6 +61,7 @@ bool NavMeshAgent::SetDestination(Vec3 destination)
     }
     m_destination.reset();
     m_hasWay = false;
+    m_isBeside = false;
     NavMesh* mesh = FindMesh();
     const bool isOnMesh = mesh && Settle(*mesh);
     m_destination = destination;
@@ -70,6 +75,7 @@ void NavMeshAgent::ResetPath()
 {
     m_destination.reset();
     m_hasWay = false;
+    m_isBeside = false;
     m_velocity = {};
     m_pace = 0;
 }
@@ -77,6 +83,9 @@ void NavMeshAgent::ResetPath()
 float NavMeshAgent::GetRemainingDistance() const
 {
     if (!m_destination) {
+        return 0;
+    }
+    if (m_isBeside) {
         return 0;
     }
     return m_hasWay ? m_route->GetLength() : std::numeric_limits<float>::infinity();
@@ -112,6 +121,7 @@ void NavMeshAgent::Plan(NavMesh& mesh)
 
 void NavMeshAgent::Advance(NavMesh& mesh, std::span<const Presence> crowd)
 {
+    m_isBeside = false;
     if (!Settle(mesh) || !m_hasWay || m_route->GetLength() <= std::max(m_stoppingDistance, 0.0f)) {
         m_velocity = {};
         m_pace = m_swerve = 0;
@@ -130,8 +140,22 @@ void NavMeshAgent::Advance(NavMesh& mesh, std::span<const Presence> crowd)
     // Near a corner the swerve dies away, or the agent would circle it.
     const float swerve = m_swerve * WIDEST_SWERVE * Maths::Clamp01(glm::length(toCorner));
     const Vec3 direction = Maths::Normalised(heading + RightOf(heading) * swerve);
+    Vec3 step = direction * std::min(m_pace * seconds, m_route->GetLength());
+    const Way way = LookAhead(from, step, crowd);
+    if (way == Way::TAKEN || way == Way::CROSSED) {
+        m_isBeside = way == Way::TAKEN;
+        m_velocity = {};
+        m_pace = m_swerve = 0;
+        if (m_isBeside) {
+            MakeRoom(mesh, crowd);
+        }
+        return;
+    }
 
-    m_route->MoveTo(mesh, from + direction * std::min(m_pace * seconds, m_route->GetLength()));
+    m_route->MoveTo(mesh, from + step);
+    // Stepping aside into a wall, it has come as near as it can.
+    m_isBeside =
+        way == Way::ASIDE && glm::distance(m_route->GetPosition(), from) < glm::length(step) / 2;
     m_velocity = (m_route->GetPosition() - from) / seconds;
     Place(m_route->GetPosition());
     GetObject()->SetRotation(Maths::RotateTowards(
@@ -157,6 +181,84 @@ float NavMeshAgent::ChooseSwerve(Vec3 heading, std::span<const Presence> crowd) 
         }
     }
     return Maths::Clamp(swerve, -1, 1) * Maths::Clamp01(m_route->GetLength() / FINAL_APPROACH);
+}
+
+NavMeshAgent::Way NavMeshAgent::LookAhead(
+    Vec3 from, Vec3& step, std::span<const Presence> crowd) const
+{
+    const float reach = glm::length(step);
+    const float lookScale = reach > 0 ? std::max(reach, SHORTEST_LOOK) / reach : 0;
+    const Vec3 look = step * lookScale;
+    const bool isNearGoal = m_route->GetLength() <= FINAL_APPROACH;
+    const auto isInWay = [&](const Presence& other, Vec3 position, Vec3 move) {
+        const Vec3 offset = Flat(position - from);
+        return other.agent != this && glm::dot(move, offset) > 0
+            && glm::length(offset - move) < m_radius + other.radius;
+    };
+    Way way = Way::CLEAR;
+    for (const Presence& other : crowd) {
+        // Agents that have moved earlier in this step are taken where they are now.
+        const Vec3 position =
+            other.agent ? other.agent->GetObject()->GetPosition() : other.position;
+        if (!isInWay(other, position, look)) {
+            continue;
+        }
+        const bool hasArrived = other.agent && other.agent->HasArrived();
+        const bool isStanding = hasArrived || glm::length(Flat(other.velocity)) < STANDING_PACE;
+        const bool sharesGoal = hasArrived
+            && glm::distance(Flat(*other.agent->m_destination), Flat(*m_destination))
+                < m_radius + other.radius;
+        const bool standsOnGoal = isStanding
+            && glm::distance(Flat(position), Flat(*m_destination)) < m_radius + other.radius;
+        if (sharesGoal || (isNearGoal && standsOnGoal)) {
+            return Way::TAKEN;
+        }
+        if (!isNearGoal) {
+            continue; // Farther off, it steers round the others.
+        }
+        if (!isStanding) {
+            way = Way::CROSSED;
+            continue;
+        }
+        // Round one who stands short of the goal, on the side it leans to.
+        const Vec3 right = RightOf(Maths::Normalised(Flat(position - from)));
+        const Vec3 aside = right * (glm::dot(step, right) < 0 ? -reach : reach);
+        if (std::ranges::any_of(crowd, [&](const Presence& another) {
+                return isInWay(another,
+                    another.agent ? another.agent->GetObject()->GetPosition() : another.position,
+                    aside * lookScale);
+            })) {
+            return Way::TAKEN;
+        }
+        step = aside;
+        return Way::ASIDE;
+    }
+    return way;
+}
+
+void NavMeshAgent::MakeRoom(NavMesh& mesh, std::span<const Presence> crowd)
+{
+    const Vec3 from = m_route->GetPosition();
+    Vec3 away;
+    for (const Presence& other : crowd) {
+        const Vec3 position =
+            other.agent ? other.agent->GetObject()->GetPosition() : other.position;
+        const Vec3 offset = Flat(from - position);
+        const float overlap = m_radius + other.radius - glm::length(offset);
+        if (other.agent != this && overlap > 0) {
+            away += Maths::Normalised(offset) * overlap;
+        }
+    }
+    const float length = glm::length(away);
+    if (length > 0) {
+        m_route->MoveTo(mesh, from + away * (std::min(length, m_speed * Time::Delta()) / length));
+        Place(m_route->GetPosition());
+    }
+}
+
+bool NavMeshAgent::HasArrived() const
+{
+    return m_isBeside || (m_hasWay && m_route->GetLength() <= std::max(m_stoppingDistance, 0.0f));
 }
 
 void NavMeshAgent::Place(Vec3 position)

@@ -6,7 +6,9 @@ class NavMesh;
 class Route;
 
 /// Walks its object over the active `NavMeshSurface` and turns it the way it goes. Agents step
-/// round each other but never push or block, so every one arrives, also at a goal that is shared.
+/// round each other but never push or block, so every one arrives. Close to its goal it walks
+/// into no one who stands: it arrives beside them instead, and walks on to the goal itself once
+/// they leave, so that several who share a goal, or stand in a line, stand apart.
 /// Placing the object by hand, or switching it off and on, keeps the destination.
 class NavMeshAgent : public Component {
 public:
@@ -52,6 +54,22 @@ private:
     bool Settle(NavMesh& mesh);
     void Plan(NavMesh& mesh);
     void Advance(NavMesh& mesh, std::span<const Presence> crowd);
+    enum class Way {
+        CLEAR,
+        /// Close to its goal, one who stands short of it is in the way; it steps round them.
+        ASIDE,
+        /// Close to its goal, one who walks is in the way; it waits for them to pass.
+        CROSSED,
+        /// One stands on its goal, or has arrived at the same goal; it stops and has arrived
+        /// beside them.
+        TAKEN,
+    };
+
+    /// What is in the way of `step`, which it may turn aside.
+    Way LookAhead(Vec3 from, Vec3& step, std::span<const Presence> crowd) const;
+    /// One who waits beside others and stands in them steps out of them.
+    void MakeRoom(NavMesh& mesh, std::span<const Presence> crowd);
+    bool HasArrived() const;
     /// From -1, hard left, to 1.
     float ChooseSwerve(Vec3 heading, std::span<const Presence> crowd) const;
     void Place(Vec3 position);
@@ -66,6 +84,7 @@ private:
     std::unique_ptr<Route> m_route;
     std::optional<Vec3> m_destination;
     bool m_hasWay = false;
+    bool m_isBeside = false;
     Vec3 m_placedAt;
     Vec3 m_velocity;
     float m_pace = 0;

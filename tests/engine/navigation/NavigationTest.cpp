@@ -112,18 +112,87 @@ TEST_F(Navigation, AgentsStepRoundEachOther)
     EXPECT_THAT(stander->GetObject()->GetPosition(), IsNear(Vec3(5, 0, -5), 0.01f));
 }
 
-TEST_F(Navigation, ACrowdOfEverySpeedReachesOneGoal)
+float Closest(const std::vector<Ref<NavMeshAgent>>& crowd)
 {
+    float closest = INFINITY;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        for (size_t j = i + 1; j < crowd.size(); ++j) {
+            closest = std::min(closest,
+                glm::distance(
+                    crowd[i]->GetObject()->GetPosition(), crowd[j]->GetObject()->GetPosition()));
+        }
+    }
+    return closest;
+}
+
+// All arrive, none walks into another, and they stand round the goal rather than in one another.
+TEST_F(Navigation, ACrowdOfEverySpeedReachesOneGoalStandingApart)
+{
+    const Vec3 goal(3, 0, 3);
     std::vector<Ref<NavMeshAgent>> crowd;
     for (int i = 0; i < 25; ++i) {
         crowd.push_back(Spawn({ i % 5, 0, -2 - i / 5 }));
         crowd.back()->SetSpeed(2 + static_cast<float>(i) / 2);
-        crowd.back()->SetDestination({ 3, 0, 3 });
+        crowd.back()->SetDestination(goal);
     }
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return std::ranges::all_of(
+                crowd, [](const auto& agent) { return agent->GetRemainingDistance() == 0; });
+        },
+        15));
+    EXPECT_GT(Closest(crowd), 0.6f);
+    float nearest = INFINITY;
     for (const Ref<NavMeshAgent>& agent : crowd) {
-        ASSERT_TRUE(Arrives(agent));
-        EXPECT_THAT(agent->GetObject()->GetPosition(), IsNear(Vec3(3, 0, 3), 0.015f));
+        const float distance = glm::distance(agent->GetObject()->GetPosition(), goal);
+        nearest = std::min(nearest, distance);
+        EXPECT_LT(distance, 7.0f);
     }
+    EXPECT_LT(nearest, 0.35f) << "one stands on the goal";
+
+    // Once the ones round the goal go, the last walks on to it.
+    const Ref<NavMeshAgent> last = crowd.back();
+    for (const Ref<NavMeshAgent>& agent : crowd) {
+        if (agent != last) {
+            agent->GetObject()->Destroy();
+        }
+    }
+    Step();
+    Step();
+    ASSERT_TRUE(Arrives(last));
+    EXPECT_THAT(last->GetObject()->GetPosition(), IsNear(goal, 0.015f));
+}
+
+// A line as at the till: its places are a step apart. Two who come to the end of the line at once,
+// one along it and one from the side, pass those standing in it without walking through them, and
+// stand apart at its end.
+TEST_F(Navigation, TwoJoiningALineAtOnceStandApartAtItsEnd)
+{
+    std::vector<Ref<NavMeshAgent>> line;
+    for (int i = 0; i < 5; ++i) {
+        line.push_back(Spawn({ -3 + 0.95f * static_cast<float>(i), 0, -5 }));
+    }
+    Step();
+    const Vec3 end(-3 + 0.95f * 5, 0, -5);
+    const std::vector<Ref<NavMeshAgent>> newcomers { Spawn({ -6, 0, -5 }), Spawn({ 3, 0, -8 }) };
+    for (const Ref<NavMeshAgent>& newcomer : newcomers) {
+        ASSERT_TRUE(newcomer->SetDestination(end));
+    }
+    float closest = INFINITY;
+    ASSERT_TRUE(StepUntil([&] {
+        for (const Ref<NavMeshAgent>& newcomer : newcomers) {
+            std::vector<Ref<NavMeshAgent>> some = line;
+            some.push_back(newcomer);
+            closest = std::min(closest, Closest(some));
+        }
+        return std::ranges::all_of(
+            newcomers, [](const auto& agent) { return agent->GetRemainingDistance() == 0; });
+    }));
+    EXPECT_GT(closest, 0.6f) << "none walks through the line";
+    EXPECT_GT(Closest(newcomers), 0.6f);
+    EXPECT_LT(std::min(glm::distance(newcomers[0]->GetObject()->GetPosition(), end),
+                  glm::distance(newcomers[1]->GetObject()->GetPosition(), end)),
+        0.015f);
 }
 
 TEST_F(Navigation, WarpingStoppingShortAndGoalsOffTheMesh)

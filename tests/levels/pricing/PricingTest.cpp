@@ -1,4 +1,6 @@
 #include "core/facade/Vexmoor.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "levels/dialogue/DialogueSystemConfig.h"
 #include "levels/flow/PersistencyManager.h"
 #include "levels/handwriting/HandWritingManager.h"
@@ -205,6 +207,40 @@ TEST_F(Pricing, TheTagAndItsHintStayClearOfThePricesInATallOrAWideWindow)
                 EXPECT_GE(tag.max.x, static_cast<float>(size.x));
             }
             SaveScreenshot(fmt::format("pricing-{}x{}", size.x, size.y));
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The second level's customer is the shortest, and her item stands tall on its stand: the close-up
+// looks down on it, so that it stands below her face.
+TEST_F(Pricing, TheItemOnTheCounterStandsBelowTheCustomersFace)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenTag(1);
+            const Ref<Camera> camera = Camera::Main();
+            float itemTop = -INFINITY;
+            const Ref<SceneObject> item = Scenes::FindObject("Pricing")->Find("Item");
+            for (const Ref<Renderer> part : item->GetComponentsInChildren<Renderer>()) {
+                const Bounds bounds = part->GetBounds();
+                for (const Vec3& corner :
+                    { bounds.max, Vec3(bounds.min.x, bounds.max.y, bounds.min.z),
+                        Vec3(bounds.max.x, bounds.max.y, bounds.min.z),
+                        Vec3(bounds.min.x, bounds.max.y, bounds.max.z) }) {
+                    itemTop = std::max(itemTop, camera->WorldToScreenPoint(corner).y);
+                }
+            }
+            const Ref<SceneObject> head = Scenes::FindObject("Pricing")->Find("Customer/#head");
+            ASSERT_TRUE(head);
+            ASSERT_GT(itemTop, 0);
+            // Screen rows count from the bottom; the head's joint is at the chin.
+            EXPECT_LT(itemTop, camera->WorldToScreenPoint(head->GetPosition()).y) << size.x;
+            SaveScreenshot(fmt::format("pricing-face-{}x{}", size.x, size.y));
         });
     }
 }
