@@ -335,6 +335,11 @@ TEST_F(Shooter, AStopHoldsThePlayerUntilEachOfItsEnemiesIsDown)
     EXPECT_TRUE(StepUntil([] { return Player()->StateMachine().IsState(States::MOVING); }, 2));
     StepSeconds(1);
     EXPECT_FLOAT_EQ(dashes(), 6.0f / 8);
+    // The cleared stop is ticked, and the next is not.
+    EXPECT_EQ(Get<AnimatorHelper>("#Stops/Pip1/Done")->GetCurrentStateName(),
+        "Clipboard-CheckMark-Intro");
+    EXPECT_EQ(Scenes::FindObject("#Stops/Pip1/Done")->GetLocalScale(), Vec3(1));
+    EXPECT_EQ(Scenes::FindObject("#Stops/Pip2/Done")->GetLocalScale(), Vec3(0));
     SaveScreenshot("shooter-gate-open");
     EXPECT_EQ(Get<AnimatorHelper>("#GateA")->GetCurrentStateName(), "SciFi-Door-Open");
     EXPECT_NE(Get<AnimatorHelper>("#GateB")->GetCurrentStateName(), "Scifi_Door_Open02");
