@@ -12,7 +12,8 @@
 #define COMPONENT(Class, Base, ...) DESCRIBED_CLASS(Class, Base __VA_OPT__(, ) __VA_ARGS__)
 
 /// Beside `COMPONENT`: the methods that buttons, clip events and action lists may call by name.
-/// Each takes nothing, or one argument of a type that a field could have, and is not overloaded.
+/// Each takes nothing, or one or two arguments of types that a field could have, and is not
+/// overloaded.
 #define METHODS(...)                                                                               \
 public:                                                                                            \
     template <class List>                                                                          \

@@ -36,6 +36,21 @@ Callback BindToFile(
     }
 }
 
+/// Two arguments come from a file as a list of two: `"with": [0.2, true]`.
+template <class Class, class Result, class First, class Second>
+Callback BindToFile(
+    Described& target, Result (Class::*method)(First, Second), const FieldReader& argument)
+{
+    using FirstValue = std::remove_cvref_t<First>;
+    using SecondValue = std::remove_cvref_t<Second>;
+    static_assert(ReadableFromFile<FirstValue> && ReadableFromFile<SecondValue>);
+    if (!argument.Value().IsArray() || argument.ItemCount() != 2) {
+        argument.Fail("the method takes two arguments, given as a list of two");
+    }
+    return std::bind_front(Bind(&static_cast<Class&>(target), method),
+        argument.Item(0).As<FirstValue>(), argument.Item(1).As<SecondValue>());
+}
+
 template <class Method>
 struct Signature {
     static constexpr const std::type_info* parameter = nullptr;

@@ -58,8 +58,12 @@ void ShootingMinigameScreen::Start()
 void ShootingMinigameScreen::Update()
 {
     UpdateHint();
-    m_enemiesLeftText->SetText(
-        fmt::format("{}/{}", EnemyManager::Instance()->GetCount(), m_totalEnemies));
+    const int enemiesLeft = EnemyManager::Instance()->GetCount();
+    m_enemiesLeftText->SetText(fmt::format("{}/{}", enemiesLeft, m_totalEnemies));
+    if (std::exchange(m_enemiesLeft, enemiesLeft) != enemiesLeft) {
+        m_enemiesLeftChanged.Send(
+            Maths::Divide(static_cast<float>(enemiesLeft), static_cast<float>(m_totalEnemies)));
+    }
 }
 
 void ShootingMinigameScreen::UpdateHint()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ActionList.h"
 #include "framework/screens/Screen.h"
 
 class Text;
@@ -44,16 +45,19 @@ private:
     Ref<SceneObject> m_reticle;
     Ref<SceneObject> m_rapidFireButton;
     Ref<Text> m_enemiesLeftText;
+    /// Sent the share of the enemies still up, 0 to 1, whenever it changes.
+    ActionListWith<float> m_enemiesLeftChanged;
     std::vector<Ref<UIAnimator>> m_pips;
     std::vector<PipStruct> m_pipsStructs;
 
     int m_totalEnemies = 0;
+    int m_enemiesLeft = -1;
     bool m_showFtue = false;
     bool m_wasPressed = false;
     RoutineHandle m_reshow;
     int m_pipCounter = 0;
 
     COMPONENT(ShootingMinigameScreen, VXUserInterface::Screen, m_startButton, m_ftue, m_reticle,
-        m_rapidFireButton, m_enemiesLeftText, m_pips, m_pipsStructs);
+        m_rapidFireButton, m_enemiesLeftText, m_enemiesLeftChanged, m_pips, m_pipsStructs);
     METHODS(OnStartButtonPressed, OnRapidFirePressed);
 };

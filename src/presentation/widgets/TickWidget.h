@@ -24,4 +24,5 @@ private:
     bool m_animPlaying = false;
 
     COMPONENT(TickWidget, BaseBehaviour, m_animatorHelper);
+    METHODS(PlayTickAnimation);
 };

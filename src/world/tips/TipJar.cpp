@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::string_view MONEY_KEY = "tip_jar_money";
 constexpr int JAR_SOUND_CHANNEL = 3;
-constexpr float REWARD_FX_LIFETIME = 10;
 constexpr int PAYMENT_PULSES = 15;
 constexpr float PAYMENT_PULSE_INTERVAL = 0.1f;
 
@@ -153,9 +152,7 @@ void TipJar::ReclaimMoney()
 void TipJar::OnAdFinished()
 {
     if (const auto screen = VXUserInterface::ScreenManager::Instance()->GetCurrentScreen()) {
-        const Ref<SceneObject> effect = m_moneyRewardFx.Instantiate(screen->GetObject());
-        effect->SetPosition(GetObject()->GetPosition());
-        effect->Destroy(REWARD_FX_LIFETIME);
+        m_moneyRewardFx.Instantiate(screen->GetObject())->SetPosition(GetObject()->GetPosition());
     }
     m_moneyInFlight += m_moneyAmount;
     SetMoneyAmount(0);

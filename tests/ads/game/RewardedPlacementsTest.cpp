@@ -1,11 +1,13 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "engine/scene/Scenes.h"
 #include "framework/bank/BaseBank.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "framework/upgrades/UpgradeManager.h"
 #include "presentation/cosmetics/ProjectObjectCustomisationUiItem.h"
 #include "support/AdViewer.h"
 #include "support/Dealer.h"
+#include "support/Screenshot.h"
 #include "support/ShopTest.h"
 #include "support/StageTest.h"
 #include "world/economy/ProjectUpgrades.h"
@@ -54,9 +56,15 @@ TEST_F(ShopPlacements, TheTipJarEmptiesIntoTheBankOnlyForAWatchedVideo)
     EXPECT_EQ(Vexmoor::GetInt("tip_jar_money", 0), TIPS);
 
     jar->MoveBackIn();
+    StepSeconds(1);
     Press(claim);
     ASSERT_TRUE(WatchVideo());
+    // The notes that burst from the jar clear themselves away once they have fallen.
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Scenes::FindObject("#NoteBurst(Clone)"));
+    SaveScreenshot("tip-jar-notes");
     StepSeconds(3);
+    EXPECT_FALSE(Scenes::FindObject("#NoteBurst(Clone)"));
     EXPECT_EQ(Cash(), cash + TIPS);
     EXPECT_EQ(Vexmoor::GetInt("tip_jar_money", 0), 0);
 }

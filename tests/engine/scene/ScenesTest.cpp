@@ -43,7 +43,10 @@ struct Lamp : Probe, IShiny {
         }
     }
 
+    void Blink(int times, bool fast) { Note(fmt::format("Blink{}{}", times, fast ? "Fast" : "")); }
+
     COMPONENT(Lamp, Probe, m_mode, m_id, m_watts, m_glow, m_twin, m_paint, m_spare, m_onLit);
+    METHODS(Blink);
 };
 
 class SceneFiles : public EngineTest {
@@ -125,6 +128,7 @@ TEST_F(SceneFiles, NestedTemplatesTakeOverridesAndKeepTheirOwnReferences)
         { "name": "Front", "template": "Porch", "layer": "UI", "overrides": {
             "Lamp": { "components": { "Lamp": { "mode": "BLINKING", "twin": "/Back/Lamp",
                 "onLit": [{ "target": "#Back/Lamp", "call": "Lamp.Note", "with": "Called" },
+                          { "target": "#Back/Lamp", "call": "Blink", "with": [3, true] },
                           { "target": "Bulb", "call": "SetActive", "with": false }] } } },
             "#Dust": null } },
         { "name": "Back", "template": "Porch" } ])");
@@ -142,7 +146,8 @@ TEST_F(SceneFiles, NestedTemplatesTakeOverridesAndKeepTheirOwnReferences)
     EXPECT_TRUE(Scenes::FindObject("Back/#Dust") && !Scenes::FindObject("Front/#Dust"));
 
     front->m_onLit.Send();
-    EXPECT_EQ(Probe::Take("Called"), "Lamp.Called");
+    EXPECT_THAT(
+        Probe::Take(), testing::AllOf(HasSubstr("Lamp.Called"), HasSubstr("Lamp.Blink3Fast")));
     EXPECT_FALSE(front->m_glow->IsActiveInHierarchy());
 }
 
@@ -231,6 +236,8 @@ TEST_F(SceneFiles, EveryMistakeIsNamedWithItsPlace)
         { lamp(R"("spare": "Porch")"), "spare: the root of \"Porch\" has no Lamp" },
         { lamp(R"("onLit": [{ "target": ".", "call": "Dim" }])"),
             "onLit[0]: nothing on \"Bad\" has the method \"Dim\"" },
+        { lamp(R"("onLit": [{ "target": ".", "call": "Blink", "with": 3 }])"),
+            "onLit[0].with: the method takes two arguments, given as a list of two" },
     };
     for (const auto& [members, complaint] : cases) {
         WriteAsset("Bad.json", '{' + members + '}');

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
 #include "levels/data/ConfigParams.h"
@@ -313,12 +314,16 @@ TEST_F(Shooter, AStopHoldsThePlayerUntilEachOfItsEnemiesIsDown)
     const Ref<Enemy> first = stop->Enemies().front();
     const Ref<Enemy> second = stop->Enemies().back();
 
+    // The counter's ring keeps a dash for each of the eight enemies still up.
+    const auto dashes = [] { return Get<Image>("#Count/Icon/Dashes")->GetFillAmount(); };
     ASSERT_TRUE(StepUntil([&] { return first->IsActive() && second->IsActive(); }, 3));
+    EXPECT_FLOAT_EQ(dashes(), 1);
     ASSERT_TRUE(Marksman::ShootDown(first));
     EXPECT_FALSE(stop->IsCompleted());
     EXPECT_EQ(EnemyManager::Instance()->GetCount(), 7);
     StepSeconds(1);
     EXPECT_TRUE(Player()->StateMachine().IsState(States::SHOOTING));
+    EXPECT_FLOAT_EQ(dashes(), 7.0f / 8);
     SaveScreenshot("shooter-one-down");
 
     first->Stun(first->GetObject()->GetPosition());
@@ -329,6 +334,12 @@ TEST_F(Shooter, AStopHoldsThePlayerUntilEachOfItsEnemiesIsDown)
     EXPECT_EQ(m_remarks.size(), 2U);
     EXPECT_TRUE(StepUntil([] { return Player()->StateMachine().IsState(States::MOVING); }, 2));
     StepSeconds(1);
+    EXPECT_FLOAT_EQ(dashes(), 6.0f / 8);
+    // The cleared stop is ticked, and the next is not.
+    EXPECT_EQ(Get<AnimatorHelper>("#Stops/Pip1/Done")->GetCurrentStateName(),
+        "Clipboard-CheckMark-Intro");
+    EXPECT_EQ(Scenes::FindObject("#Stops/Pip1/Done")->GetLocalScale(), Vec3(1));
+    EXPECT_EQ(Scenes::FindObject("#Stops/Pip2/Done")->GetLocalScale(), Vec3(0));
     SaveScreenshot("shooter-gate-open");
     EXPECT_EQ(Get<AnimatorHelper>("#GateA")->GetCurrentStateName(), "SciFi-Door-Open");
     EXPECT_NE(Get<AnimatorHelper>("#GateB")->GetCurrentStateName(), "Scifi_Door_Open02");
