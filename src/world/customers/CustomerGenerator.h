@@ -34,6 +34,8 @@ public:
     void GenerateQueueCustomer(bool forceVIP);
     /// A shopper has paid, and no longer counts towards the cap.
     void ReturnQueueCustomer() { --m_queueCustomerCount; }
+    /// Shoppers on their way to a rack or waiting to pay.
+    int NumQueueCustomers() const { return m_queueCustomerCount; }
     void VIPLeft();
 
     /// None between two visits.

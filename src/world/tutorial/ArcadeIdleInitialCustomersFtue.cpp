@@ -117,7 +117,17 @@ Routine ArcadeIdleInitialCustomersFtue::TeachSelling()
     ShowLineFromPlayer(m_cashierSpot->GetObject());
     GameplayEvents::SendShowFTUETextEvent(TEXT_NEXT_CUSTOMER);
     CustomerGenerator::Instance()->GenerateQueueCustomer(false);
-    co_await Until([this] { return m_initialGunRackBank->GetNumStacked() == 0; });
+    // A rack refilled before a restart may hold more than two buy: whenever the last shopper has
+    // paid and guns are left, another comes, so that the till never waits for nobody.
+    co_await Until([this] {
+        if (m_initialGunRackBank->GetNumStacked() == 0) {
+            return true;
+        }
+        if (CustomerGenerator::Instance()->NumQueueCustomers() == 0) {
+            CustomerGenerator::Instance()->GenerateQueueCustomer(false);
+        }
+        return false;
+    });
     ArcadeIdleFTUEManager::Instance()->RemoveLine();
     ArcadeIdleFTUEManager::SetFlag(GetRackFlag());
 }

@@ -94,4 +94,33 @@ TEST_F(Tutorial, ARestartWithTheSoldRackStillEmptyTakesUpAtTheTable)
     });
 }
 
+TEST_F(Tutorial, ARestartWithMoreOnTheRackThanTwoCustomersBuySendsBuyersUntilItIsEmpty)
+{
+    constexpr std::string_view RACK = "Front/FirstRack/Model/Holder3/Stack";
+    RunOnce([&] {
+        OpenGame();
+        StepSeconds(1);
+        // As if the first customers had emptied it, and the player had put three guns back.
+        BankOf(RACK)->AddCurrency(Goods("Gun"), 1, {}, true);
+        Vexmoor::SetBool("ftue_complete", true, "INITIAL_CUSTOMERS_GunRack");
+        Vexmoor::Save();
+    });
+    RunOnce([&] {
+        OpenGame();
+        StepSeconds(0.5f);
+        ASSERT_EQ(BankOf(RACK)->GetCurrencyAmount(Goods("Gun")), 3);
+        // The player goes wherever the line leads, as a new player would.
+        const bool movedOn = StepUntil(
+            [&] {
+                if (const Ref<SceneObject> target = LineTarget()) {
+                    Find("Player")->SetPosition(target->GetPosition());
+                }
+                return Find("Front/Table/Pad")->IsActive();
+            },
+            120);
+        EXPECT_TRUE(movedOn) << "the line leads to a till where nobody comes";
+        EXPECT_EQ(BankOf(RACK)->GetCurrencyAmount(Goods("Gun")), 0);
+    });
+}
+
 } // namespace
