@@ -1,7 +1,11 @@
-#include "engine/animation/Animator.h"
+#include "core/animation/AnimatorHelper.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "levels/shooter/Enemy.h"
+#include "support/Marksman.h"
 #include "support/Screenshot.h"
 #include "support/ShopTest.h"
+#include "support/StageTest.h"
 
 namespace {
 
@@ -44,6 +48,37 @@ TEST_F(CallBell, IsPressedAndRingsWhileThePlayerStandsAtItAndSpringsBackAfter)
     StepSeconds(1);
     EXPECT_THAT(bell->GetLocalScale(), IsNear(rest, 0.01f));
     EXPECT_EQ(ring->GetComponent<SpriteRenderer>()->GetColour().a, 0);
+}
+
+using ShooterGate = StageTest;
+
+TEST_F(ShooterGate, KicksUpDustAsItSwingsOpen)
+{
+    OpenStage(0, 3);
+    TapWhenShown("#NoThanks");
+    const auto dust = [](std::string_view gate) {
+        return Scenes::FindObject(std::string(gate) + "/Dust")->GetComponent<ParticleSystem>();
+    };
+    const auto isOpening = [] {
+        return Get<AnimatorHelper>("#GateA")->GetCurrentStateName() == "SciFi-Door-Open";
+    };
+    ASSERT_TRUE(StepUntil([] { return bool(Marksman::FindTarget()); }));
+    EXPECT_FALSE(dust("#GateA")->IsPlaying()) << "a closed gate raises none";
+
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (const Ref<Enemy> enemy = Marksman::FindTarget(); enemy && !isOpening()) {
+                Marksman::ShootDown(enemy);
+            }
+            return isOpening();
+        },
+        30));
+    ASSERT_TRUE(StepUntil([&] { return dust("#GateA")->GetParticleCount() > 0; }, 0.2f));
+    StepSeconds(0.15f);
+    SaveScreenshot("shooter-gate-dust");
+    EXPECT_FALSE(dust("#GateB")->IsPlaying()) << "the next gate is still shut";
+    StepSeconds(1);
+    EXPECT_FALSE(dust("#GateA")->IsPlaying()) << "one puff an opening";
 }
 
 } // namespace
