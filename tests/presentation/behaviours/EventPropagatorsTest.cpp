@@ -25,7 +25,7 @@ TEST_F(CallBell, IsPressedAndRingsWhileThePlayerStandsAtItAndSpringsBackAfter)
     OpenShop(0);
     const Ref<SceneObject> bell = Find("Offers/CallBell/Model/Bell");
     const Ref<SceneObject> ring = Find("Offers/CallBell/Ring");
-    ASSERT_TRUE(bell->IsActiveInHierarchy());
+    ASSERT_TRUE(ring && bell->IsActiveInHierarchy());
     const Vec3 rest = bell->GetLocalScale();
     StepSeconds(0.5f);
     EXPECT_EQ(bell->GetLocalScale(), rest) << "nobody has come near";
@@ -63,6 +63,7 @@ TEST_F(ShooterGate, KicksUpDustAsItSwingsOpen)
         return Get<AnimatorHelper>("#GateA")->GetCurrentStateName() == "SciFi-Door-Open";
     };
     ASSERT_TRUE(StepUntil([] { return bool(Marksman::FindTarget()); }));
+    ASSERT_TRUE(Scenes::FindObject("#GateA/Dust") && Scenes::FindObject("#GateB/Dust"));
     EXPECT_FALSE(dust("#GateA")->IsPlaying()) << "a closed gate raises none";
 
     ASSERT_TRUE(StepUntil(
