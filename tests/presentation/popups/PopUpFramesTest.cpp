@@ -1,9 +1,13 @@
+#include "core/facade/Vexmoor.h"
+#include "core/popups/PopUpBase.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "levels/data/CustomerData.h"
 #include "support/Finger.h"
 #include "support/Screenshot.h"
 #include "support/SmallGameTest.h"
+#include "world/counter/ArcadeIdleMinigamePopUp.h"
 
 #include <fmt/core.h>
 
@@ -12,6 +16,9 @@
 namespace {
 
 using PopUpFrames = SmallGameTest;
+
+/// The pace of the game on a slow phone, or in software rendering.
+constexpr double SLOW_FRAME = 1.0 / 22;
 
 /// The share of the rectangle's pixels that stand out from its commonest colour, as the rows and
 /// symbols on a card do; a bare card has next to none. Seen through `alpha`, all stands out less.
@@ -46,36 +53,77 @@ float ShareOfDetail(const Picture& picture, const Rect& rect, float alpha)
         / static_cast<float>(pixels.size());
 }
 
+/// Where the card of a pop-up lies on the screen now, between those fractions of its height.
+Rect CardBand(Ref<SceneObject> popUp, float low, float high)
+{
+    const Rect card = RectTransform::Of(popUp->Find("Panel"))->GetScreenRect();
+    const float height = card.max.y - card.min.y;
+    return { { card.min.x, card.min.y + low * height },
+        { card.max.x, card.min.y + high * height } };
+}
+
+/// Runs frames of `step` seconds until the pop-up has gone or `frames` have run. Every frame in
+/// which the pop-up shows at all must show what its card carries in `region`, never a bare card.
+/// Answers how many frames showed it.
+int ExpectContentWhileShown(Ref<SceneObject> popUp, const std::function<Rect()>& region,
+    std::string_view when, double step, int frames)
+{
+    int shown = 0;
+    for (int frame = 0; frame < frames && popUp; ++frame, Engine::Get().RunFrame(step)) {
+        const float alpha = popUp->GetComponent<CanvasGroup>()->GetAlpha();
+        if (alpha < 0.3f) {
+            continue;
+        }
+        ++shown;
+        const Picture picture = Graphics::Capture();
+        const float detail = ShareOfDetail(picture, region(), alpha);
+        EXPECT_GT(detail, 0.08f) << when << ", frame " << frame;
+        if (detail <= 0.08f) {
+            SavePicture(picture, fmt::format("{}-{}-{}", popUp->GetName(), when, frame));
+        }
+    }
+    return shown;
+}
+
 // Every frame in which the settings window shows at all, as it opens and as it closes, shows its
 // rows on it, never a bare card.
 TEST_F(PopUpFrames, TheSettingsWindowShowsItsRowsFromItsFirstFrameToItsLast)
 {
     OpenGame();
     Finger finger;
-    finger.Tap("#ArcadeIdleScreen(Clone)/Settings");
-    const Ref<SceneObject> popUp = Scenes::FindObject("#PopUp-Settings(Clone)");
-    ASSERT_TRUE(popUp);
-    const auto check = [&](std::string_view when) {
-        int frames = 0;
-        for (int frame = 0; frame < 40 && popUp; ++frame, Step()) {
-            const float alpha = popUp->GetComponent<CanvasGroup>()->GetAlpha();
-            if (alpha < 0.3f) {
-                continue;
-            }
-            ++frames;
-            const Picture picture = Graphics::Capture();
-            const float detail = ShareOfDetail(
-                picture, RectTransform::Of(popUp->Find("Panel"))->GetScreenRect(), alpha);
-            EXPECT_GT(detail, 0.08f) << when << ", frame " << frame;
-            if (detail <= 0.08f) {
-                SavePicture(picture, fmt::format("settings-{}-{}", when, frame));
-            }
-        }
-        EXPECT_GT(frames, 3) << when;
-    };
-    check("opening");
-    finger.Tap("#Close");
-    check("closing");
+    for (const double step : { Engine::STEADY_STEP, SLOW_FRAME }) {
+        const std::string pace = step == SLOW_FRAME ? "slowly" : "steadily";
+        finger.Tap("#ArcadeIdleScreen(Clone)/Settings");
+        const Ref<SceneObject> popUp = Scenes::FindObject("#PopUp-Settings(Clone)");
+        ASSERT_TRUE(popUp);
+        const auto card = [&] { return CardBand(popUp, 0, 1); };
+        EXPECT_GT(ExpectContentWhileShown(popUp, card, "opening " + pace, step, 40), 3);
+        finger.Tap("#Close");
+        EXPECT_GT(ExpectContentWhileShown(popUp, card, "closing " + pace, step, 40), 2);
+        EXPECT_FALSE(popUp) << pace;
+    }
+}
+
+// The offer of a minigame shows its customer on the card while the card comes up, and keeps them
+// there until it has gone, though the customer greets the player only once the card is up.
+TEST_F(PopUpFrames, TheMinigameOfferIsNeverABareCard)
+{
+    Boot();
+    Vexmoor::SetBool("ftue_complete", true, ArcadeIdleMinigamePopUp::NO_THANKS_FTUE_KEY);
+    OpenGame();
+    const auto offer =
+        VXCore::PopUpBase::ShowPopup<ArcadeIdleMinigamePopUp>(ArcadeIdleMinigamePopUp::PATH);
+    ASSERT_TRUE(offer);
+    offer->Config(Assets::Load<CustomerData>("Configs/Customers/Shooting/Archer"));
+    const Ref<SceneObject> popUp = offer->GetObject();
+    // Between the title and the buttons: the customer's portrait.
+    const auto middle = [&] { return CardBand(popUp, 0.3f, 0.7f); };
+    EXPECT_GT(ExpectContentWhileShown(popUp, middle, "opening", SLOW_FRAME, 60), 40);
+    ASSERT_TRUE(Finger::CanReach(popUp->Find("#NoThanks")));
+
+    Finger().Tap(popUp->Find("#NoThanks"));
+    EXPECT_GT(ExpectContentWhileShown(popUp, middle, "closing", SLOW_FRAME, 40), 8);
+    EXPECT_FALSE(popUp);
 }
 
 } // namespace
