@@ -6,6 +6,7 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
 #include "levels/cameras/TransitionManager.h"
@@ -38,7 +39,7 @@ void LevelCompleteScreen::EarningsQTEFinished(int64_t earnings, int multiplier)
 {
     m_moneyEarned = Maths::Saturate<int>(earnings);
     if (multiplier != EarningsQTE::PLAIN_COLLECT) {
-        m_moneyEarnedText->SetText(ToText(m_moneyEarned, "#,##0"));
+        m_moneyEarnedText->SetText(VXCore::MoneyText(m_moneyEarned));
     }
     Collect();
 }

@@ -1,5 +1,6 @@
 #include "ads/game/VideoEarningsButtons.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "settings/tuning/GameplaySettings.h"
 #include "support/AdsTest.h"
 #include "support/Screenshot.h"
@@ -39,6 +40,19 @@ TEST_F(EarningsButtons, OfferTheTripleOnceTheDoubleWasPassedUpEnough)
     ASSERT_TRUE(WatchVideo());
     EXPECT_THAT(multipliers, testing::ElementsAre(1, 2, 1, 3));
     EXPECT_EQ(Vexmoor::GetInt("double_button_ignore_count", 0, "offline"), 1);
+}
+
+TEST_F(EarningsButtons, WriteTheirAmountsInTheGamesMoneyFormat)
+{
+    StartAds();
+    const auto buttons = Template<VideoEarningsButtons>("Prefabs/Ads/VideoEarningsButtons")
+                             .Instantiate(Scenes::FindObject("Hud"));
+    VXZindle::VideoRewardButtonSettings settings;
+    settings.adLocationDouble = settings.adLocationTriple = settings.earningsType = "offline";
+    buttons->Config(1500, settings, {}, {});
+    StepSeconds(3);
+    EXPECT_EQ(Scenes::FindObject("#Collect")->GetComponentInChildren<Text>()->GetText(),
+        "Collect $1,500");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "core/facade/Vexmoor.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "levels/flow/GameManager.h"
 #include "levels/flow/Minigame.h"
 #include "levels/flow/PersistencyManager.h"
@@ -159,6 +161,20 @@ TEST_F(LevelComplete, OnlyAWatchedVideoPaysWhatTheNeedlePromised)
     ASSERT_TRUE(WatchVideo());
     EXPECT_EQ(Bank()->FetchCurrentMoney(), 1200);
     EXPECT_EQ(TextOf("#Earned"), "1,200");
+}
+
+TEST_F(LevelComplete, TheMultipliedEarningsAreWrittenInTheGamesMoneyFormat)
+{
+    // A language that writes money without separators.
+    const std::string texts =
+        Files::Read(Assets::LocateFolder().value() / "Configs/Localisation/Localisation_en.json")
+            .value();
+    WriteAsset("Configs/Localisation/Localisation_en.json",
+        Strings::Replace(texts, R"("MoneyFormat": "#,##0")", R"("MoneyFormat": "0")"));
+    OpenResults(400);
+    StopNeedleAt("$1200");
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_EQ(TextOf("#Earned"), "1200");
 }
 
 TEST_F(LevelComplete, AHugeRewardDoesNotWrapRound)

@@ -7,6 +7,7 @@
 #include "framework/loading/VXLoadGameSettings.h"
 #include "support/GameTest.h"
 #include "world/stacks/CurrencyData.h"
+#include "world/widgets/PayNotification.h"
 #include "world/widgets/PurchaseProgressWidgets.h"
 
 using VXCore::Zuvadiri;
@@ -75,6 +76,14 @@ TEST_F(HudWidgets, PriceTilesWriteMoneyInTheGamesFormat)
     EXPECT_EQ(label->GetText(), "1,500");
     tile->UpdateCurrencyRemaining(480);
     EXPECT_EQ(label->GetText(), "1,020");
+}
+
+TEST_F(HudWidgets, TheTillsPayNotificationWritesMoneyInTheGamesFormat)
+{
+    StartGame();
+    LoadObjects(R"([{ "name": "Pay", "template": "Prefabs/Shop/Signs/PayNotification" }])");
+    Get<PayNotification>("Pay")->ConfigAndPlayNotification(1500);
+    EXPECT_EQ(Scenes::FindObject("Pay")->GetComponentInChildren<Text>()->GetText(), "+1,500");
 }
 
 } // namespace
