@@ -1,6 +1,4 @@
 #include "core/facade/GameCoreAccess.h"
-#include "engine/base/Files.h"
-#include "engine/base/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
@@ -17,17 +15,6 @@ namespace {
 class HudWidgets : public GameTest {
 protected:
     static VXGameCore::BaseBank& Bank() { return *Zuvadiri::GameCore()->Bank().BaseBank(); }
-
-    void UseServerBank() const
-    {
-        const std::string boot =
-            Files::Read(Assets::LocateFolder().value() / "Scenes/Boot.json").value();
-        const std::string server = Strings::Replace(
-            boot, "\"LOCAL_BANK\"", "\"SERVER_BANK\", \"gameRewardCurrencyID\": \"coin\"");
-        // Its ledger knows the coin and the gem, and no currency without a name.
-        WriteAsset("Scenes/Boot.json",
-            Strings::Replace(server, "\"currencies\": [\"\"]", "\"currencies\": [\"gem\"]"));
-    }
 
     void ShowCashCounter()
     {
