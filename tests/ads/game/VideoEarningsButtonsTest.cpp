@@ -7,15 +7,28 @@
 
 namespace {
 
-using EarningsButtons = AdsTest;
+class EarningsButtons : public AdsTest {
+protected:
+    /// The buttons on the Hud, once the ads have started.
+    Ref<VideoEarningsButtons> ShowButtons()
+    {
+        StartAds();
+        return Template<VideoEarningsButtons>("Prefabs/Ads/VideoEarningsButtons")
+            .Instantiate(Scenes::FindObject("Hud"));
+    }
+
+    static VXZindle::VideoRewardButtonSettings OfflineSettings()
+    {
+        VXZindle::VideoRewardButtonSettings settings;
+        settings.adLocationDouble = settings.adLocationTriple = settings.earningsType = "offline";
+        return settings;
+    }
+};
 
 TEST_F(EarningsButtons, OfferTheTripleOnceTheDoubleWasPassedUpEnough)
 {
-    StartAds();
-    const auto buttons = Template<VideoEarningsButtons>("Prefabs/Ads/VideoEarningsButtons")
-                             .Instantiate(Scenes::FindObject("Hud"));
-    VXZindle::VideoRewardButtonSettings settings;
-    settings.adLocationDouble = settings.adLocationTriple = settings.earningsType = "offline";
+    const auto buttons = ShowButtons();
+    VXZindle::VideoRewardButtonSettings settings = OfflineSettings();
     settings.ignoreDoubleTargetShowTriple = 2;
     settings.collectButtonDelayTime = 1900;
     std::vector<int> multipliers;
@@ -44,12 +57,7 @@ TEST_F(EarningsButtons, OfferTheTripleOnceTheDoubleWasPassedUpEnough)
 
 TEST_F(EarningsButtons, WriteTheirAmountsInTheGamesMoneyFormat)
 {
-    StartAds();
-    const auto buttons = Template<VideoEarningsButtons>("Prefabs/Ads/VideoEarningsButtons")
-                             .Instantiate(Scenes::FindObject("Hud"));
-    VXZindle::VideoRewardButtonSettings settings;
-    settings.adLocationDouble = settings.adLocationTriple = settings.earningsType = "offline";
-    buttons->Config(1500, settings, {}, {});
+    ShowButtons()->Config(1500, OfflineSettings(), {}, {});
     StepSeconds(3);
     EXPECT_EQ(Scenes::FindObject("#Collect")->GetComponentInChildren<Text>()->GetText(),
         "Collect $1,500");
