@@ -3,6 +3,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/startup/Bootstrap.h"
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 
 #include <fmt/core.h>
 
@@ -61,6 +62,17 @@ void GameTest::ExtendBootScene(std::string_view children, std::string_view field
     object.Set("components", components);
     object.Set("children", Joined(object["children"], Json::Parse(children)));
     WriteBootScene(Json::Array(objects).Dump());
+}
+
+void GameTest::UseServerBank() const
+{
+    const std::string boot =
+        Files::Read(Assets::LocateFolder().value() / "Scenes/Boot.json").value();
+    const std::string server = Strings::Replace(
+        boot, "\"LOCAL_BANK\"", "\"SERVER_BANK\", \"gameRewardCurrencyID\": \"coin\"");
+    // Its ledger knows the coin and the gem, and no currency without a name.
+    WriteAsset("Scenes/Boot.json",
+        Strings::Replace(server, "\"currencies\": [\"\"]", "\"currencies\": [\"gem\"]"));
 }
 
 void GameTest::Launch()

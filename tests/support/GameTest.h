@@ -24,6 +24,9 @@ protected:
     /// Adds to the shipped first scene: `children`, a JSON list, go under the start-up object, and
     /// `fields` are set on its component. A list among them goes in front of the shipped one.
     void ExtendBootScene(std::string_view children, std::string_view fields = "{}") const;
+    /// Puts the server bank in place of the local one, with the coin as the game's reward
+    /// currency. Call it before `Launch`.
+    void UseServerBank() const;
 
     /// Makes the app and its platform, which a test may then script. No frame has run.
     void Launch();

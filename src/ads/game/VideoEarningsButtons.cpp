@@ -3,6 +3,7 @@
 #include "core/animation/UIAnimator.h"
 #include "core/facade/AudioAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/phone/Reachability.h"
@@ -35,7 +36,7 @@ void VideoEarningsButtons::ButtonConfig::Show() const
 void VideoEarningsButtons::ButtonConfig::SetButtonText(std::string_view key, int64_t amount) const
 {
     if (m_text) {
-        m_text->SetText(Vexmoor::GetLocalisedText(key, { amount }));
+        m_text->SetText(Vexmoor::GetLocalisedText(key, { VXCore::MoneyText(amount) }));
     }
 }
 

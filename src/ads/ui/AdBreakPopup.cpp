@@ -5,6 +5,7 @@
 #include "core/facade/AdsAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "core/localisation/TextWrapper.h"
 #include "engine/ui/Image.h"
 #include "framework/bank/BaseBank.h"
@@ -100,9 +101,11 @@ void AdBreakPopup::SetEarningsText(const Settings& settings)
     LogAds("[ad_break_popup] Current money :{0}", balance);
     m_moneyEarnedInt = ShareOf(balance, settings.rewardPercentageInt, settings.minRewardAmountInt);
     m_moneyEarnedRV = ShareOf(balance, settings.rewardPercentageRV, settings.minRewardAmountRV);
-    m_interstitialRewardText->SetText(ToText(*m_moneyEarnedInt, "F0"));
-    m_noThanksRewardText->SetText(ToText(*m_moneyEarnedInt, "F0"));
-    m_rvRewardText->SetText(ToText(*m_moneyEarnedRV, "F0"));
+    const std::string interstitialReward =
+        VXCore::MoneyText(Maths::Saturate<int64_t>(*m_moneyEarnedInt));
+    m_interstitialRewardText->SetText(interstitialReward);
+    m_noThanksRewardText->SetText(interstitialReward);
+    m_rvRewardText->SetText(VXCore::MoneyText(Maths::Saturate<int64_t>(*m_moneyEarnedRV)));
 }
 
 Routine AdBreakPopup::Autoplay(int64_t delayMs)

@@ -119,9 +119,14 @@ void LevelCompleteAnalytics::Awake()
 void LevelCompleteAnalytics::InitEvent()
 {
     m_startTime = Time::Now();
-    const AssetRef<LevelData> level = LevelManager::Instance()->GetCurrentLevelData();
+    // A game stopped before a finished level paid out shows that level's end again, after the
+    // progress has left it.
+    const Ref<PersistencyManager> persistency = PersistencyManager::Instance();
+    const int number =
+        persistency->IsRewardOwed() ? persistency->OwedRewardLevel() : Vexmoor::CurrentLevel();
+    const AssetRef<LevelData> level = LevelManager::Instance()->FindLevelData(number);
     const auto event = MakeEvent(LEVEL_END);
-    event->SetIntParam(0, Vexmoor::CurrentLevel());
+    event->SetIntParam(0, number);
     event->SetStringParam(0, level ? level->GetName() : "");
     m_key = Zuvadiri::Analytics()->AddEventWithKey(event);
 }

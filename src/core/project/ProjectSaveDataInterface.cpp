@@ -55,6 +55,7 @@ const BucketDefinition BucketGameplay { "BUCKET_GAMEPLAY",
         "buying_price_Key", // int
         "selling_price_Key", // int
         "level_reward_owed", // bool
+        "level_reward_owed_level", // int
         "tip_jar_money", // int
         "SHOOTING_POPUP", // int
         "has_seen_vip", // bool

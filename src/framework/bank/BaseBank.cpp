@@ -34,6 +34,11 @@ std::string BaseBank::GetGameRewardCurrencyID() const
     return m_bankDelegate ? m_bankDelegate->GetGameRewardCurrencyID() : std::string();
 }
 
+bool BaseBank::IsDefaultCurrency(const std::string& currencyID) const
+{
+    return currencyID.empty() || currencyID == GetGameRewardCurrencyID();
+}
+
 std::vector<std::string> BaseBank::GetGameCurrenciesZindle() const
 {
     return m_bankDelegate ? m_bankDelegate->GetGameCurrenciesZindle() : std::vector<std::string>();

@@ -45,6 +45,9 @@ public:
     // Both are empty before `InitialiseBank`.
     std::string GetGameRewardCurrencyID() const;
     std::vector<std::string> GetGameCurrenciesZindle() const;
+    /// Whether a change sent under this id is of the default currency: a bank whose default has a
+    /// name, as the server bank's has, sends it under the game's reward currency instead of "".
+    bool IsDefaultCurrency(const std::string& currencyID) const;
 
     /// `GameStarted` does this for the default currency.
     void SetStageStartingMoney(const std::string& currencyID = {});

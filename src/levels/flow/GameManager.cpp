@@ -17,6 +17,7 @@
 #include "levels/flow/PersistencyManager.h"
 #include "levels/vip/VIPController.h"
 #include "presentation/motion/AutoExtensionsCore.h"
+#include "presentation/results/LevelCompleteScreen.h"
 #include "presentation/screens/VipOfferScreen.h"
 #include "settings/tuning/ZindleGameSettings.h"
 #include "world/customers/CustomerGenerator.h"
@@ -80,7 +81,9 @@ void GameManager::Start()
     if (PersistencyManager::Instance()->IsRewardOwed()) {
         // The progress has moved on past the level, so its screen comes back over the shop.
         ResetToArcadeIdle(Bind(this, [this] {
-            ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
+            ReplaceAllScreens(ScreenID::LEVEL_COMPLETE)
+                ->GetComponent<LevelCompleteScreen>()
+                ->ShowAgain();
             OnStartingStageLoaded();
         }));
     } else if ((settings.minigameFirst && isAtBeginning) || WasMinigameInProgress()) {
@@ -153,12 +156,13 @@ void GameManager::StartMinigame()
 
 void GameManager::MinigameComplete(bool fadeTransition)
 {
+    const int playedLevel = Vexmoor::CurrentLevel();
     if (IsLevelComplete()) {
         if (IsVipActive() && LastMinigameType() != MinigameType::BUYING) {
             VIPController::Current()->SetVIPActive(false);
         }
         // Saved below with the progress that has moved past the level.
-        PersistencyManager::Instance()->SetRewardOwed(true);
+        PersistencyManager::Instance()->OweReward(playedLevel);
         ReplaceAllScreens(ScreenID::LEVEL_COMPLETE);
         GameCoreEvents::SendGameplayLevelCompletedEvent();
     } else if (fadeTransition) {
@@ -246,13 +250,13 @@ void GameManager::SeeOffMinigameCustomer(bool wasServed)
     }
 }
 
-void GameManager::ReplaceAllScreens(ScreenID screen)
+Ref<VXUserInterface::Screen> GameManager::ReplaceAllScreens(ScreenID screen)
 {
     const Ref<ScreenManager> screens = ScreenManager::Instance();
     while (screens->GetScreenStackCount() > 0) {
         screens->PopScreen();
     }
-    GameScreenManager::PushScreen(screen);
+    return GameScreenManager::PushScreen(screen);
 }
 
 void GameManager::UpdateLevelProgress()

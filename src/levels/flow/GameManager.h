@@ -26,7 +26,7 @@ public:
     void ProgressToNextMinigame();
     void ResetToArcadeIdle(Callback callback = {});
 
-    void ReplaceAllScreens(GameScreenManager::ScreenID screen);
+    Ref<VXUserInterface::Screen> ReplaceAllScreens(GameScreenManager::ScreenID screen);
     /// Tells the progress bar that the current stage is done.
     void UpdateLevelProgress();
     /// Slows the game down at once, and lets it speed up again.

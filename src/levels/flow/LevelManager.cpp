@@ -16,12 +16,6 @@ using VXGameplay::SceneHandler;
 
 namespace {
 
-AssetRef<LevelData> FindLevelData(int level)
-{
-    return level < 0 ? nullptr
-                     : LevelOrderManager::Instance()->GetLevelCustomData<LevelData>(level);
-}
-
 void MakeActiveIfOpen(std::string_view sceneName)
 {
     if (const Ref<Scene> scene = Scenes::Find(sceneName)) {
@@ -122,6 +116,12 @@ void LevelManager::ToggleArcadeIdleSceneRoot(bool active)
         SceneHandler::Instance()->GetAllRootsForScenario(m_loadedArcadeIdleKey)) {
         root->GetObject()->SetActive(active);
     }
+}
+
+AssetRef<LevelData> LevelManager::FindLevelData(int level) const
+{
+    return level < 0 ? nullptr
+                     : LevelOrderManager::Instance()->GetLevelCustomData<LevelData>(level);
 }
 
 AssetRef<StageData> LevelManager::FindStageData(int level, int stage) const

@@ -24,7 +24,8 @@ public:
 
     /// Of the stage that was loaded last, even when that is gone again.
     const AssetRef<StageData>& CurrentStageData() const { return m_currentStageData; }
-    /// None for a level or stage that there is not.
+    // None for a level or stage that there is not.
+    AssetRef<LevelData> FindLevelData(int level) const;
     AssetRef<StageData> FindStageData(int level, int stage) const;
     AssetRef<LevelData> GetCurrentLevelData() const;
     /// Of the level whose stage was played last; none before the first.

@@ -10,6 +10,7 @@ constexpr std::string_view VIP_CUSTOMER_KEY = "vip_customer";
 constexpr std::string_view BUYING_PRICE_KEY = "buying_price_Key";
 constexpr std::string_view SELLING_PRICE_KEY = "selling_price_Key";
 constexpr std::string_view REWARD_OWED_KEY = "level_reward_owed";
+constexpr std::string_view REWARD_OWED_LEVEL_KEY = "level_reward_owed_level";
 
 /// The VIP's record if that is a `Role`, or else the customer of the level's stage.
 template <class Role>
@@ -68,9 +69,20 @@ bool PersistencyManager::IsRewardOwed() const
     return Vexmoor::GetBool(REWARD_OWED_KEY, false);
 }
 
-void PersistencyManager::SetRewardOwed(bool isOwed)
+int PersistencyManager::OwedRewardLevel() const
 {
-    Vexmoor::SetBool(REWARD_OWED_KEY, isOwed);
+    return Vexmoor::GetInt(REWARD_OWED_LEVEL_KEY, Vexmoor::CurrentLevel());
+}
+
+void PersistencyManager::OweReward(int level)
+{
+    Vexmoor::SetBool(REWARD_OWED_KEY, true);
+    Vexmoor::SetInt(REWARD_OWED_LEVEL_KEY, level);
+}
+
+void PersistencyManager::SetRewardPaid()
+{
+    Vexmoor::SetBool(REWARD_OWED_KEY, false);
 }
 
 int PersistencyManager::CurrentStageType() const

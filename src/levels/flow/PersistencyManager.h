@@ -25,7 +25,10 @@ public:
     void SetRewardPrice(int price);
     /// From the end of a level until its reward is paid: a game that stops in between owes it.
     bool IsRewardOwed() const;
-    void SetRewardOwed(bool isOwed);
+    /// The number of the level that earned the reward owed, which progress has already left.
+    int OwedRewardLevel() const;
+    void OweReward(int level);
+    void SetRewardPaid();
 
     /// The number of the current stage.
     int CurrentStageType() const;

@@ -4,6 +4,7 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
@@ -39,7 +40,7 @@ void ProjectObjectCustomisationUiItem::UpdateButton()
         m_animator->Play(isVideo ? "RVLocked" : forSale);
         m_button->SetInteractable(isAffordable || isVideo);
     }
-    m_price->SetText(Vexmoor::GetLocalisedText(m_priceFormat, { price }));
+    m_price->SetText(Vexmoor::GetLocalisedText(m_priceFormat, { VXCore::MoneyText(price) }));
 }
 
 void ProjectObjectCustomisationUiItem::OnButtonPressed()

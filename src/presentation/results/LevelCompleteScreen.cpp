@@ -6,6 +6,7 @@
 #include "core/facade/AudioAccess.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/localisation/MoneyText.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
 #include "levels/cameras/TransitionManager.h"
@@ -26,14 +27,19 @@ void LevelCompleteScreen::Start()
     m_earningsQTE->Config(m_moneyEarned,
         Vexmoor::GetGameSettings()->brassholtSettings.earningsQTESettings,
         Bind(this, &LevelCompleteScreen::EarningsQTEFinished));
-    Vexmoor::RecordNewPlay();
+    // The play is saved beside the reward owed, so that a screen shown again at the next start
+    // need not count it.
+    if (!m_isShownAgain) {
+        Vexmoor::RecordNewPlay();
+        Vexmoor::Save();
+    }
 }
 
 void LevelCompleteScreen::EarningsQTEFinished(int64_t earnings, int multiplier)
 {
     m_moneyEarned = Maths::Saturate<int>(earnings);
     if (multiplier != EarningsQTE::PLAIN_COLLECT) {
-        m_moneyEarnedText->SetText(ToText(m_moneyEarned, "#,##0"));
+        m_moneyEarnedText->SetText(VXCore::MoneyText(m_moneyEarned));
     }
     Collect();
 }
@@ -46,7 +52,7 @@ Routine LevelCompleteScreen::CollectCO()
     Zuvadiri::GameCore()->Bank().BaseBank()->AddMoney(m_moneyEarned);
     // The payment and the end of the debt are saved together, so that neither is done twice; and
     // with them the end of the level, so that a game stopped on the way back opens in the shop.
-    PersistencyManager::Instance()->SetRewardOwed(false);
+    PersistencyManager::Instance()->SetRewardPaid();
     Vexmoor::SetBool(GameManager::WAS_IN_MINIGAME_KEY, false);
     Vexmoor::Save();
     LevelCompleteAnalytics::Current()->SendEvent(m_moneyEarned);

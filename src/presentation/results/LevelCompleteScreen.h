@@ -13,6 +13,9 @@ public:
     static constexpr float COLLECT_FX_TIME = 1.5f;
 
     void Start() override;
+    /// For the screen of a level finished in an earlier run, which counted its play then. Call it
+    /// before the screen starts.
+    void ShowAgain() { m_isShownAgain = true; }
 
     /// Pays each time that it is called, so the buttons go through the needle, which locks them.
     void Collect() { StartRoutine(CollectCO()); }
@@ -27,6 +30,7 @@ private:
     Ref<EarningsQTE> m_earningsQTE;
 
     int m_moneyEarned = 0;
+    bool m_isShownAgain = false;
 
     COMPONENT(LevelCompleteScreen, VXUserInterface::Screen, m_moneyEarnedText, m_moneyRewardFx,
         m_earningsQTE);

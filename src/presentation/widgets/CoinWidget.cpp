@@ -44,9 +44,7 @@ void CoinWidget::HandleMoneyEarned(
 {
     // The racks' stacks of goods are balances of the bank too, each under an id of its own, while
     // the cash is "" or, on the server bank, the reward currency.
-    if (currencyID.empty()
-        || currencyID
-            == VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->GetGameRewardCurrencyID()) {
+    if (VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->IsDefaultCurrency(currencyID)) {
         SetValue(newAmount, true);
     }
 }

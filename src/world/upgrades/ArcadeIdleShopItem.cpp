@@ -1,8 +1,10 @@
 #include "world/upgrades/ArcadeIdleShopItem.h"
 
+#include "core/facade/GameCoreAccess.h"
 #include "engine/base/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 #include "framework/upgrades/UpgradeManager.h"
 #include "world/upgrades/ShopItemButtons.h"
@@ -25,7 +27,8 @@ void ArcadeIdleShopItem::Config(const ArcadeIdleShopData::UpgradeItemData& itemD
 void ArcadeIdleShopItem::OnMoneyValueChanged(
     int64_t /*total*/, const std::string& currencyID, int64_t /*change*/)
 {
-    if (currencyID.empty() && IsActiveAndEnabled()) {
+    if (IsActiveAndEnabled()
+        && VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->IsDefaultCurrency(currencyID)) {
         RefreshAllShopItems();
     }
 }

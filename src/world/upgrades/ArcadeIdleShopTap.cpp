@@ -2,9 +2,11 @@
 
 #include "core/animation/AnimatorHelper.h"
 #include "core/facade/AudioAccess.h"
+#include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 #include "world/economy/ArcadeIdleManager.h"
 #include "world/upgrades/ArcadeIdleShopData.h"
@@ -33,7 +35,7 @@ void ArcadeIdleShopTap::ToggleActiveTap(int newIndex)
 void ArcadeIdleShopTap::OnMoneyValueChanged(
     int64_t /*total*/, const std::string& currencyID, int64_t /*change*/)
 {
-    if (currencyID.empty()) {
+    if (VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->IsDefaultCurrency(currencyID)) {
         TryToggleNotification();
     }
 }

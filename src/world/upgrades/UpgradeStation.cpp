@@ -1,6 +1,8 @@
 #include "world/upgrades/UpgradeStation.h"
 
 #include "core/animation/AnimatorHelper.h"
+#include "core/facade/GameCoreAccess.h"
+#include "framework/bank/BaseBank.h"
 #include "framework/events/GameCoreEvents.h"
 #include "world/economy/ArcadeIdleManager.h"
 #include "world/events/GameplayEvents.h"
@@ -64,7 +66,8 @@ void UpgradeStation::ForgetShop()
 void UpgradeStation::BaseBank_MoneyValueChanged(
     int64_t /*totalAmount*/, const std::string& currencyID, int64_t /*diffAmount*/)
 {
-    if (currencyID.empty() && IsActiveAndEnabled()) {
+    if (IsActiveAndEnabled()
+        && VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->IsDefaultCurrency(currencyID)) {
         StartRoutine(UpdateNotificationNextFrame());
     }
 }

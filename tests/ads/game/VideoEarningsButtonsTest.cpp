@@ -1,20 +1,34 @@
 #include "ads/game/VideoEarningsButtons.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 #include "settings/tuning/GameplaySettings.h"
 #include "support/AdsTest.h"
 #include "support/Screenshot.h"
 
 namespace {
 
-using EarningsButtons = AdsTest;
+class EarningsButtons : public AdsTest {
+protected:
+    /// The buttons on the Hud, once the ads have started.
+    Ref<VideoEarningsButtons> ShowButtons()
+    {
+        StartAds();
+        return Template<VideoEarningsButtons>("Prefabs/Ads/VideoEarningsButtons")
+            .Instantiate(Scenes::FindObject("Hud"));
+    }
+
+    static VXZindle::VideoRewardButtonSettings OfflineSettings()
+    {
+        VXZindle::VideoRewardButtonSettings settings;
+        settings.adLocationDouble = settings.adLocationTriple = settings.earningsType = "offline";
+        return settings;
+    }
+};
 
 TEST_F(EarningsButtons, OfferTheTripleOnceTheDoubleWasPassedUpEnough)
 {
-    StartAds();
-    const auto buttons = Template<VideoEarningsButtons>("Prefabs/Ads/VideoEarningsButtons")
-                             .Instantiate(Scenes::FindObject("Hud"));
-    VXZindle::VideoRewardButtonSettings settings;
-    settings.adLocationDouble = settings.adLocationTriple = settings.earningsType = "offline";
+    const auto buttons = ShowButtons();
+    VXZindle::VideoRewardButtonSettings settings = OfflineSettings();
     settings.ignoreDoubleTargetShowTriple = 2;
     settings.collectButtonDelayTime = 1900;
     std::vector<int> multipliers;
@@ -39,6 +53,14 @@ TEST_F(EarningsButtons, OfferTheTripleOnceTheDoubleWasPassedUpEnough)
     ASSERT_TRUE(WatchVideo());
     EXPECT_THAT(multipliers, testing::ElementsAre(1, 2, 1, 3));
     EXPECT_EQ(Vexmoor::GetInt("double_button_ignore_count", 0, "offline"), 1);
+}
+
+TEST_F(EarningsButtons, WriteTheirAmountsInTheGamesMoneyFormat)
+{
+    ShowButtons()->Config(1500, OfflineSettings(), {}, {});
+    StepSeconds(3);
+    EXPECT_EQ(Scenes::FindObject("#Collect")->GetComponentInChildren<Text>()->GetText(),
+        "Collect $1,500");
 }
 
 } // namespace

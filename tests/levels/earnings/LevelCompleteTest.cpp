@@ -1,9 +1,14 @@
+#include "core/facade/CoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/stats/UseStatsManager.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "levels/flow/GameManager.h"
 #include "levels/flow/Minigame.h"
 #include "levels/flow/PersistencyManager.h"
 #include "support/AdViewer.h"
+#include "support/AnalyticsWatch.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 
@@ -45,11 +50,21 @@ protected:
 
     /// Wins the stage that ends a visit, and stops the game on its last screen and again as its
     /// reward is paid: each next start owes the reward until it is paid, and then never again.
-    void StopOnTheLastScreenAfterWinning(int level, int stage, MinigameType type)
+    /// The screen shown again is the end of the level that was played, whose play was counted
+    /// the first time.
+    void StopOnTheLastScreenAfterWinning(int level, std::string_view levelName, int stage,
+        MinigameType type, bool endsInCrash = true)
     {
-        RunOnce([&] { WinTheLastStage(level, stage, type); }, true);
         RunOnce(
             [&] {
+                WinTheLastStage(level, stage, type);
+                StepSeconds(0.5f);
+                EXPECT_EQ(Plays(), 1);
+            },
+            endsInCrash);
+        RunOnce(
+            [&] {
+                AnalyticsWatch sent;
                 OpenGame();
                 ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "LevelCompleteScreen"; }));
                 StepSeconds(0.5f);
@@ -59,10 +74,19 @@ protected:
                 TapWhenShown("#Collect");
                 StepSeconds(0.5f);
                 EXPECT_EQ(Bank()->FetchCurrentMoney(), 307);
+                EXPECT_EQ(Plays(), 1);
+                // The event opens with the level and closes with the profit; a flush on the way
+                // may send the two halves apart.
+                ASSERT_THAT(sent.Named("level_end"), testing::Not(testing::IsEmpty()));
+                EXPECT_EQ(sent.Values("level_end", "generic_int_0").front(), ToText(level));
+                EXPECT_EQ(sent.Values("level_end", "generic_string_0").front(), levelName);
+                EXPECT_EQ(sent.Values("level_end", "generic_int_2").back(), "300");
             },
             true);
         ExpectTheNextStartInTheShopPaid();
     }
+
+    static int Plays() { return VXCore::Zuvadiri::Core()->GetUseStats()->GetTotalNumberOfPlays(); }
 
     /// After the reward of 300 was paid onto 7, the next start opens in the shop and pays nothing
     /// more.
@@ -97,13 +121,18 @@ TEST_F(LevelComplete, CollectComesLateAndPaysOnce)
 
 TEST_F(LevelComplete, AGameStoppedBeforeTheRewardIsCollectedPaysItOnceLater)
 {
-    StopOnTheLastScreenAfterWinning(0, 3, MinigameType::SHOOTER);
+    StopOnTheLastScreenAfterWinning(0, "Level01", 3, MinigameType::SHOOTER);
+}
+
+TEST_F(LevelComplete, AGameQuitBeforeTheRewardIsCollectedPaysItOnceLater)
+{
+    StopOnTheLastScreenAfterWinning(0, "Level01", 3, MinigameType::SHOOTER, false);
 }
 
 TEST_F(LevelComplete, AGameStoppedAfterTheFirstOfTwoVisitsPaysItOnceLater)
 {
     Tune("buyAndSellSeparate", true);
-    StopOnTheLastScreenAfterWinning(0, 1, MinigameType::PRICING);
+    StopOnTheLastScreenAfterWinning(0, "Level01", 1, MinigameType::PRICING);
 }
 
 TEST_F(LevelComplete, AGameStoppedOnTheWayBackFromAPaidRewardOpensInTheShop)
@@ -132,6 +161,20 @@ TEST_F(LevelComplete, OnlyAWatchedVideoPaysWhatTheNeedlePromised)
     ASSERT_TRUE(WatchVideo());
     EXPECT_EQ(Bank()->FetchCurrentMoney(), 1200);
     EXPECT_EQ(TextOf("#Earned"), "1,200");
+}
+
+TEST_F(LevelComplete, TheMultipliedEarningsAreWrittenInTheGamesMoneyFormat)
+{
+    // A language that writes money without separators.
+    const std::string texts =
+        Files::Read(Assets::LocateFolder().value() / "Configs/Localisation/Localisation_en.json")
+            .value();
+    WriteAsset("Configs/Localisation/Localisation_en.json",
+        Strings::Replace(texts, R"("MoneyFormat": "#,##0")", R"("MoneyFormat": "0")"));
+    OpenResults(400);
+    StopNeedleAt("$1200");
+    ASSERT_TRUE(WatchVideo());
+    EXPECT_EQ(TextOf("#Earned"), "1200");
 }
 
 TEST_F(LevelComplete, AHugeRewardDoesNotWrapRound)

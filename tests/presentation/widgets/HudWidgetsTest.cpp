@@ -1,12 +1,11 @@
 #include "core/facade/GameCoreAccess.h"
-#include "engine/base/Files.h"
-#include "engine/base/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
 #include "framework/loading/VXLoadGameSettings.h"
 #include "support/GameTest.h"
 #include "world/stacks/CurrencyData.h"
+#include "world/widgets/PayNotification.h"
 #include "world/widgets/PurchaseProgressWidgets.h"
 
 using VXCore::Zuvadiri;
@@ -16,17 +15,6 @@ namespace {
 class HudWidgets : public GameTest {
 protected:
     static VXGameCore::BaseBank& Bank() { return *Zuvadiri::GameCore()->Bank().BaseBank(); }
-
-    void UseServerBank() const
-    {
-        const std::string boot =
-            Files::Read(Assets::LocateFolder().value() / "Scenes/Boot.json").value();
-        const std::string server = Strings::Replace(
-            boot, "\"LOCAL_BANK\"", "\"SERVER_BANK\", \"gameRewardCurrencyID\": \"coin\"");
-        // Its ledger knows the coin and the gem, and no currency without a name.
-        WriteAsset("Scenes/Boot.json",
-            Strings::Replace(server, "\"currencies\": [\"\"]", "\"currencies\": [\"gem\"]"));
-    }
 
     void ShowCashCounter()
     {
@@ -75,6 +63,14 @@ TEST_F(HudWidgets, PriceTilesWriteMoneyInTheGamesFormat)
     EXPECT_EQ(label->GetText(), "1,500");
     tile->UpdateCurrencyRemaining(480);
     EXPECT_EQ(label->GetText(), "1,020");
+}
+
+TEST_F(HudWidgets, TheTillsPayNotificationWritesMoneyInTheGamesFormat)
+{
+    StartGame();
+    LoadObjects(R"([{ "name": "Pay", "template": "Prefabs/Shop/Signs/PayNotification" }])");
+    Get<PayNotification>("Pay")->ConfigAndPlayNotification(1500);
+    EXPECT_EQ(Scenes::FindObject("Pay")->GetComponentInChildren<Text>()->GetText(), "+1,500");
 }
 
 } // namespace

@@ -1,5 +1,10 @@
+#include "core/animation/AnimatorHelper.h"
+#include "core/facade/GameCoreAccess.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/bank/BaseBank.h"
 #include "support/ShopTest.h"
+#include "world/upgrades/ArcadeIdleShopItem.h"
 #include "world/upgrades/ArcadeIdleShopTap.h"
 
 namespace {
@@ -44,6 +49,46 @@ TEST_F(ShopTabs, EveryLabelIsShownWholeAtOneSizeAndTheMachinesHaveTheirOwnDesk)
         ASSERT_TRUE(besideTheMachine.contains("Machines"));
         EXPECT_FLOAT_EQ(besideTheMachine.at("Machines"), atTheDesk.at("Staff"));
     });
+}
+
+TEST_F(ShopTabs, FollowTheCashOfTheServerBank)
+{
+    UseServerBank();
+    OpenShop(5000);
+    StandOn("Armoury/Gate/Spot", 8);
+    StandOn("Front/Till/Pad", 1);
+    StandOn("UpgradeShop/Pad", 3);
+    const auto shown = [] {
+        std::vector<bool> shown;
+        for (const Ref<ArcadeIdleShopItem>& row : Scenes::FindComponents<ArcadeIdleShopItem>()) {
+            if (row->IsActiveAndEnabled()) {
+                shown.push_back(
+                    row->GetObject()->Find("Normal")->GetComponent<Button>()->IsInteractable());
+            }
+        }
+        for (const Ref<ArcadeIdleShopTap>& tab : Scenes::FindComponents<ArcadeIdleShopTap>()) {
+            shown.push_back(tab->GetObject()->Find("Badge")->IsActive());
+        }
+        shown.push_back(Find("UpgradeShop")
+                            ->Find("#Arrow")
+                            ->GetComponent<AnimatorHelper>()
+                            ->GetCurrentStateName()
+            == "Pulse");
+        return shown;
+    };
+    const auto bank = VXCore::Zuvadiri::GameCore()->Bank().BaseBank();
+    bank->OverrideMoney(5000);
+    StepSeconds(1);
+    const std::vector<bool> affordable = shown();
+    ASSERT_THAT(affordable, testing::Contains(true));
+
+    bank->OverrideMoney(0);
+    StepSeconds(1);
+    EXPECT_THAT(shown(), testing::Each(false));
+
+    bank->AddMoney(5000);
+    StepSeconds(1);
+    EXPECT_EQ(shown(), affordable);
 }
 
 } // namespace
