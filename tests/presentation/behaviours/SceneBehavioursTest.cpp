@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "support/Screenshot.h"
 #include "support/ShopTest.h"
 #include "world/offers/RVMoneyCase.h"
@@ -36,6 +37,28 @@ TEST_F(ShopBehaviours, AMoneyCaseWheelsItsStarsRoundItWhileItWaits)
     EXPECT_LT(glm::dot(shine->GetUp(), up), 0.99f);
     EXPECT_LT(glm::dot(shine->GetRight(), right), 0.99f);
     SaveScreenshot("money-case-shine");
+}
+
+TEST_F(ShopBehaviours, TheDoorMatSwitchesTheSignsLightsEachTimeThePlayerStepsOnIt)
+{
+    OpenShop(0);
+    const Ref<SpriteRenderer> lights =
+        Find("Outdoors/ShopSign1/Lights")->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(lights);
+    EXPECT_FALSE(lights->IsEnabled());
+
+    ASSERT_TRUE(WalkTo(Find("Front/Environment/Mat")->GetPosition() + Vec3(0, 0, 0.3f)));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(lights->IsEnabled());
+    SaveScreenshot("sign-lights");
+
+    // Standing on it, or stepping off, changes nothing; stepping on again puts them out.
+    StepSeconds(1);
+    ASSERT_TRUE(WalkTo({ 0, 0, 4 }));
+    EXPECT_TRUE(lights->IsEnabled());
+    ASSERT_TRUE(WalkTo(Find("Front/Environment/Mat")->GetPosition() + Vec3(0, 0, 0.3f)));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(lights->IsEnabled());
 }
 
 } // namespace
