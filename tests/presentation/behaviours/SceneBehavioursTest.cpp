@@ -3,6 +3,8 @@
 #include "support/ShopTest.h"
 #include "world/offers/RVMoneyCase.h"
 
+#include <glm/gtx/vector_angle.hpp>
+
 #include <algorithm>
 
 namespace {
@@ -59,6 +61,34 @@ TEST_F(ShopBehaviours, TheDoorMatSwitchesTheSignsLightsEachTimeThePlayerStepsOnI
     ASSERT_TRUE(WalkTo(Find("Front/Environment/Mat")->GetPosition() + Vec3(0, 0, 0.3f)));
     StepSeconds(0.5f);
     EXPECT_FALSE(lights->IsEnabled());
+}
+
+using Interior = PlayTest;
+
+TEST_F(Interior, AToyCarDoesItsRoundsOfTheCounterAndIsPutBackWhenKnockedOut)
+{
+    OpenStage(0, 0);
+    const Ref<SceneObject> car = Scenes::FindObject("Interior")->Find("ToyCar");
+    ASSERT_TRUE(car);
+    const Vec3 start = car->GetPosition();
+
+    float turned = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        const Vec3 before = car->GetPosition();
+        Step();
+        const Vec3 now = car->GetPosition();
+        // Round the room, on the floor, and nose first.
+        EXPECT_NEAR(glm::length(Vec2(now.x, now.z)), 4, 0.01f);
+        EXPECT_NEAR(now.y, 0, 0.01f);
+        EXPECT_GT(glm::dot(car->GetForward(), glm::normalize(now - before)), 0.99f);
+        turned += glm::degrees(glm::angle(glm::normalize(before), glm::normalize(now)));
+    }
+    EXPECT_GT(turned, 70.0f);
+    SaveScreenshot("toy-car");
+
+    car->SetPosition(start + Vec3(0, 0, -9));
+    Step();
+    EXPECT_LT(glm::distance(car->GetPosition(), start), 0.5f);
 }
 
 } // namespace
