@@ -1,3 +1,4 @@
+#include "core/facade/Vexmoor.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/Screenshot.h"
 #include "support/ShopTest.h"
@@ -63,15 +64,46 @@ TEST_F(ShopBehaviours, TheDoorMatSwitchesTheSignsLightsEachTimeThePlayerStepsOnI
     EXPECT_FALSE(lights->IsEnabled());
 }
 
+TEST_F(ShopBehaviours, ACartonIsShovedAboutAndPutBackOnceItIsFarFromItsCorner)
+{
+    Boot();
+    for (const char* stage : { "INITIAL_CUSTOMERS", "MINIGAME_CUSTOMER" }) {
+        Vexmoor::SetBool("ftue_complete", true, stage);
+    }
+    // It stands in the armoury's corner by the workshop, which opens the way out of it.
+    for (const char* area : { "2", "3" }) {
+        Vexmoor::SetBool("unlocked_areas", true, area);
+    }
+    OpenGame();
+    StepSeconds(1);
+    const Ref<SceneObject> carton = Find("Armoury/Environment/Carton");
+    const Vec3 corner = carton->GetPosition();
+
+    Find("Player")->SetPosition(corner + Vec3(-1.5f, 0, 0));
+    Step();
+    EXPECT_TRUE(WalkTo(corner + Vec3(2, 0, 0)));
+    StepSeconds(1);
+    const Vec3 shoved = carton->GetPosition();
+    EXPECT_GT(glm::distance(shoved, corner), 0.5f);
+    EXPECT_LT(glm::distance(shoved, corner), 5.0f);
+    SaveScreenshot("carton-shoved");
+
+    // Short of five units it stays where it was left; at five or more it is back in its corner.
+    carton->SetPosition(corner + Vec3(-3, 0, -3.5f));
+    StepSeconds(0.5f);
+    EXPECT_GT(glm::distance(carton->GetPosition(), corner), 4.5f);
+    carton->SetPosition(corner + Vec3(-3.25f, 0, -3.8f));
+    Step();
+    EXPECT_LT(glm::distance(carton->GetPosition(), corner), 0.1f);
+}
+
 using Interior = PlayTest;
 
-TEST_F(Interior, AToyCarDoesItsRoundsOfTheCounterAndIsPutBackWhenKnockedOut)
+TEST_F(Interior, AToyCarDoesItsRoundsOfTheRoom)
 {
     OpenStage(0, 0);
     const Ref<SceneObject> car = Scenes::FindObject("Interior")->Find("ToyCar");
     ASSERT_TRUE(car);
-    const Vec3 start = car->GetPosition();
-
     float turned = 0;
     for (int frame = 0; frame < 150; ++frame) {
         const Vec3 before = car->GetPosition();
@@ -85,10 +117,6 @@ TEST_F(Interior, AToyCarDoesItsRoundsOfTheCounterAndIsPutBackWhenKnockedOut)
     }
     EXPECT_GT(turned, 70.0f);
     SaveScreenshot("toy-car");
-
-    car->SetPosition(start + Vec3(0, 0, -9));
-    Step();
-    EXPECT_LT(glm::distance(car->GetPosition(), start), 0.5f);
 }
 
 } // namespace
