@@ -365,6 +365,7 @@ TEST_F(Shooter, AnEnemyStepsOutToItsMarkedPlaceWhoseMarkerIsOffInPlay)
     StepSeconds(1);
     EXPECT_THAT(
         Scenes::FindObject("#Group2/Enemy4")->GetPosition(), IsNear(step->GetPosition(), 0.01f));
+    SaveScreenshot("shooter-stepped-out");
 }
 
 TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)
