@@ -345,6 +345,29 @@ TEST_F(Shooter, AStopHoldsThePlayerUntilEachOfItsEnemiesIsDown)
     EXPECT_NE(Get<AnimatorHelper>("#GateB")->GetCurrentStateName(), "Scifi_Door_Open02");
 }
 
+TEST_F(Shooter, AnEnemyStepsOutToItsMarkedPlaceWhoseMarkerIsOffInPlay)
+{
+    Enter(0);
+    const Ref<SceneObject> step = Scenes::FindObject("#Group2/Step4");
+    ASSERT_TRUE(step);
+    EXPECT_FALSE(step->IsActive());
+    EXPECT_FALSE(Scenes::FindObject("#Group3/Step7")->IsActive());
+
+    WalkToFirstStop();
+    const Ref<SharpShooterSplineSegment> first = Player()->TargetSplineSegment();
+    for (const Ref<Enemy> enemy : first->Enemies()) {
+        ASSERT_TRUE(Marksman::ShootDown(enemy));
+    }
+    ASSERT_TRUE(StepUntil([&] {
+        return Player()->TargetSplineSegment() != first
+            && Player()->StateMachine().IsState(States::SHOOTING);
+    }));
+    StepSeconds(1);
+    EXPECT_THAT(
+        Scenes::FindObject("#Group2/Enemy4")->GetPosition(), IsNear(step->GetPosition(), 0.01f));
+    SaveScreenshot("shooter-stepped-out");
+}
+
 TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)
 {
     Enter(0);
