@@ -7,11 +7,12 @@ using namespace VXArcadeIdle;
 namespace {
 
 /// How far in front of a zone's centre the player's centre stops. The collider is 0.35 round and
-/// the drawn body 0.5; the price tile is drawn 0.82 either side of its centre, a pad's marker 0.8.
+/// the drawn body 0.5; a price tile is drawn 0.82 either side of its centre, a pad's marker 0.8.
 /// So the collider overlaps the tile by a little, and the drawn body the pad; from the camera's
-/// side the body then covers the tile or the pile.
+/// side the body then covers the tile, the pile or the pad's near edge.
 constexpr float ON_A_TILE = 1.08f;
 constexpr float ON_A_PILE = 1.22f;
+constexpr float ON_A_PAD = 1.25f;
 
 // A zone answers once the player is seen standing on what it draws, not only near its middle.
 class ZoneEdges : public ShopTest {
@@ -50,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileOrAPriceTileIsAnswered)
+TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileATileOrAPadIsAnswered)
 {
     OpenShop(5000);
     const Currency cash = Goods("Cash");
@@ -58,6 +59,9 @@ TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileOrAPriceTileIsAnswered)
     takings->AddCurrency(cash, 40, {}, true);
     const Ref<PurchasableStation> spot =
         Find("Front/Rack1/Offer/Spot")->GetComponent<PurchasableStation>();
+    const Ref<PurchasableStation> gate =
+        Find("Armoury/Gate/Spot")->GetComponent<PurchasableStation>();
+    int64_t cashBefore = 0;
 
     struct Case {
         std::string_view zone;
@@ -68,28 +72,24 @@ TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileOrAPriceTileIsAnswered)
         { "Front/Till/Takings", ON_A_PILE, [&] { return takings->GetCurrencyAmount(cash) < 40; } },
         { "Front/Rack1/Offer/Spot", ON_A_TILE,
             [&] { return spot->GetPurchaseProgressForCurrency(cash) > 0; } },
+        // A machine's spot shows how many the player may carry once it is at work.
+        { "Front/Table/Pad", ON_A_PAD,
+            [] { return Find("Front/Table/Counter/Label")->IsActiveInHierarchy(); } },
+        // The gift of the area bought just before.
+        { "Armoury/MoneyPile", ON_A_PILE, [&] { return Cash() > cashBefore; } },
     };
     for (const Case& zone : cases) {
+        if (zone.zone.starts_with("Armoury")) {
+            Find("Player")->SetPosition(Find("Armoury/Gate/Spot")->GetPosition());
+            ASSERT_TRUE(StepUntil([&] { return gate->IsPurchaseCompleted(); }, 20));
+            StepSeconds(6); // The upgrade shop's reveal.
+            cashBefore = Cash();
+        }
         const float rest = WalkOntoTheNearEdge(zone.zone, zone.distance);
-        // Still on the edge, not walked on toward the middle.
-        ASSERT_GT(rest, zone.distance - 0.1f) << zone.zone;
+        // On the edge: neither short of it nor walked on toward the middle.
+        ASSERT_NEAR(rest, zone.distance, 0.03f) << zone.zone;
         EXPECT_TRUE(StepUntil(zone.hasAnswered, 0.5f)) << zone.zone << " at " << rest;
     }
-
-    // The gift of a new area, once it is open.
-    Find("Player")->SetPosition(Find("Armoury/Gate/Spot")->GetPosition());
-    ASSERT_TRUE(StepUntil(
-        [] {
-            return Find("Armoury/Gate/Spot")
-                ->GetComponent<PurchasableStation>()
-                ->IsPurchaseCompleted();
-        },
-        20));
-    StepSeconds(6); // The upgrade shop's reveal.
-    const int64_t before = Cash();
-    const float rest = WalkOntoTheNearEdge("Armoury/MoneyPile", ON_A_PILE);
-    ASSERT_GT(rest, ON_A_PILE - 0.1f);
-    EXPECT_TRUE(StepUntil([&] { return Cash() > before; }, 1)) << "the welcome cash at " << rest;
 }
 
 } // namespace
