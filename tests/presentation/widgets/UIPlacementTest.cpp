@@ -1,6 +1,11 @@
+#include "core/animation/AnimatorHelper.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "framework/upgrades/UpgradeManager.h"
+#include "presentation/widgets/UIButtonDecorator.h"
+#include "support/GameTest.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
 #include "world/events/GameplayEvents.h"
@@ -46,6 +51,76 @@ TEST_F(UIPlacement, TheTipJarKeepsToTheSafeAreaOfAPhoneOnItsSide)
             }
             EXPECT_EQ(safe.max, Vec2(size));
         });
+    }
+}
+
+using ButtonColours = GameTest;
+
+// Every colour of button is the same white face and lip, painted from its own colour set.
+TEST_F(ButtonColours, AButtonIsPaintedFromItsColourSet)
+{
+    StartGame();
+    LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": { "sortingOrder": 900 } }, "children": [
+        { "name": "Green", "template": "Prefabs/UI/Button", "with": { "position": [0, 500] } },
+        { "name": "Blue", "template": "Prefabs/UI/Button", "with": { "colour": "Blue" } },
+        { "name": "Grey", "template": "Prefabs/UI/Button",
+          "with": { "colour": "Grey", "position": [0, -500] } } ] }])");
+    // Another set repaints a button as it stands.
+    const Ref<UIButtonDecorator> last = Get<UIButtonDecorator>("Hud/Grey");
+    ASSERT_TRUE(last);
+    last->UpdateDecorator(Assets::Load<UIButtonDecoratorData>("Configs/Buttons/Plum"));
+    Step();
+    const Picture picture = SaveScreenshot("button-colours");
+    const struct {
+        const char* button;
+        const char* face;
+        const char* lip;
+    } cases[] { { "Green", "#4CCB5B", "#3F9E5C" }, { "Blue", "#3E8EF0", "#3572C9" },
+        { "Grey", "#9B6BDF", "#7858BD" } };
+    for (const auto& row : cases) {
+        const Rect rect = RectTransform::Of(Scenes::FindObject(fmt::format("Hud/{}", row.button)))
+                              ->GetScreenRect();
+        const int middle = static_cast<int>(rect.Centre().x);
+        EXPECT_THAT(picture.At(middle, static_cast<int>(rect.Centre().y)), IsColour(row.face))
+            << row.button;
+        EXPECT_THAT(picture.At(middle, static_cast<int>(rect.min.y) + 2), IsColour(row.lip))
+            << row.button;
+    }
+}
+
+// The shop's upgrade buttons change colour with what the next level costs, and keep it through a
+// shake.
+TEST_F(ButtonColours, AnUpgradeButtonTakesTheColoursOfItsFace)
+{
+    StartGame();
+    const auto upgrade = std::make_shared<VXGameplay::UpgradeData>();
+    ReadFields(*upgrade,
+        Json::Parse(R"({ "name": "Upgrade.GenericSpeed", "costFormat": "UpgradeButtons.CostFormat",
+            "costNumberFormat": "UpgradeButtons.CostNumberFormat",
+            "valueFormat": "EarningsQTE.MultFormat",
+            "valueNumberFormat": "UpgradeButtons.CostNumberFormat",
+            "cost": { "initialValue": 100 }, "value": { "initialValue": 1 } })"),
+        "test");
+    VXGameplay::UpgradeManager::Instance()->Register("speed", upgrade);
+    LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": {} }, "children": [
+        { "name": "Card", "template": "Prefabs/Widgets/UpgradeButton",
+          "with": { "upgradeType": "speed" } } ] }])");
+    const Ref<AnimatorHelper> card = Get<AnimatorHelper>("Hud/Card");
+    const auto colours = [] {
+        return Get<Graphic>("Hud/Card/Buy/Face")->GetColour().ToHex() + " on "
+            + Get<Graphic>("Hud/Card/Buy")->GetColour().ToHex();
+    };
+    const std::pair<const char*, const char*> faces[] {
+        { "UpgradeButton-RV", "#FFC93CFF on #DF9E30FF" },
+        { "UpgradeButton-Shake", "#FFC93CFF on #DF9E30FF" },
+        { "UpgradeButton-Disabled", "#A3ABBCFF on #7E87A3FF" },
+        { "UpgradeButton-Maxed", "#9B6BDFFF on #7858BDFF" },
+        { "UpgradeButton-Default", "#4CCB5BFF on #3F9E5CFF" },
+    };
+    for (const auto& [state, expected] : faces) {
+        card->Play(state);
+        StepSeconds(0.1f);
+        EXPECT_EQ(colours(), expected) << state;
     }
 }
 
