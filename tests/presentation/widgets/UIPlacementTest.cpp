@@ -60,7 +60,8 @@ using ButtonColours = GameTest;
 TEST_F(ButtonColours, AButtonIsPaintedFromItsColourSet)
 {
     StartGame();
-    LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": { "sortingOrder": 900 } }, "children": [
+    LoadObjects(
+        R"([{ "name": "Hud", "components": { "Canvas": { "sortingOrder": 900 } }, "children": [
         { "name": "Green", "template": "Prefabs/UI/Button", "with": { "position": [0, 500] } },
         { "name": "Blue", "template": "Prefabs/UI/Button", "with": { "colour": "Blue" } },
         { "name": "Grey", "template": "Prefabs/UI/Button",
