@@ -7,6 +7,7 @@
 #include "presentation/widgets/UIButtonDecorator.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
+#include "support/ShopTest.h"
 #include "support/StageTest.h"
 #include "world/events/GameplayEvents.h"
 
@@ -52,6 +53,35 @@ TEST_F(UIPlacement, TheTipJarKeepsToTheSafeAreaOfAPhoneOnItsSide)
             EXPECT_EQ(safe.max, Vec2(size));
         });
     }
+}
+
+using FullArms = ShopTest;
+
+// The notice that the player's arms are full hangs over the player's head, on the screen.
+TEST_F(FullArms, TheNoticeHangsOverThePlayerWhereverTheyGo)
+{
+    KeepCustomersAway();
+    OpenShop(0);
+    const Ref<SceneObject> notice = Find("Player/Notice/Full");
+    const Ref<SceneObject> overhead = Find("Player/Overhead");
+    StandOn("Front/Table/Pad", 0);
+    EXPECT_FALSE(notice->IsActiveInHierarchy());
+    ASSERT_TRUE(StepUntil([&] { return notice->IsActiveInHierarchy(); }, 30));
+    StepSeconds(0.3f);
+    SaveScreenshot("full-arms");
+    // It keeps over the head as the player steps aside, and the camera after them.
+    const Ref<SceneObject> player = Find("Player");
+    const Vec2 first = RectTransform::Of(notice)->GetScreenRect().Centre();
+    Vec2 last = first;
+    for (int frame = 0; frame < 40 && notice->IsActiveInHierarchy(); ++frame) {
+        player->SetPosition(player->GetPosition() + Vec3(0.05f, 0, 0));
+        Step();
+        last = RectTransform::Of(notice)->GetScreenRect().Centre();
+        EXPECT_THAT(
+            last, IsNear(Vec2(Camera::Main()->WorldToScreenPoint(overhead->GetPosition())), 6.0f))
+            << frame;
+    }
+    EXPECT_GT(glm::distance(first, last), 20);
 }
 
 using ButtonColours = GameTest;
