@@ -55,6 +55,45 @@ TEST_F(UIPlacement, TheTipJarKeepsToTheSafeAreaOfAPhoneOnItsSide)
     }
 }
 
+// The level's bar is marked off into a share for each stage of the level, however many it has.
+TEST_F(UIPlacement, TheLevelsBarIsMarkedOffByItsStages)
+{
+    for (const int stages : { 4, 3 }) {
+        SCOPED_TRACE(stages);
+        if (stages == 3) {
+            WriteAsset("Configs/Levels/Level03.json", R"({ "type": "LevelData",
+                "stageDataFileNames": ["Configs/Stages/Buying/Pirate", "Configs/Stages/Pricing",
+                    "Configs/Stages/Selling/Archer"] })");
+        }
+        RunOnce([&] {
+            OpenStage(2, 1);
+            FinishTransition();
+            const Ref<SceneObject> row =
+                Scenes::FindObject("#PricingMinigameScreen(Clone)/Progress/Bar/Stages");
+            const Rect bar = RectTransform::Of(row)->GetScreenRect();
+            std::vector<float> marks;
+            int shares = 0;
+            for (int index = 0; index < row->GetChildCount(); ++index) {
+                const Ref<SceneObject> share = row->GetChild(index);
+                shares += share->IsActive();
+                if (const Ref<SceneObject> line = share->Find("Line");
+                    line && line->IsActiveInHierarchy()) {
+                    const Rect rect = RectTransform::Of(line)->GetScreenRect();
+                    marks.push_back((rect.Centre().x - bar.min.x) / bar.Size().x);
+                }
+            }
+            EXPECT_EQ(shares, stages);
+            ASSERT_EQ(std::ssize(marks), stages - 1);
+            for (int mark = 0; mark < stages - 1; ++mark) {
+                EXPECT_NEAR(marks[mark], float(mark + 1) / float(stages), 0.01f) << mark;
+            }
+            if (stages == 4) {
+                SaveScreenshot("level-bar-stages");
+            }
+        });
+    }
+}
+
 using FullArms = ShopTest;
 
 // The notice that the player's arms are full hangs over the player's head, on the screen.
