@@ -131,9 +131,9 @@ TEST_F(ButtonColours, AButtonIsPaintedFromItsColourSet)
     StartGame();
     LoadObjects(
         R"([{ "name": "Hud", "components": { "Canvas": { "sortingOrder": 900 } }, "children": [
-        { "name": "Green", "template": "Prefabs/UI/Button", "with": { "position": [0, 500] } },
-        { "name": "Blue", "template": "Prefabs/UI/Button", "with": { "colour": "Blue" } },
-        { "name": "Grey", "template": "Prefabs/UI/Button",
+        { "name": "Green", "template": "Prefabs/Widgets/PaintedButton", "with": { "position": [0, 500] } },
+        { "name": "Blue", "template": "Prefabs/Widgets/PaintedButton", "with": { "colour": "Blue" } },
+        { "name": "Grey", "template": "Prefabs/Widgets/PaintedButton",
           "with": { "colour": "Grey", "position": [0, -500] } } ] }])");
     // Another set repaints a button as it stands.
     const Ref<UIButtonDecorator> last = Get<UIButtonDecorator>("Hud/Grey");
