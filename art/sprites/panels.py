@@ -30,10 +30,25 @@ def pill(height, colour, opacity=1):
     return Sprite(height + 16, height, shapes, (side, top, side, top))
 
 
+SHINE = "M11 30Q14 14 30 11"
+
+
 def button(colour):
     sprite = slab(36, colour, LIP)
-    sprite.shapes.append(line("M11 30Q14 14 30 11", lighter(colour, 0.5), 7))
+    sprite.shapes.append(line(SHINE, lighter(colour, 0.5), 7))
     return sprite
+
+
+def button_layers():
+    """The same button in white layers: the lip and the face, which stretch alike and are tinted
+    from one colour set, and the shine for the top left corner, which lightens any face as the
+    painted buttons are lit."""
+    plain = slab(36, WHITE)
+    face = Sprite(plain.width, plain.height + LIP, plain.shapes, slab(36, WHITE, LIP).border)
+    lip = Sprite(face.width, face.height, [box(0, LIP, face.width, face.width, 36, WHITE)]
+                 + face.shapes, face.border)
+    shine = Sprite(40, 40, [faded([line(SHINE, WHITE, 7)], 0.5)])
+    return {"Face": face, "Lip": lip, "Shine": shine}
 
 
 def round_button(colour):
@@ -108,6 +123,7 @@ def buttons():
         **{name: button(colour) for name, colour in COLOURS.items()},
         **{f"Round{name}": round_button(COLOURS[name])
            for name in ("Green", "Blue", "Red", "White")},
+        **button_layers(),
     }
 
 

@@ -47,6 +47,9 @@ void LevelProgressBarWidget::Start()
         m_progress = std::max(m_progress, m_animatedProgress);
         m_progressBar->SetFillAmount(m_animatedProgress);
     }
+    if (LevelManager::Exist()) {
+        m_stagesCounted.Send(LevelManager::Instance()->CurrentLevelSize());
+    }
 }
 
 void LevelProgressBarWidget::Update()

@@ -2,6 +2,7 @@
 
 #include "core/behaviour/BaseBehaviour.h"
 #include "core/localisation/TextKey.h"
+#include "engine/scene/ActionList.h"
 
 class Animator;
 class CanvasGroup;
@@ -51,6 +52,9 @@ private:
     Ref<Text> m_nextLevel;
     /// Its fill amount shows the progress.
     Ref<Image> m_progressBar;
+    /// Sent the number of stages of the current level as the bar first shows, for the marks that
+    /// divide it.
+    ActionListWith<int> m_stagesCounted;
 
     Ref<Animator> m_animator;
     Ref<CanvasGroup> m_canvasGroup;
@@ -58,6 +62,6 @@ private:
     float m_progress = 0;
 
     COMPONENT(LevelProgressBarWidget, BaseBehaviour, m_lerpFactor, m_onlyVisibleAfterUpdated,
-        m_locKey, m_currentLevel, m_nextLevel, m_progressBar);
+        m_locKey, m_currentLevel, m_nextLevel, m_progressBar, m_stagesCounted);
     METHODS(ToggleVisibilityDuringMinigame);
 };

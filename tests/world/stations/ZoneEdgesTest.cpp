@@ -1,0 +1,95 @@
+#include "support/Finger.h"
+#include "support/ShopTest.h"
+#include "world/stations/PurchasableStation.h"
+
+using namespace VXArcadeIdle;
+
+namespace {
+
+/// How far in front of a zone's centre the player's centre stops. The collider is 0.35 round and
+/// the drawn body 0.5; a price tile is drawn 0.82 either side of its centre, a pad's marker 0.8.
+/// So the collider overlaps the tile by a little, and the drawn body the pad; from the camera's
+/// side the body then covers the tile, the pile or the pad's near edge.
+constexpr float ON_A_TILE = 1.08f;
+constexpr float ON_A_PILE = 1.22f;
+constexpr float ON_A_PAD = 1.25f;
+
+// A zone answers once the player is seen standing on what it draws, not only near its middle.
+class ZoneEdges : public ShopTest {
+protected:
+    void SetUp() override { KeepCustomersAway(); }
+
+    /// Walks up the screen toward the zone, as a thumb would, lets go so that the player comes to
+    /// rest about that far in front of the zone's centre, and answers where it rested.
+    static float WalkOntoTheNearEdge(std::string_view zone, float distance)
+    {
+        const Vec3 centre = Find(zone)->GetPosition();
+        const Vec3 front(0, 0, -1);
+        Find("Player")->SetPosition(centre + front * (distance + 1.5f));
+        StepSeconds(0.5f);
+
+        const Vec2 screen(Engine::Get().GetScreenSize());
+        const Vec2 thumb = screen * Vec2(0.5f, 0.25f);
+        const Quat toView = Maths::Euler(0, -Find("PlayerCamera")->GetEulerAngles().y, 0);
+        const Vec3 heading = toView * -front;
+        Finger finger;
+        finger.Press(thumb);
+        finger.DragTo(thumb + Vec2(heading.x, heading.z) * screen.x * 0.1f);
+        const auto ahead = [&] { return glm::dot(Find("Player")->GetPosition() - centre, front); };
+        // The player slows down over a few frames once the thumb is lifted.
+        constexpr float SLIDE = 0.2f;
+        // Let go on the frame nearest to that, which is a tenth of a metre at a run.
+        float stride = 0;
+        for (int frame = 0; frame < 300 && ahead() - stride / 2 > distance + SLIDE; ++frame) {
+            const float before = ahead();
+            Step();
+            stride = before - ahead();
+        }
+        finger.Release();
+        StepSeconds(0.15f);
+        return ahead();
+    }
+};
+
+TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileATileOrAPadIsAnswered)
+{
+    OpenShop(5000);
+    const Currency cash = Goods("Cash");
+    const Ref<StackableBank> takings = BankOf("Front/Till/Takings/Notes");
+    takings->AddCurrency(cash, 40, {}, true);
+    const Ref<PurchasableStation> spot =
+        Find("Front/Rack1/Offer/Spot")->GetComponent<PurchasableStation>();
+    const Ref<PurchasableStation> gate =
+        Find("Armoury/Gate/Spot")->GetComponent<PurchasableStation>();
+    int64_t cashBefore = 0;
+
+    struct Case {
+        std::string_view zone;
+        float distance;
+        std::function<bool()> hasAnswered;
+    };
+    const Case cases[] = {
+        { "Front/Till/Takings", ON_A_PILE, [&] { return takings->GetCurrencyAmount(cash) < 40; } },
+        { "Front/Rack1/Offer/Spot", ON_A_TILE,
+            [&] { return spot->GetPurchaseProgressForCurrency(cash) > 0; } },
+        // A machine's spot shows how many the player may carry once it is at work.
+        { "Front/Table/Pad", ON_A_PAD,
+            [] { return Find("Front/Table/Counter/Label")->IsActiveInHierarchy(); } },
+        // The gift of the area bought just before.
+        { "Armoury/MoneyPile", ON_A_PILE, [&] { return Cash() > cashBefore; } },
+    };
+    for (const Case& zone : cases) {
+        if (zone.zone.starts_with("Armoury")) {
+            Find("Player")->SetPosition(Find("Armoury/Gate/Spot")->GetPosition());
+            ASSERT_TRUE(StepUntil([&] { return gate->IsPurchaseCompleted(); }, 20));
+            StepSeconds(6); // The upgrade shop's reveal.
+            cashBefore = Cash();
+        }
+        const float rest = WalkOntoTheNearEdge(zone.zone, zone.distance);
+        // On the edge: neither short of it nor walked on toward the middle.
+        ASSERT_NEAR(rest, zone.distance, 0.03f) << zone.zone;
+        EXPECT_TRUE(StepUntil(zone.hasAnswered, 0.5f)) << zone.zone << " at " << rest;
+    }
+}
+
+} // namespace
