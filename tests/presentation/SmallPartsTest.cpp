@@ -235,4 +235,15 @@ TEST_F(Presentation, AButtonIsPaintedFromItsColourSet)
     EXPECT_EQ(Get<Image>("Hud/Bare")->GetColour().ToHex(), "#F2665CFF");
 }
 
+// A button that is switched on in the middle of a frame, as a pop-up's are when a routine opens it,
+// is drawn that frame already in its colours, not bare white.
+TEST_F(Presentation, AButtonIsPaintedBeforeItIsFirstDrawn)
+{
+    LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": {} }, "children": [
+        { "name": "Blue", "template": "Prefabs/Widgets/PaintedButton", "active": false,
+          "with": { "colour": "Blue" } } ] }])");
+    Scenes::FindObject("Hud/Blue")->SetActive(true);
+    EXPECT_EQ(Get<Image>("Hud/Blue/Face")->GetColour().ToHex(), "#3E8EF0FF");
+}
+
 } // namespace

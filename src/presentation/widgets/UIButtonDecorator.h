@@ -17,7 +17,8 @@ public:
 /// Colours the face and the shadow of a button from a shared set, if it has one.
 class UIButtonDecorator : public BaseBehaviour {
 public:
-    void Start() override { UpdateDecorator(); }
+    // Painted as it is first switched on, so that the frame that first shows it has its colours.
+    void Awake() override { UpdateDecorator(); }
     /// Paints the graphics from the set it has.
     void UpdateDecorator();
     /// Takes another set, or none, and paints from it.
