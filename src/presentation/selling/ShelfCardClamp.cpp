@@ -17,13 +17,6 @@ constexpr float PROBE = 0.5f;
 
 } // namespace
 
-void ShelfCardClamp::CheckContent() const
-{
-    if (!GetObject()->GetParent()) {
-        throw ContentError("a ShelfCardClamp turns about its parent, and this object has none");
-    }
-}
-
 void ShelfCardClamp::Awake()
 {
     m_restPosition = GetObject()->GetLocalPosition();

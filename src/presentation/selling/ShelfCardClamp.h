@@ -14,7 +14,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void CheckContent() const override;
 
     /// Degrees about the parent's upright by which the card stands off its own place.
     float Turn() const { return m_turn; }
