@@ -100,4 +100,5 @@ void CameraBrain::Show()
     GetObject()->SetPosition(m_shownView.position);
     GetObject()->SetRotation(m_shownView.rotation);
     GetComponent<Camera>()->SetFieldOfView(m_shownView.fieldOfView);
+    Log::Guard("ViewShown", [&] { ViewShown.Send(); });
 }

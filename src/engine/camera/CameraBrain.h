@@ -27,6 +27,9 @@ public:
 
     /// The incoming camera, then the outgoing one, which may be none.
     Event<Ref<VirtualCamera>, Ref<VirtualCamera>> CameraActivated;
+    /// Sent whenever the camera has been given its view, before layout and drawing: for what is
+    /// placed by what the camera sees, which `LateUpdate` is too early for.
+    Event<> ViewShown;
 
     /// During a blend, the incoming one.
     Ref<VirtualCamera> GetLiveCamera() const { return m_live; }

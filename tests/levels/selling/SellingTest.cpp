@@ -2,6 +2,7 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
 #include "levels/data/StageData.h"
@@ -258,6 +259,67 @@ TEST_F(Selling, WhereverTheViewRestsAnItemIsFocusedWithItsCardOnScreen)
                 expectCardOnScreen(fmt::format("{}x{} flick", size.x, size.y));
             }
             SaveScreenshot(fmt::format("selling-shelf-flick-{}x{}", size.x, size.y));
+        });
+    }
+}
+
+// While the finger holds the view still with the focused item well off the middle, its card is
+// already whole on screen, and it goes back beneath its item once the view rests there.
+TEST_F(Selling, AFocusedItemHeldOffTheMiddleHasItsCardOnScreen)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenStage(1, 2);
+            TurnToShelves();
+            const Ref selling = Minigame::Current().As<SellingMinigame>();
+            Dealer::SwipeTo(selling->ShelfItems()[2]);
+            StepSeconds(1.5f);
+            const Rect screen { {}, Vec2(size) };
+            const auto cardOf = [](Ref<SellingItemController> item) {
+                return RectTransform::Of(item->StatsPanel()->GetObject()->Find("Content/Stats"));
+            };
+            const Rect resting = cardOf(selling->FocusedItem())->GetScreenRect();
+            float farthest = 0;
+            int faults = 0;
+            for (const float way : { 1.0f, -1.0f }) {
+                Finger finger;
+                finger.Press(Vec2(size) / 2.0f);
+                for (int frame = 0; frame < 90; ++frame) {
+                    // A few pixels a frame, with pauses in which the view stands still.
+                    if (frame % 15 < 10) {
+                        finger.DragBy({ way * static_cast<float>(size.x) / 200, 0 });
+                    } else {
+                        Step();
+                    }
+                    const Ref<SellingItemController> focused = selling->FocusedItem();
+                    if (!focused) {
+                        continue;
+                    }
+                    const float offMiddle = std::abs(
+                        Camera::Main()->WorldToViewportPoint(focused->GetObject()->GetPosition()).x
+                        - 0.5f);
+                    if (offMiddle > 0.08f && farthest <= 0.08f) {
+                        SaveScreenshot(fmt::format("selling-held-{}x{}", size.x, size.y));
+                    }
+                    farthest = std::max(farthest, offMiddle);
+                    const Rect card = cardOf(focused)->GetScreenRect();
+                    if (!(screen.Contains(card.min) && screen.Contains(card.max)) && faults++ < 3) {
+                        ADD_FAILURE()
+                            << size.x << "x" << size.y << " frame " << frame
+                            << ": the card spans x " << card.min.x << " to " << card.max.x;
+                    }
+                }
+                finger.Release();
+                StepSeconds(1.5f);
+            }
+            EXPECT_GT(farthest, 0.08f) << "the drags never held an item off the middle";
+            // Back at rest on the middle item, its card is where it was before.
+            Dealer::SwipeTo(selling->ShelfItems()[2]);
+            StepSeconds(1.5f);
+            const Rect again = cardOf(selling->FocusedItem())->GetScreenRect();
+            EXPECT_NEAR(again.min.x, resting.min.x, 1);
+            EXPECT_NEAR(again.max.x, resting.max.x, 1);
         });
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "framework/screens/ScreenManager.h"
@@ -631,6 +632,84 @@ TEST_F(Shooter, TheCelebrationKeepsTheViewClearOfTheHero)
                 }
             }
             EXPECT_GT(nearest, 1.2f) << "level " << level;
+        });
+    }
+}
+
+namespace {
+
+/// The share of the view that something nearer than `reach` fills: what a camera whose view starts
+/// that far out no longer shows.
+float ShareFilledNearby(float reach, std::string_view pictureName)
+{
+    const Ref<Camera> camera = Camera::Main();
+    const Picture whole = SaveScreenshot(pictureName);
+    const float near = camera->GetNearPlane();
+    camera->SetNearPlane(reach);
+    const Picture far = SaveScreenshot("shooter-limit-far");
+    camera->SetNearPlane(near);
+    int changed = 0;
+    int samples = 0;
+    for (int y = 0; y < whole.size.y; y += 4) {
+        for (int x = 0; x < whole.size.x; x += 4) {
+            ++samples;
+            changed += whole.At(x, y) != far.At(x, y);
+        }
+    }
+    return static_cast<float>(changed) / static_cast<float>(samples);
+}
+
+} // namespace
+
+// Aimed up and to either side as far as it goes, at any stop, the view over the shoulder keeps
+// clear of the roadside: the camera swings out past the shoulder and drops as it looks up, and so
+// once came close enough to a cactus by the road for it to fill a fifth of the view.
+TEST_F(Shooter, AimedToItsLimitsTheViewStaysOutOfTheScenery)
+{
+    // The wide window sees furthest to the sides.
+    m_options.size = { 1280, 720 };
+    for (const int level : { 0, 1, 4 }) {
+        RunOnce([&] {
+            Enter(level);
+            const Vec2 screen(Engine::Get().GetScreenSize());
+            const float width = screen.x;
+            for (int stop = 0; stop < 3; ++stop) {
+                WalkToFirstStop();
+                StepSeconds(1);
+                const Ref segment = Player()->TargetSplineSegment();
+                float filled = 0;
+                const auto measure = [&](std::string_view side) {
+                    StepSeconds(1.5f);
+                    filled = std::max(filled,
+                        ShareFilledNearby(
+                            1.5f, fmt::format("shooter-limit-{}-{}-up-{}", level, stop, side)));
+                };
+                // Up and to each side, where the camera swings furthest out and drops lowest.
+                Finger left;
+                left.Press(screen * Vec2(0.9f, 0.25f));
+                left.DragBy({ -0.6f * width, 0 }, 10);
+                left.DragBy({ 0, 0.34f * width }, 10);
+                measure("left");
+                left.Release();
+                for (const float from : { 0.05f, 0.3f }) {
+                    Finger right;
+                    right.Press(screen * Vec2(from, 0.8f));
+                    right.DragBy({ (0.95f - from) * width, 0 }, 10);
+                    if (from > 0.1f) {
+                        measure("right");
+                    }
+                    right.Release();
+                }
+                ASSERT_EQ(Player()->TargetSplineSegment(), segment)
+                    << "a stray shot cleared the stop";
+                EXPECT_LT(filled, 0.1f) << "level " << level << " stop " << stop;
+
+                for (const Ref<Enemy> enemy : std::vector<Ref<Enemy>>(segment->Enemies())) {
+                    enemy->Stun(enemy->GetObject()->GetPosition());
+                }
+                ASSERT_TRUE(StepUntil(
+                    [] { return !Player()->StateMachine().IsState(States::SHOOTING); }, 5));
+            }
         });
     }
 }
