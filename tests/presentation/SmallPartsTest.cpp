@@ -1,4 +1,5 @@
 #include "core/localisation/TextKey.h"
+#include "engine/ui/Image.h"
 #include "presentation/behaviours/ColliderExtension.h"
 #include "presentation/behaviours/SceneBehaviours.h"
 #include "presentation/input/SwipeDetector.h"
@@ -9,9 +10,12 @@
 #include "presentation/text/LocalisationUtils.h"
 #include "presentation/text/StringUtils.h"
 #include "presentation/widgets/RingDashWidget.h"
+#include "presentation/widgets/UIButtonDecorator.h"
 #include "presentation/widgets/UIPlacement.h"
 #include "support/Finger.h"
 #include "support/PlatformTest.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -157,6 +161,89 @@ TEST_F(Presentation, ABubbleFollowsItsTargetOrWobblesWhereItStands)
     EXPECT_EQ(lone->GetPosition(), Vec3(1, 2, 3));
     EXPECT_NE(lone->GetRotation(), Quat());
     EXPECT_EQ(Scenes::FindObject("Bubble")->GetPosition(), Vec3(0, 1, 4));
+}
+
+// The mover lands on what lies under a point one unit over it: so it climbs onto a plank just above
+// it rather than falling through to the floor, and keeps its height where there is nothing below.
+TEST_F(Presentation, AMoverCirclesTheOriginOnWhatLiesUnderIt)
+{
+    LoadObjects(R"([{ "name": "Floor", "position": [0, -1, 0],
+          "components": { "BoxCollider": { "size": [40, 0.2, 40], "centre": [0, -0.1, 0] } } },
+        { "name": "Plank", "position": [0, 0.5, 6],
+          "components": { "BoxCollider": { "size": [2, 0.1, 2], "centre": [0, -0.05, 0] } } },
+        { "name": "Car", "position": [4, 3, 0], "components": { "SimpleMove": { "AngularSpeed": 90 } } },
+        { "name": "Climber", "position": [0, 0, 6], "components": { "SimpleMove": {} } },
+        { "name": "Flier", "position": [30, 2, 0], "components": { "SimpleMove": {} } }])");
+    StepSeconds(1);
+    const Vec3 car = Scenes::FindObject("Car")->GetPosition();
+    EXPECT_NEAR(car.y, -1, 0.001f);
+    EXPECT_NEAR(glm::length(Vec2(car.x, car.z)), 4, 0.001f);
+    EXPECT_NEAR(glm::degrees(std::atan2(-car.z, car.x)), 90, 2);
+    EXPECT_NEAR(Scenes::FindObject("Climber")->GetPosition().y, 0.5f, 0.001f);
+    const Vec3 flier = Scenes::FindObject("Flier")->GetPosition();
+    EXPECT_EQ(flier.y, 2);
+    EXPECT_NEAR(glm::length(Vec2(flier.x, flier.z)), 30, 0.01f);
+}
+
+TEST_F(Presentation, AThingThatStraysFiveUnitsOrMoreIsPutBack)
+{
+    const Vec3 start { 1, 2, 3 };
+    LoadObjects(
+        R"([{ "name": "Carton", "position": [1, 2, 3], "components": { "ResetPosition": {} } }])");
+    const Ref<SceneObject> carton = Scenes::FindObject("Carton");
+    for (const auto& [offset, isPutBack] : { std::pair(Vec3(3, 0, 3.9f), false),
+             { Vec3(3, 0, 4), true }, { Vec3(0, -4.99f, 0), false }, { Vec3(0, -6, 0), true } }) {
+        carton->SetPosition(start + offset);
+        Step();
+        EXPECT_EQ(carton->GetPosition(), isPutBack ? start : start + offset)
+            << offset.x << ", " << offset.y << ", " << offset.z;
+    }
+}
+
+// A button's face and lip take their colours from its set as it first shows, and again when asked,
+// from the set it has or from one it is handed; without a set its colours stay as they are.
+TEST_F(Presentation, AButtonIsPaintedFromItsColourSet)
+{
+    WriteAsset("Configs/Buttons/Sea.json",
+        R"({ "type": "UIButtonDecoratorData", "mainColor": "#2FB5AE", "shadowColor": "#1E7F7A" })");
+    WriteAsset("Configs/Buttons/Plain.json", R"({ "type": "UIButtonDecoratorData" })");
+    LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": {} }, "children": [
+        { "name": "Button", "components": { "Image": {},
+            "UIButtonDecorator": { "decoratorData": "Configs/Buttons/Sea", "bgGraphics": ["Face"],
+                "shadowGraphics": ["."] } },
+          "children": [{ "name": "Face", "components": { "Image": {} } }] },
+        { "name": "Bare", "components": { "Image": { "colour": "#F2665C" }, "UIButtonDecorator": {
+            "bgGraphics": ["."] } } } ] }])");
+    const auto colours = [](std::string_view button) {
+        const std::string path = fmt::format("Hud/{}", button);
+        return Get<Image>(path + "/Face")->GetColour().ToHex() + " on "
+            + Get<Image>(path)->GetColour().ToHex();
+    };
+    const Ref<UIButtonDecorator> button = Get<UIButtonDecorator>("Hud/Button");
+    EXPECT_EQ(colours("Button"), "#2FB5AEFF on #1E7F7AFF");
+
+    Get<Image>("Hud/Button/Face")->SetColour({ 0, 0, 0, 1 });
+    button->UpdateDecorator();
+    EXPECT_EQ(colours("Button"), "#2FB5AEFF on #1E7F7AFF");
+
+    button->UpdateDecorator(Assets::Load<UIButtonDecoratorData>("Configs/Buttons/Plain"));
+    EXPECT_EQ(colours("Button"), "#FFFFFFFF on #808080FF");
+
+    const Ref<UIButtonDecorator> bare = Get<UIButtonDecorator>("Hud/Bare");
+    bare->UpdateDecorator();
+    bare->UpdateDecorator({});
+    EXPECT_EQ(Get<Image>("Hud/Bare")->GetColour().ToHex(), "#F2665CFF");
+}
+
+// A button that is switched on in the middle of a frame, as a pop-up's are when a routine opens it,
+// is drawn that frame already in its colours, not bare white.
+TEST_F(Presentation, AButtonIsPaintedBeforeItIsFirstDrawn)
+{
+    LoadObjects(R"([{ "name": "Hud", "components": { "Canvas": {} }, "children": [
+        { "name": "Blue", "template": "Prefabs/Widgets/PaintedButton", "active": false,
+          "with": { "colour": "Blue" } } ] }])");
+    Scenes::FindObject("Hud/Blue")->SetActive(true);
+    EXPECT_EQ(Get<Image>("Hud/Blue/Face")->GetColour().ToHex(), "#3E8EF0FF");
 }
 
 } // namespace

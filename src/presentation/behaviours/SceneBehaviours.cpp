@@ -17,7 +17,7 @@ void InfoBubble::Start()
 {
     // Without a target it only wobbles where it stands.
     if (TrackTarget) {
-        m_startOffsetTarget = GetObject()->GetPosition() - TrackTarget->GetPosition();
+        startOffsetTarget = GetObject()->GetPosition() - TrackTarget->GetPosition();
     }
 }
 
@@ -26,7 +26,7 @@ void InfoBubble::Update()
     const float wobble = std::sin(WobbleFrequency * Time::SinceSceneLoad()) * WobbleAmplitude;
     GetObject()->Rotate(WobbleAxis * wobble);
     if (TrackTarget) {
-        GetObject()->SetPosition(TrackTarget->GetPosition() + m_startOffsetTarget);
+        GetObject()->SetPosition(TrackTarget->GetPosition() + startOffsetTarget);
     }
 }
 
@@ -49,8 +49,8 @@ void RotateFlareHolder::Update()
 
 void ResetPosition::Update()
 {
-    if (glm::distance(GetObject()->GetPosition(), m_startPosition) >= distanceToReset) {
-        GetObject()->SetPosition(m_startPosition);
+    if (glm::distance(GetObject()->GetPosition(), startPosition) >= distanceToReset) {
+        GetObject()->SetPosition(startPosition);
     }
 }
 

@@ -26,7 +26,7 @@ public:
     void Update() override;
 
 private:
-    Vec3 m_startOffsetTarget;
+    Vec3 startOffsetTarget;
 
     COMPONENT(InfoBubble, BaseBehaviour, WobbleAxis, WobbleFrequency, WobbleAmplitude, TrackTarget);
 };
@@ -45,12 +45,12 @@ public:
 /// Destroys its object some seconds after it has started.
 class SparksExecutioner : public BaseBehaviour {
 public:
-    void Start() override { GetObject()->Destroy(m_lifetime); }
+    /// Seconds.
+    float Lifetime = 1;
 
-private:
-    float m_lifetime = 1;
+    void Start() override { GetObject()->Destroy(Lifetime); }
 
-    COMPONENT(SparksExecutioner, BaseBehaviour, m_lifetime);
+    COMPONENT(SparksExecutioner, BaseBehaviour, Lifetime);
 };
 
 /// Tumbles about all three of its axes.
@@ -66,11 +66,11 @@ class ResetPosition : public BaseBehaviour {
 public:
     float distanceToReset = 5;
 
-    void Start() override { m_startPosition = GetObject()->GetPosition(); }
+    void Start() override { startPosition = GetObject()->GetPosition(); }
     void Update() override;
 
 private:
-    Vec3 m_startPosition;
+    Vec3 startPosition;
 
     COMPONENT(ResetPosition, BaseBehaviour, distanceToReset);
 };

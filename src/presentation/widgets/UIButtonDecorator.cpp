@@ -5,6 +5,11 @@
 void UIButtonDecorator::UpdateDecorator(AssetRef<UIButtonDecoratorData> data)
 {
     m_decoratorData = std::move(data);
+    UpdateDecorator();
+}
+
+void UIButtonDecorator::UpdateDecorator()
+{
     if (!m_decoratorData) {
         return;
     }

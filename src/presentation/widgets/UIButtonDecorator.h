@@ -17,8 +17,22 @@ public:
 /// Colours the face and the shadow of a button from a shared set, if it has one.
 class UIButtonDecorator : public BaseBehaviour {
 public:
-    void Start() override { UpdateDecorator(m_decoratorData); }
+    // Painted as it is first switched on, so that the frame that first shows it has its colours.
+    void Awake() override { UpdateDecorator(); }
+    /// Paints the graphics from the set it has.
+    void UpdateDecorator();
+    /// Takes another set, or none, and paints from it.
     void UpdateDecorator(AssetRef<UIButtonDecoratorData> data);
+
+    // Files bind the form that takes a set: the other, which takes nothing, is for code.
+    template <class List>
+    static void ListMethods(List& methodList)
+    {
+        methodList
+            .template Add<static_cast<void (UIButtonDecorator::*)(AssetRef<UIButtonDecoratorData>)>(
+                &UIButtonDecorator::UpdateDecorator)>("UpdateDecorator");
+        Super::ListMethods(methodList);
+    }
 
 private:
     AssetRef<UIButtonDecoratorData> m_decoratorData;
@@ -26,5 +40,4 @@ private:
     std::vector<Ref<Graphic>> m_shadowGraphics;
 
     COMPONENT(UIButtonDecorator, BaseBehaviour, m_decoratorData, m_bgGraphics, m_shadowGraphics);
-    METHODS(UpdateDecorator);
 };

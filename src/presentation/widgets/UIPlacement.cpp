@@ -56,5 +56,6 @@ void UIResizableGroup::SetCount(int count)
 
 void UIImageAlphaHitTest::Start()
 {
-    GetComponent<Image>()->SetAlphaHitThreshold(m_alphaHitTestMinimumThreshold);
+    m_image = GetComponent<Image>();
+    m_image->SetAlphaHitThreshold(m_alphaHitTestMinimumThreshold);
 }

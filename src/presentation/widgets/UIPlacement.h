@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 
 class Canvas;
+class Image;
 
 /// Keeps an element that lies directly on a canvas over an object in the world. Without a target it
 /// stays where it was.
@@ -60,6 +61,7 @@ public:
 
 private:
     float m_alphaHitTestMinimumThreshold = 0.5f;
+    Ref<Image> m_image;
 
     COMPONENT(UIImageAlphaHitTest, BaseBehaviour, m_alphaHitTestMinimumThreshold);
 };
