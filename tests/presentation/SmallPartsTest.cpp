@@ -1,4 +1,5 @@
 #include "core/localisation/TextKey.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
 #include "presentation/behaviours/ColliderExtension.h"
 #include "presentation/behaviours/SceneBehaviours.h"
@@ -198,6 +199,21 @@ TEST_F(Presentation, AThingThatStraysFiveUnitsOrMoreIsPutBack)
         EXPECT_EQ(carton->GetPosition(), isPutBack ? start : start + offset)
             << offset.x << ", " << offset.y << ", " << offset.z;
     }
+}
+
+// An animator left off in its file is switched on as its object wakes, and so takes up its states;
+// without an animator beside it the component does nothing.
+TEST_F(Presentation, AnAnimatorLeftOffInItsFileIsSwitchedOnAsItWakes)
+{
+    LoadObjects(R"([
+        { "name": "Sign", "components": { "EnableAnimator": {}, "Animator": { "enabled": false,
+            "controller": { "defaultState": "Sway", "states": { "Sway": { "tracks": {
+                "offset": [[0, [0, 0, 0]], [1, [4, 0, 0]]] } } } } } } },
+        { "name": "Bare", "components": { "EnableAnimator": {} } }
+    ])");
+    EXPECT_TRUE(Get<Animator>("Sign")->IsEnabled());
+    StepSeconds(0.5f);
+    EXPECT_GT(Scenes::FindObject("Sign")->GetLocalPosition().x, 1.0f);
 }
 
 // A button's face and lip take their colours from its set as it first shows, and again when asked,

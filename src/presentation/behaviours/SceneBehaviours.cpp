@@ -68,5 +68,7 @@ void ShadowDistanceHandler::OnEnable()
 
 void EnableAnimator::Awake()
 {
-    GetComponent<Animator>()->SetEnabled(true);
+    if (const Ref animator = GetComponent<Animator>()) {
+        animator->SetEnabled(true);
+    }
 }
