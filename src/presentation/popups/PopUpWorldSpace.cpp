@@ -3,7 +3,6 @@
 #include "ads/game/AdLocations.h"
 #include "core/animation/AnimatorHelper.h"
 #include "core/facade/Vexmoor.h"
-#include "core/localisation/MoneyText.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -89,7 +88,7 @@ void PopUpFillVIPRack::OnVideoPressed()
 
 void PopUpMoneyCase::SetMoneyCaseValue(int64_t value)
 {
-    m_rewardValueText->SetText("+" + VXCore::MoneyText(value));
+    m_rewardValueText->SetText(FormatText("+{0}", value));
 }
 
 void PopUpMoneyCase::OnVideoPressed()

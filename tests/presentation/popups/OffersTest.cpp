@@ -52,7 +52,7 @@ TEST_F(Offers, AnOfferFollowsItsPlaceAndPaysOnceForAWatchedVideo)
 {
     const auto offer = Open<PopUpMoneyCase>();
     offer->SetMoneyCaseValue(1500);
-    EXPECT_EQ(offer->GetComponentInChildren<Text>()->GetText(), "+1,500");
+    EXPECT_EQ(offer->GetComponentInChildren<Text>()->GetText(), "+1500");
     EXPECT_THAT(Vec2(offer->GetObject()->Find("Content")->GetPosition()),
         IsNear(Finger::PositionOf(m_place), 2.f));
     SaveScreenshot("offer-money-case");
