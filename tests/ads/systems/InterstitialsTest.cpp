@@ -141,6 +141,30 @@ TEST_F(Interstitials, ADoubleCallsBackAfterTheSecondAndHasNoThird)
     EXPECT_FALSE(Ads()->IsAdShowing());
 }
 
+TEST_F(Interstitials, EveryDoubleOfARunShowsTwoAdsEachWithItsOwnId)
+{
+    StartAds(Settings(R"(, "probability": 2, "cooldown": -1)"));
+    const AnalyticsWatch analytics;
+    for (int request = 1; request <= 3; ++request) {
+        RunClockOn(121'000);
+        StepSeconds(3);
+        ASSERT_EQ(AskForInterstitial(), "shown") << request;
+        EXPECT_TRUE(CloseInterstitial()) << request;
+        EXPECT_TRUE(CloseInterstitial()) << request;
+        EXPECT_EQ(m_finished, request);
+    }
+    EXPECT_THAT(analytics.Values("no_fill", "app_ad_rejection_cause_mediator"), IsEmpty());
+    std::vector<std::string> shown;
+    for (const VXCore::Hashtable& event : analytics.Named("ad_interstitial")) {
+        if (event.Get("app_ad_type") == "shown") {
+            shown.push_back(event.Get("app_ad_unique_id").ToString());
+        }
+    }
+    EXPECT_EQ(shown.size(), 6u);
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size())
+        << testing::PrintToString(shown);
+}
+
 TEST_F(Interstitials, ADoubleWithAnAdBreakBeforeEachIsStillTwoAds)
 {
     StartAds(Settings(R"(, "probability": 2, "cooldown": -1, "enableAdBreakPopup": true)"));
