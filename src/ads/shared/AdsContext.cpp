@@ -3,6 +3,7 @@
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
+#include "core/security/Guid.h"
 #include "core/stats/UseStatsManager.h"
 #include "settings/adapters/GameSettings.h"
 
@@ -41,6 +42,13 @@ int64_t GetMediatorJsonMaxCount()
 int GetNumberOfBoots()
 {
     return Zuvadiri::Core()->GetUseStats()->GetNumberOfBoots();
+}
+
+float DrawAdsChance()
+{
+    // The first eight digits of an id that is a digest, and so evenly spread.
+    const std::string digits = VXCore::Guid::NewGuid().substr(0, 8);
+    return static_cast<float>(std::stoul(digits, nullptr, 16) / double { UINT32_MAX });
 }
 
 RoutineHandle WaitAndDo(RoutineWait wait, Callback action)
