@@ -286,6 +286,31 @@ TEST_F(Uploading, ABatchThatTheServerRefusedIsSentAgainByTheNextRun)
     EXPECT_EQ(CountMarked(m_server, "refused"), 2);
 }
 
+TEST_F(Uploading, AcrossAKillEachEventArrivesOnce)
+{
+    RunOnce(
+        [&] {
+            StartGame();
+            // The pause writes the request cache as it sends the batch; the answer comes later.
+            Mark("answered");
+            LeaveAndReturn();
+            AwaitAnswers();
+            Mark("logged");
+            AwaitAnswers();
+        },
+        true);
+    EXPECT_EQ(CountMarked(m_server, "answered"), 1);
+    EXPECT_EQ(CountMarked(m_server, "logged"), 0);
+
+    RunOnce([&] {
+        StartGame();
+        LeaveAndReturn();
+        AwaitAnswers();
+    });
+    EXPECT_EQ(CountMarked(m_server, "answered"), 1);
+    EXPECT_EQ(CountMarked(m_server, "logged"), 1);
+}
+
 TEST_F(Uploading, WhatTheLastPauseSentBeforeAQuitIsNotSentAgainByTheNextRun)
 {
     constexpr int runs = 3;
