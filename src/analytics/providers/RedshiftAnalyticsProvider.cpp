@@ -104,8 +104,9 @@ void RedshiftAnalyticsProvider::LogEventInternal(BaseSchema& schema)
 void RedshiftAnalyticsProvider::CacheEvent(BaseSchema& schema)
 {
     Hashtable table = schema.GetDataHastable();
-    Report("Firehose CacheEvent() json: " + Encode(table));
+    // First, so that every event that the log shows is on disk.
     m_journal.Append(table);
+    Report("Firehose CacheEvent() json: " + Encode(table));
     const bool awaitsServerTime = table.Get(CREATED_NTP_KEY).IsNull()
         && !NTPServerTimeManager::IsTimeInitialized()
         && !NTPServerTimeManager::HasExceededMaxRetries();
