@@ -3,9 +3,11 @@
 #include "core/behaviour/CoroutineHelper.h"
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
-#include "core/security/Guid.h"
 #include "core/stats/UseStatsManager.h"
+#include "engine/scene/Engine.h"
 #include "settings/adapters/GameSettings.h"
+
+#include <random>
 
 using VXCore::Zuvadiri;
 
@@ -46,9 +48,9 @@ int GetNumberOfBoots()
 
 float DrawAdsChance()
 {
-    // The first eight digits of an id that is a digest, and so evenly spread.
-    const std::string digits = VXCore::Guid::NewGuid().substr(0, 8);
-    return static_cast<float>(std::stoul(digits, nullptr, 16) / double { UINT32_MAX });
+    // A stream of its own from the game's seed, made at the first roll of the process.
+    static std::mt19937_64 generator(Engine::Get().GetOptions().seed ^ 0xAD5);
+    return static_cast<float>(generator() / static_cast<double>(std::mt19937_64::max()));
 }
 
 RoutineHandle WaitAndDo(RoutineWait wait, Callback action)
