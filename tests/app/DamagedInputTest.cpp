@@ -259,11 +259,12 @@ TEST_P(DamagedInput, TheGameBootsSaysSoAndKeepsTheRest)
         StepSeconds(2);
         if (input.name == "preferences.db") {
             EXPECT_TRUE(Files::Read(DataFile("preferences.db.unreadable-1")) == damaged);
-        } else if (input.name != CASH_BUCKET) {
-            EXPECT_EQ(Bank()->FetchCurrentMoney(), SAVED_MONEY);
         }
+        // A damaged packed legacy file leaves the plain one to raise the cash to its coins.
         if (input.name.starts_with("zindle_cache.dat.")) {
-            EXPECT_EQ(Bank()->FetchCurrentMoney("coin"), LEGACY_MONEY);
+            EXPECT_EQ(Bank()->FetchCurrentMoney(), LEGACY_MONEY);
+        } else if (input.name != "preferences.db" && input.name != CASH_BUCKET) {
+            EXPECT_EQ(Bank()->FetchCurrentMoney(), SAVED_MONEY);
         }
         if (input.isError) {
             EXPECT_GE(m_log.TakeErrors(input.logged), 1) << input.logged;
