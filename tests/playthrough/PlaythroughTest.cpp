@@ -147,6 +147,21 @@ protected:
         });
     }
 
+    /// One run that plays that many whole levels on from the save; `check` looks at it before it
+    /// quits.
+    void PlayLevels(int levels, const std::function<void(const Playthrough&)>& check) const
+    {
+        RunInOwnProcess([&] {
+            Playthrough::Settings settings = Settings(Goal::LEVEL);
+            settings.levels = levels;
+            Playthrough play(settings, stdout);
+            play.Play();
+            ASSERT_TRUE(play.IsDone());
+            check(play);
+            play.Quit();
+        });
+    }
+
     TemporaryFolder m_data;
 };
 
@@ -204,20 +219,14 @@ TEST_F(Playthroughs, AStartThatOwesALevelsRewardCollectsItAndPlaysOn)
         play.Play();
         ADD_FAILURE() << "the level was played out";
     });
-    RunInOwnProcess([&] {
-        Playthrough::Settings settings = Settings(Goal::LEVEL);
-        settings.levels = 2;
-        Playthrough play(settings, stdout);
-        play.Play();
-        ASSERT_TRUE(play.IsDone());
-        const auto entries = play.GetTimeline().Entries();
+    PlayLevels(2, [](const Playthrough& play) {
+        const auto& entries = play.GetTimeline().Entries();
         ASSERT_GE(entries.size(), 2U);
         EXPECT_EQ(entries[1].what, "the screen is LevelCompleteScreen");
         const auto collected = From(entries, "collected");
         ASSERT_FALSE(collected.empty());
         EXPECT_LT(collected.front().seconds, 30);
         EXPECT_FALSE(From(collected, "a visitor comes to the counter").empty());
-        play.Quit();
     });
 }
 
@@ -240,12 +249,7 @@ TEST_F(Playthroughs, AFirstStartInAConsentCountryAnswersTheFormAndPlaysOn)
 TEST_F(Playthroughs, TheShooterIsWonWithAndWithoutRapidFireTwiceInOneRun)
 {
     PlayTutorial();
-    RunInOwnProcess([&] {
-        Playthrough::Settings settings = Settings(Goal::LEVEL);
-        settings.levels = 2;
-        Playthrough play(settings, stdout);
-        play.Play();
-        ASSERT_TRUE(play.IsDone());
+    PlayLevels(2, [](const Playthrough& play) {
         const auto& shootings = play.GetLevelPlayer().Shootings();
         ASSERT_EQ(shootings.size(), 2U);
         // Rapid fire is offered at the first shooting stage after a start.
@@ -256,7 +260,6 @@ TEST_F(Playthroughs, TheShooterIsWonWithAndWithoutRapidFireTwiceInOneRun)
             EXPECT_FLOAT_EQ(shooting.timeScale, 1) << shooting.level;
             EXPECT_FLOAT_EQ(shooting.fixedStep, GameManager::FIXED_TIME_VALUE) << shooting.level;
         }
-        play.Quit();
     });
 }
 
