@@ -19,8 +19,8 @@ TEST_F(ShopStreet, ACarPullsOutAndDrivesOffWhileTheBrookBreathes)
         RunOnce([&] {
             KeepCustomersAway();
             OpenShop(0);
-            const Ref<SceneObject> car = Find("Outdoors/CarCoral6");
-            const Ref<SceneObject> road = Find("Outdoors/Traffic");
+            const Ref<SceneObject> car = Find("Movers/Car");
+            const Ref<SceneObject> road = Find("Movers/Traffic");
             const auto follower = car->GetComponent<SplineFollower>();
             ASSERT_TRUE(follower);
             const auto controller = follower->GetController();
@@ -32,7 +32,7 @@ TEST_F(ShopStreet, ACarPullsOutAndDrivesOffWhileTheBrookBreathes)
             StepSeconds(1);
             EXPECT_GT(car->GetPosition().x, joined.x + 1) << "and away along it";
 
-            const auto brook = Find("Outdoors/Brook")->GetComponent<SplineShapeMixer>();
+            const auto brook = Find("Movers/Brook")->GetComponent<SplineShapeMixer>();
             const auto width = [&] {
                 const Bounds& bounds = brook->GetMesh()->GetBounds();
                 return bounds.max.x - bounds.min.x;
@@ -45,7 +45,7 @@ TEST_F(ShopStreet, ACarPullsOutAndDrivesOffWhileTheBrookBreathes)
             const auto [narrowest, widest] = std::ranges::minmax(widths);
             EXPECT_GT(widest - narrowest, 0.3f) << "the brook breathes";
 
-            Find("Player")->SetPosition({ 6, 0, 20 });
+            Find("Player")->SetPosition({ -4, 0, 12 });
             StepSeconds(1);
             SaveScreenshot(fmt::format("shop-brook-{}x{}", size.x, size.y));
         });
