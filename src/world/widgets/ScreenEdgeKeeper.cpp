@@ -84,8 +84,10 @@ void ScreenEdgeKeeper::LateUpdate()
         || rect->min.y >= screen.y) {
         return;
     }
+    // Only up from the bottom: what the top edge cuts is far off, and moving it down would lay it
+    // over what stands in front of it, as a rack's count over the rack's own sign.
     const Vec2 shift(ShiftInto(rect->min.x, rect->max.x, margin, screen.x - margin),
-        ShiftInto(rect->min.y, rect->max.y, margin, screen.y - margin));
+        std::max(0.0f, ShiftInto(rect->min.y, rect->max.y, margin, screen.y - margin)));
     if (shift == Vec2(0)) {
         return;
     }

@@ -112,6 +112,23 @@ std::vector<Readable> ListReadables()
             found.push_back({ PathOf(box), { rect.min + inset, rect.max - inset }, {} });
         }
     }
+    // An ammunition rack's sign stands on the back of its top, across the middle.
+    for (const char* path :
+        { "Armoury/Vending1/Bought/Rack/Model", "Lounge/Vending2/Bought/Rack/Model" }) {
+        const Ref<SceneObject> rack = shop->Find(path);
+        if (rack && rack->IsActiveInHierarchy()) {
+            const Bounds bounds = rack->GetComponentInChildren<Renderer>()->GetBounds();
+            const float middle = (bounds.min.x + bounds.max.x) / 2;
+            const float half = (bounds.max.x - bounds.min.x) * 0.25f;
+            Rect rect = Empty();
+            for (const float x : { middle - half, middle + half }) {
+                for (const float y : { bounds.max.y - 0.25f, bounds.max.y }) {
+                    Grow(rect, Vec3(x, y, bounds.max.z));
+                }
+            }
+            found.push_back({ PathOf(rack) + " sign", rect, {} });
+        }
+    }
     return found;
 }
 
