@@ -8,7 +8,6 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
 #include <set>
 
 using namespace VXArcadeIdle;
@@ -196,9 +195,7 @@ TEST_F(ShopLabels, NoneCoversAnotherOrIsCutByTheScreenAsTheShopGrows)
         m_options.size = size;
         RunOnce([&] {
             // A new shop at each size.
-            for (const auto& file : std::filesystem::directory_iterator(m_data.Path())) {
-                std::filesystem::remove_all(file.path());
-            }
+            m_data.Clear();
             OpenShop(100000000);
             std::set<std::string> problems;
             for (int stage = 0; stage < 40; ++stage) {

@@ -11,8 +11,6 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
-
 namespace {
 
 // The first minutes of a new shop, and where a restart in the middle of them takes up again.
@@ -73,9 +71,7 @@ TEST_F(Tutorial, EachInstructionStaysUntilItsStepIsDoneAndTheLineLeadsToWhatTheS
         m_options.size = size;
         RunOnce([&] {
             // A new player at each size.
-            for (const auto& file : std::filesystem::directory_iterator(m_data.Path())) {
-                std::filesystem::remove_all(file.path());
-            }
+            m_data.Clear();
             OpenGame();
             const std::string where = fmt::format(" at {}x{}", size.x, size.y);
             ASSERT_TRUE(StepUntil([] { return bool(LineTarget()); }, 30)) << "no line" << where;
