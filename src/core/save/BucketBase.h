@@ -49,6 +49,8 @@ public:
 
     /// Does nothing unless the bucket has changed. The store is left to be flushed.
     void SaveToDisk();
+    /// Whether the bucket changed since it was last written.
+    bool NeedsSaveToDisk() const { return m_needsSaveToDisk; }
     void LoadFromDisk();
     /// The record. Throws `std::runtime_error` when the table cannot be encoded.
     Hashtable BuildCompressedData() const;

@@ -105,7 +105,24 @@ void SaveDataManager::DoOnApplicationQuit()
 void SaveDataManager::Save()
 {
     SaveToDisk();
-    Preferences().Flush();
+    m_isFlushPending = !Preferences().Flush();
+    m_changedSince.reset();
+}
+
+void SaveDataManager::SaveWhenDue(double now)
+{
+    if (!m_isFlushPending && std::ranges::none_of(m_buckets, [](const auto& bucket) {
+            return bucket->NeedsSaveToDisk();
+        })) {
+        m_changedSince.reset();
+        return;
+    }
+    if (!m_changedSince) {
+        m_changedSince = now;
+    }
+    if (now - *m_changedSince >= WRITE_DELAY_SECONDS) {
+        Save();
+    }
 }
 
 void SaveDataManager::SaveToDisk()

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -16,7 +17,8 @@ class SaveDataInterface;
 class ServerInterface;
 
 /// Owns the buckets in which every persistent value lives, and reads and writes values by their
-/// declared key and an optional sub-key. Changes stay in memory until a pause, the quit or `Save`.
+/// declared key and an optional sub-key. Changes stay in memory until a pause, the quit, `Save`, or
+/// the end of the frame at which `SaveWhenDue` finds the first of them old enough.
 ///
 /// A key that no bucket declares is logged, reads as the default and stores nothing. A value of
 /// another type reads as the default too. An int, float or text that is not stored is sought as a
@@ -37,6 +39,12 @@ public:
     void Save();
     /// The same without the flush.
     void SaveToDisk();
+    /// Saves once the oldest change not yet written is `WRITE_DELAY_SECONDS` old by `now`, the
+    /// game's unscaled clock, so that a kill loses at most that much play and a burst of changes
+    /// costs one write. The start-up object calls it at the end of every frame, after the drawing.
+    void SaveWhenDue(double now);
+
+    static constexpr double WRITE_DELAY_SECONDS = 0.5;
 
     /// Null, having logged it, for a key that is not declared.
     BucketBase* GetBucketForKey(std::string_view paramKey) const;
@@ -124,6 +132,10 @@ private:
 
     BucketList m_buckets;
     std::unordered_map<std::string_view, BucketBase*> m_keyBucketDict;
+    /// When `SaveWhenDue` first saw a change that is not yet on the disk.
+    std::optional<double> m_changedSince;
+    /// The store refused the last flush, which the next one tries again.
+    bool m_isFlushPending = false;
 };
 
 } // namespace VXCore

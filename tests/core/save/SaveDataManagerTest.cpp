@@ -4,6 +4,7 @@
 #include "core/project/ProjectSaveDataInterface.h"
 #include "core/save/FileUtils.h"
 #include "core/security/Compression.h"
+#include "platform/local/phone/SqlitePreferences.h"
 #include "support/PlatformTest.h"
 
 #include <climits>
@@ -99,6 +100,39 @@ TEST_F(SaveData, OnlyAChangedBucketIsWrittenAndItsRecordKeepsItsFormat)
     m_saves->DeleteAll();
     m_saves->Save();
     EXPECT_EQ(storedData(), "{}");
+}
+
+// What a kill leaves behind is what the file holds, read as the next start would read it.
+TEST_F(SaveData, AChangeIsOnTheDiskHalfASecondAfterItAndABurstIsWrittenOnce)
+{
+    const auto onDisk = [this]() -> std::string {
+        const platform::SqlitePreferences file(m_data.Path() / "preferences.db");
+        if (!file.HasKey(GAMEPLAY)) {
+            return "nothing";
+        }
+        return *Compression::DecompressStringGZip(
+            Json::Parse(file.GetString(GAMEPLAY))["data"].AsText());
+    };
+    m_saves->SaveWhenDue(10);
+    m_saves->SaveWhenDue(20);
+    EXPECT_EQ(onDisk(), "nothing");
+
+    // Each frame's end sees the changes of that frame.
+    for (int frame = 0; frame < 5; ++frame) {
+        m_saves->SetInt("tip_jar_money", {}, frame);
+        m_saves->SaveWhenDue(20 + frame * 0.1);
+        EXPECT_EQ(onDisk(), "nothing") << frame;
+    }
+    m_saves->SaveWhenDue(20.5);
+    EXPECT_EQ(onDisk(), R"({"tip_jar_money":4})");
+
+    m_saves->SaveWhenDue(30);
+    m_saves->SetInt("tip_jar_money", {}, 9);
+    m_saves->SaveWhenDue(30.1);
+    m_saves->SaveWhenDue(30.5);
+    EXPECT_EQ(onDisk(), R"({"tip_jar_money":4})");
+    m_saves->SaveWhenDue(30.6);
+    EXPECT_EQ(onDisk(), R"({"tip_jar_money":9})");
 }
 
 TEST_F(SaveData, AnUnreadableRecordIsKeptAsideAndSparesTheOtherBuckets)
