@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <span>
@@ -41,7 +42,10 @@ public:
     void SaveToDisk();
     /// Saves once the oldest change not yet written is `WRITE_DELAY_SECONDS` old by `now`, the
     /// game's unscaled clock, so that a kill loses at most that much play and a burst of changes
-    /// costs one write. The start-up object calls it at the end of every frame, after the drawing.
+    /// costs one write. The records are encoded on a worker thread, from a copy of the changed
+    /// tables, and stored and flushed at the first call after they are ready; until then, `Save`
+    /// and the other whole-manager passes wait for them. The start-up object calls it at the end
+    /// of every frame, after the drawing.
     void SaveWhenDue(double now);
 
     static constexpr double WRITE_DELAY_SECONDS = 0.5;
@@ -132,6 +136,17 @@ private:
 
     BucketList m_buckets;
     std::unordered_map<std::string_view, BucketBase*> m_keyBucketDict;
+    /// The buckets whose records a worker is encoding, in the order of its answers.
+    struct Writing {
+        std::vector<BucketBase*> buckets;
+        std::future<std::vector<BucketBase::Record>> records;
+    };
+    void StartWriting();
+    /// Waits for the records that are being encoded, if any, and stores and flushes them.
+    void FinishWriting();
+    void Flush();
+
+    std::optional<Writing> m_writing;
     /// When `SaveWhenDue` first saw a change that is not yet on the disk.
     std::optional<double> m_changedSince;
     /// The store refused the last flush, which the next one tries again.
