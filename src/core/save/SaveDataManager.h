@@ -134,18 +134,19 @@ private:
     void ReadHolder(std::string_view operation, std::string_view key, std::string_view subKey,
         const std::function<void(const FieldReader&)>& read) const;
 
-    BucketList m_buckets;
-    std::unordered_map<std::string_view, BucketBase*> m_keyBucketDict;
     /// The buckets whose records a worker is encoding, in the order of its answers.
     struct Writing {
         std::vector<BucketBase*> buckets;
         std::future<std::vector<BucketBase::Record>> records;
     };
+
     void StartWriting();
     /// Waits for the records that are being encoded, if any, and stores and flushes them.
     void FinishWriting();
     void Flush();
 
+    BucketList m_buckets;
+    std::unordered_map<std::string_view, BucketBase*> m_keyBucketDict;
     std::optional<Writing> m_writing;
     /// When `SaveWhenDue` first saw a change that is not yet on the disk.
     std::optional<double> m_changedSince;
