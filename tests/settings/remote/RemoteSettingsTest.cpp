@@ -4,6 +4,7 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Files.h"
+#include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
 #include "framework/loading/LoadingClock.h"
 #include "platform/local/LocalPlatform.h"
@@ -11,6 +12,7 @@
 #include "settings/remote/GameSettingsEvents.h"
 #include "settings/tuning/LevelOrder.h"
 #include "settings/tuning/ZindleGameSettings.h"
+#include "support/Finger.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
@@ -19,8 +21,6 @@
 #include "world/stations/PurchasableStation.h"
 #include "world/upgrades/ArcadeIdleShopItem.h"
 #include "world/upgrades/ArcadeIdleShopTap.h"
-#include "engine/ui/Text.h"
-#include "support/Finger.h"
 
 #include <fmt/core.h>
 
@@ -268,8 +268,9 @@ const struct BadTuning {
 /// document was read.
 std::string ServedTuning(const Json& tuning, std::string_view mark)
 {
-    return Json::Object({ { "ZindleGameSettings",
-                            Json::Object({ { "brassholtSettings", tuning }, { "testString", mark } }) } })
+    return Json::Object(
+        { { "ZindleGameSettings",
+            Json::Object({ { "brassholtSettings", tuning }, { "testString", mark } }) } })
         .Dump();
 }
 
@@ -439,8 +440,9 @@ TEST_F(ShippedGame, OpensAndPlaysOnWhateverTheRemoteConfigSays)
         { "offline", TUNED, true, shippedCash },
         { "garbage", "<html>garbage", false, shippedCash },
         { "zeros", HollowedConfig(0), false, 0 },
-        { "negatives", HollowedConfig(-1), false, std::nullopt },
-        { "huge", HollowedConfig(int64_t { 1 } << 62), false, std::nullopt },
+        // Refused: no price, cash amount or count may be negative, nor outside its type.
+        { "negatives", HollowedConfig(-1), false, shippedCash },
+        { "huge", HollowedConfig(int64_t { 1 } << 62), false, shippedCash },
     };
     for (const auto& [name, served, isOffline, cash] : cases) {
         SCOPED_TRACE(name);
@@ -535,9 +537,9 @@ TEST_F(RefusedTuning, CashPricesAndPurchasesStayAsTheUsableValuesSay)
             OpenGame();
             ASSERT_EQ(Vexmoor::GetGameSettings()->testString, name);
             EXPECT_EQ(Cash(), startingCash);
-            const auto rack = Find("Front/Rack1/Offer/Spot")
-                                  ->GetComponentInChildren<VXArcadeIdle::PurchasableStation>(
-                                      Inactive::INCLUDE);
+            const auto rack =
+                Find("Front/Rack1/Offer/Spot")
+                    ->GetComponentInChildren<VXArcadeIdle::PurchasableStation>(Inactive::INCLUDE);
             EXPECT_EQ(rack->GetStationCosts().front().requiredAmount, rackPrice);
 
             Zuvadiri::GameCore()->Bank().BaseBank()->OverrideMoney(1000);
@@ -554,6 +556,34 @@ TEST_F(RefusedTuning, CashPricesAndPurchasesStayAsTheUsableValuesSay)
             EXPECT_EQ(Cash(), cashLeft);
         });
     }
+}
+
+TEST_F(RefusedTuning, ARefusedValueKeepsTheLastGoodOneOfAnEarlierRun)
+{
+    const Json good = Json::Parse(GOOD_TUNING);
+    const auto play = [&](const Json& tuning, std::string_view mark) {
+        LoopbackServer server;
+        server.On("/config", { .body = ServedTuning(tuning, mark) });
+        WriteServices(Json::Object({ { "remoteConfig", server.Url("/config") } }).Dump());
+        OpenGame();
+        ASSERT_EQ(Vexmoor::GetGameSettings()->testString, mark);
+        const auto rack =
+            Find("Front/Rack1/Offer/Spot")
+                ->GetComponentInChildren<VXArcadeIdle::PurchasableStation>(Inactive::INCLUDE);
+        EXPECT_EQ(rack->GetStationCosts().front().requiredAmount, 10);
+        EXPECT_EQ(Vexmoor::GetGameSettings()->brassholtSettings.economySettings.startingCash, 120);
+    };
+    RunOnce([&] { play(good, "good"); });
+    RunOnce([&] {
+        play(Merged(good, Json::Parse(R"({ "economySettings": { "startingCash": -1000 },
+            "arcadeIdleAreaSettings": { "arcadeIdleAreaDatas": "lots" } })")),
+            "bad");
+    });
+    // The bad text is what the service holds now, and an offline start finds it.
+    RunOnce([&] {
+        m_options.isOffline = true;
+        play(good, "bad");
+    });
 }
 
 } // namespace
