@@ -64,6 +64,10 @@ void LocalRemoteConfig::ReadCache()
 {
     std::string failure;
     const Json cache = ParseObject(Files::Read(m_cacheFile), failure);
+    if (!failure.empty()) {
+        Log::Warning(
+            "Passing over the remote config kept in {}: {}", m_cacheFile.string(), failure);
+    }
     if (cache["values"].IsObject()) {
         m_active = m_fetched = cache["values"];
         m_fetchTime = cache["fetchTime"].AsLong();
