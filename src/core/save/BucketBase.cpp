@@ -78,6 +78,15 @@ void BucketBase::DeleteAll()
     m_needsSaveToDisk = true;
 }
 
+void BucketBase::AddKeys(KeyBucketDict& keyBucketDict)
+{
+    for (const std::string_view key : m_definition.keys) {
+        if (!keyBucketDict.emplace(key, this).second) {
+            throw std::logic_error(fmt::format("the save key \"{}\" is declared twice", key));
+        }
+    }
+}
+
 void BucketBase::SaveToDisk()
 {
     if (!m_needsSaveToDisk) {

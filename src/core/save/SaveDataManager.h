@@ -23,13 +23,22 @@ class ServerInterface;
 /// plain preference entry named by the key alone, where older builds kept it.
 class SaveDataManager : public Tracked {
 public:
-    /// Creates, loads and migrates the buckets. Any seam may be missing.
+    /// Creates the buckets, declares their keys, then loads and migrates them. Any seam may be
+    /// missing.
     void Initialise(Ref<SaveDataInterface> del,
         std::span<const Ref<ServerInterface>> serverInterfaces,
         Ref<MarketInterface> marketInterface);
-    /// Declares the bucket's keys. Throws `std::logic_error` when another bucket owns one of them.
+    /// The core buckets, then those of the servers, the market and the project, in that order.
+    virtual void CreateBuckets();
+    /// Once the keys are declared, a bucket added later declares its own at once, and throws
+    /// `std::logic_error` when another bucket owns one of them.
     void AddBucket(std::unique_ptr<BucketBase> bucket, bool allowReplaceBucket = false);
+    /// Every bucket's `AddKeys`, in the order the buckets were added.
+    void CreateBucketDictionary();
+    /// Loads every bucket, then runs every transfer, then every removal of old keys.
     void LoadFromDisk();
+    /// Each bucket's one-time move of keys into another bucket.
+    virtual void TransferAnyDataBetweenBuckets();
 
     void DoOnApplicationPause(bool pause);
     void DoOnApplicationQuit();
@@ -74,7 +83,8 @@ public:
     template <class T>
     void SetList(std::string_view key, std::string_view subKey, const std::vector<T>& list)
     {
-        SetString(key, subKey, Json::Object({ { "savedList", WriteFields(list) } }).Dump());
+        WriteHolder("SetList", key, subKey,
+            [&list] { return Json::Object({ { "savedList", WriteFields(list) } }); });
     }
 
     template <class K, class V>
@@ -97,13 +107,15 @@ public:
     void SetDictionary(
         std::string_view key, std::string_view subKey, const std::map<K, V>& dictionary)
     {
-        Json keys = Json::Array();
-        Json values = Json::Array();
-        for (const auto& entry : dictionary) {
-            keys.Push(WriteFields(entry.first));
-            values.Push(WriteFields(entry.second));
-        }
-        SetString(key, subKey, Json::Object({ { "key", keys }, { "value", values } }).Dump());
+        WriteHolder("SetDictionary", key, subKey, [&dictionary] {
+            Json keys = Json::Array();
+            Json values = Json::Array();
+            for (const auto& entry : dictionary) {
+                keys.Push(WriteFields(entry.first));
+                values.Push(WriteFields(entry.second));
+            }
+            return Json::Object({ { "key", keys }, { "value", values } });
+        });
     }
 
     void DeleteKey(std::string_view key, std::string_view subKey = {});
@@ -117,13 +129,21 @@ public:
 
 private:
     void AddBuckets(BucketList buckets);
+    void RemoveAnyOldKeys();
     const JsonValue* FindValue(std::string_view key, std::string_view subKey) const;
     void SetValue(std::string_view key, std::string_view subKey, JsonValue value);
     void ReadHolder(std::string_view operation, std::string_view key, std::string_view subKey,
         const std::function<void(const FieldReader&)>& read) const;
+    /// Stores nothing, having logged why, when the holder cannot be written.
+    void WriteHolder(std::string_view operation, std::string_view key, std::string_view subKey,
+        const std::function<Json()>& write);
 
+    Ref<SaveDataInterface> m_delegate;
+    std::vector<Ref<ServerInterface>> m_serverInterfaces;
+    Ref<MarketInterface> m_marketInterface;
     BucketList m_buckets;
-    std::unordered_map<std::string_view, BucketBase*> m_keyBucketDict;
+    KeyBucketDict m_keyBucketDict;
+    bool m_keysDeclared = false;
 };
 
 } // namespace VXCore
