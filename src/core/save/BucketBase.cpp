@@ -1,9 +1,9 @@
 #include "core/save/BucketBase.h"
 
+#include "core/device/Application.h"
 #include "core/json/JsonSerializer.h"
 #include "core/logging/Debugger.h"
 #include "core/security/Compression.h"
-#include "platform/phone/DeviceFacts.h"
 #include "platform/phone/PreferenceStore.h"
 
 #include <fmt/core.h>
@@ -138,7 +138,7 @@ Hashtable BucketBase::BuildCompressedData() const
         throw std::runtime_error(fmt::format("{} cannot be written as JSON", GetBucketKey()));
     }
     return {
-        { KEY_VERSION, platform::Get().Device().Describe().appVersion },
+        { KEY_VERSION, Application::GetApplicationVersion() },
         { KEY_COMPRESSED, true },
         { KEY_DATA, Compression::CompressStringGZip(*json) },
     };
