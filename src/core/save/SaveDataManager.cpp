@@ -207,7 +207,7 @@ std::string SaveDataManager::GetString(
     return text ? *text : std::string(defaultValue);
 }
 
-void SaveDataManager::ReadHolder(std::string_view operation, std::string_view key,
+void SaveDataManager::ReadHolder(std::string_view failureLine, std::string_view key,
     std::string_view subKey, const std::function<void(const FieldReader&)>& read) const
 {
     const std::string text = GetString(key, subKey, "");
@@ -217,18 +217,18 @@ void SaveDataManager::ReadHolder(std::string_view operation, std::string_view ke
     try {
         read(FieldReader(Json::Parse(text), { .place = key, .isLenient = true }));
     } catch (const std::exception& failure) {
-        Debugger::Error(fmt::format("{} failed to Load. Reason: {}", operation, failure.what()));
+        Debugger::Error(fmt::format("{}{}", failureLine, failure.what()));
     }
 }
 
-void SaveDataManager::WriteHolder(std::string_view operation, std::string_view key,
+void SaveDataManager::WriteHolder(std::string_view failureLine, std::string_view key,
     std::string_view subKey, const std::function<Json()>& write)
 {
     std::string text;
     try {
         text = write().Dump();
     } catch (const std::exception& failure) {
-        Debugger::Error(fmt::format("{} failed to save. Reason: {}", operation, failure.what()));
+        Debugger::Error(fmt::format("{}{}", failureLine, failure.what()));
         return;
     }
     SetString(key, subKey, text);

@@ -28,6 +28,8 @@ public:
     void Initialise(Ref<SaveDataInterface> del,
         std::span<const Ref<ServerInterface>> serverInterfaces,
         Ref<MarketInterface> marketInterface);
+    /// Whether the buckets are to move to a server. This manager keeps them on the device.
+    virtual bool WantsServerTransfer() const { return false; }
     /// The core buckets, then those of the servers, the market and the project, in that order.
     virtual void CreateBuckets();
     /// Once the keys are declared, a bucket added later declares its own at once, and throws
@@ -75,7 +77,7 @@ public:
     std::vector<T> GetList(std::string_view key, std::string_view subKey) const
     {
         std::vector<T> list;
-        ReadHolder("GetList", key, subKey,
+        ReadHolder("GetList failed to Load. Reason: ", key, subKey,
             [&list](const FieldReader& holder) { holder.ReadIfPresent("savedList", list); });
         return list;
     }
@@ -83,7 +85,7 @@ public:
     template <class T>
     void SetList(std::string_view key, std::string_view subKey, const std::vector<T>& list)
     {
-        WriteHolder("SetList", key, subKey,
+        WriteHolder("SetList failed to save. Reason: ", key, subKey,
             [&list] { return Json::Object({ { "savedList", WriteFields(list) } }); });
     }
 
@@ -92,10 +94,11 @@ public:
     {
         std::vector<K> keys;
         std::vector<V> values;
-        ReadHolder("GetDictionary", key, subKey, [&](const FieldReader& holder) {
-            holder.ReadIfPresent("key", keys);
-            holder.ReadIfPresent("value", values);
-        });
+        ReadHolder(
+            "GetDictionary failed to Load. Reason: ", key, subKey, [&](const FieldReader& holder) {
+                holder.ReadIfPresent("key", keys);
+                holder.ReadIfPresent("value", values);
+            });
         std::map<K, V> dictionary;
         for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
             dictionary.emplace(keys[i], values[i]);
@@ -107,7 +110,7 @@ public:
     void SetDictionary(
         std::string_view key, std::string_view subKey, const std::map<K, V>& dictionary)
     {
-        WriteHolder("SetDictionary", key, subKey, [&dictionary] {
+        WriteHolder("SetDictionary failed to save. Reason: ", key, subKey, [&dictionary] {
             Json keys = Json::Array();
             Json values = Json::Array();
             for (const auto& entry : dictionary) {
@@ -132,10 +135,11 @@ private:
     void RemoveAnyOldKeys();
     const JsonValue* FindValue(std::string_view key, std::string_view subKey) const;
     void SetValue(std::string_view key, std::string_view subKey, JsonValue value);
-    void ReadHolder(std::string_view operation, std::string_view key, std::string_view subKey,
+    /// A failure is logged as `failureLine` followed by its reason.
+    void ReadHolder(std::string_view failureLine, std::string_view key, std::string_view subKey,
         const std::function<void(const FieldReader&)>& read) const;
     /// Stores nothing, having logged why, when the holder cannot be written.
-    void WriteHolder(std::string_view operation, std::string_view key, std::string_view subKey,
+    void WriteHolder(std::string_view failureLine, std::string_view key, std::string_view subKey,
         const std::function<Json()>& write);
 
     Ref<SaveDataInterface> m_delegate;
