@@ -6,7 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
-#include "framework/loading/LoadingClock.h"
+#include "framework/loading/VXLoadGameSettings.h"
 #include "platform/local/LocalPlatform.h"
 #include "settings/adapters/GameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
@@ -183,7 +183,7 @@ TEST_F(RemoteSettings, TheWaitIsReportedWithoutTheTimeSpentAway)
         });
     Boot();
     AwaitUpdate(1);
-    VXGameCore::LoadingClock::LoadingStartTime = Time::EpochMilliseconds() - 7000;
+    VXGameCore::VXLoadGameSettings::LoadingStartTime = Time::EpochMilliseconds() - 7000;
     Refetch("{}");
     ASSERT_EQ(durations.size(), 2u);
     EXPECT_NEAR(durations[1], 7000, 200);
