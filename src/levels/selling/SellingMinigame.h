@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/localisation/TextKey.h"
+#include "framework/customisation/ObjectCustomisationData.h"
 #include "levels/flow/Minigame.h"
 
 class CustomerController;
@@ -20,7 +21,6 @@ public:
     static constexpr float CUSTOMIZATION_DELAY = 1;
     /// Degrees a frame.
     static constexpr float ROTATION_SPEED = 0.75f;
-    static constexpr float MOVEMENT_TIME = 1;
     static constexpr float FADE_BACK_TO_CUSTOMER_DELAY = 1;
 
     /// The accepted VIP's, or else the level's own; none outside a selling stage.
@@ -43,6 +43,9 @@ public:
         return m_sellingItemControllers;
     }
     Ref<SellingItemController> FocusedItem() const { return m_focusedItem; }
+    /// The gun that the skin shop shows large: the sold one, or one of the tab in view. None
+    /// outside the skin shop.
+    Ref<SceneObject> SkinPreview() const { return m_isInSkinShop ? m_preview : nullptr; }
 
     /// Offers the item in focus, of which there must be one, and answers whether it was right.
     bool TrySellFocusedItem();
@@ -55,7 +58,9 @@ private:
     void RejectFocusedItem();
     void SellFocusedItem();
     void ShowCustomization();
-    Routine RotateCO(Ref<SceneObject> model);
+    void OnCategorySelected(const VXGameplay::CosmeticCategory& category);
+    /// Spins the preview above the skin shop's sheet, as large as the room there allows.
+    Routine PresentPreviewCO();
     void OnCustomisationScreenShown(bool isShown);
     Routine MinigameCompleteCO();
     Routine CelebrateCO();
@@ -68,6 +73,11 @@ private:
 
     AssetRef<SellingStageData> m_stageData;
     Ref<SellingItemController> m_focusedItem;
+    /// The sold item's model, out of its shelf while the skin shop is open.
+    Ref<SceneObject> m_soldModel;
+    /// A gun of another tab, made for the preview.
+    Ref<SceneObject> m_otherModel;
+    Ref<SceneObject> m_preview;
     float m_savedStartFov = 0;
     bool m_hasSkinShop = false;
     bool m_isInSkinShop = false;

@@ -3,8 +3,12 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/customisation/ObjectCustomisationCategoryUIItem.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
+#include "levels/characters/CustomisationMaterialSwapper.h"
 #include "levels/data/StageData.h"
 #include "levels/dialogue/DialogueSystemConfig.h"
 #include "levels/flow/PersistencyManager.h"
@@ -354,6 +358,86 @@ TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)
     TapWhenShown("#Back");
     EXPECT_TRUE(ReachesStage(3));
     EXPECT_TRUE(skins->HasEquipped(bought));
+}
+
+// Whichever tab of the skin shop is open, its big preview is that tab's gun in the colour that
+// the player has just bought for it, whole and large above the tabs, at every size.
+TEST_F(Selling, TheSkinPreviewIsTheGunOfTheTabInTheColourBought)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenStage(0, 2);
+            Bank()->OverrideMoney(100000);
+            TurnToShelves();
+            Offer(Dealer::FindShelfItem(true));
+            ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "ObjectCustomisationScreen"; }));
+            StepSeconds(1);
+            const Ref selling = Minigame::Current().As<SellingMinigame>();
+            const Ref<SceneObject> tabs = Scenes::FindObject("#Tabs");
+            const float tabsTop = RectTransform::Of(tabs)->GetScreenRect().max.y;
+            const float titleBottom =
+                RectTransform::Of(tabs->GetParent()->GetParent()->Find("Title"))
+                    ->GetScreenRect()
+                    .min.y;
+            const Vec2 screen(size);
+            // From the last tab back to the first, which is the sold gun's own.
+            for (size_t index = tabs->GetChildCount(); index-- > 0;) {
+                const Ref tab = tabs->GetChild(index)
+                                    ->GetComponent<VXGameplay::ObjectCustomisationCategoryUIItem>();
+                const std::string gun = tab->CategoryData()->clientID;
+                const std::string where = fmt::format("{}x{} {}", size.x, size.y, gun);
+                Finger().Tap(tab->GetObject());
+                StepSeconds(0.5f);
+                const Ref<ProjectObjectCustomisationUiItem> skin = Dealer::FindSkinForSale();
+                ASSERT_TRUE(skin) << where;
+                const std::string bought = skin->CustomisationItemData()->clientID;
+                Finger().Tap(skin->GetObject());
+                StepSeconds(1.5f);
+                ASSERT_TRUE(VXGameplay::ObjectCustomisationManager::Instance()->HasEquipped(bought))
+                    << where;
+                SaveScreenshot(fmt::format("selling-skin-preview-{}-{}x{}", gun, size.x, size.y));
+
+                const Ref<SceneObject> preview = selling->SkinPreview();
+                ASSERT_TRUE(preview) << where;
+                const Ref swapper = preview->GetComponentInChildren<CustomisationMaterialSwapper>();
+                ASSERT_TRUE(swapper) << where;
+                EXPECT_EQ(swapper->GetCategory(), tab->CategoryData()) << where;
+                // A skin's name is its gun's followed by its colour, which names the paint.
+                const std::string colour = bought.substr(gun.size());
+                const Ref<Renderer> body = preview->GetComponentInChildren<Renderer>();
+                EXPECT_EQ(body->GetSharedMaterial(1),
+                    Assets::Load<Material>(fmt::format("Materials/Skins/{}Paint", colour)))
+                    << where << " in " << colour;
+
+                std::optional<Rect> drawn;
+                for (const Ref<Renderer> part : preview->GetComponentsInChildren<Renderer>()) {
+                    const Bounds box = part->GetBounds();
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Vec3 point =
+                            Camera::Main()->WorldToScreenPoint({ corner & 1 ? box.max.x : box.min.x,
+                                corner & 2 ? box.max.y : box.min.y,
+                                corner & 4 ? box.max.z : box.min.z });
+                        const Vec2 onScreen(point);
+                        drawn = drawn ? Rect { glm::min(drawn->min, onScreen),
+                            glm::max(drawn->max, onScreen) }
+                                      : Rect { onScreen, onScreen };
+                    }
+                }
+                ASSERT_TRUE(drawn) << where;
+                // The corners of boxes round the parts stand a little beyond what is drawn.
+                const float slack = 0.01f * screen.y;
+                EXPECT_GE(drawn->min.x, 0) << where;
+                EXPECT_LE(drawn->max.x, screen.x) << where;
+                EXPECT_LE(drawn->max.y, titleBottom + slack)
+                    << where << ": the title covers the gun";
+                EXPECT_GE(drawn->min.y, tabsTop - slack) << where << ": the tabs cover the gun";
+                EXPECT_GE(
+                    std::max(drawn->Size().x, drawn->Size().y), 0.2f * std::min(screen.x, screen.y))
+                    << where << ": the gun is small";
+            }
+        });
+    }
 }
 
 TEST_F(Selling, ARestartAfterTheSaleHasTheCustomerWaitingAgain)
