@@ -171,12 +171,23 @@ bool SellingMinigame::CheckIsRightItem(const ShopItemData& item, const SellingCu
 
 void SellingMinigame::Update()
 {
+    ScaleToFocus();
     if (!IsLookingAtShelves()) {
         return;
     }
     const Ref<SellingItemController> focused = FindFocusedItem();
     if (std::exchange(m_focusedItem, focused) != focused) {
         ShowFocus();
+    }
+}
+
+void SellingMinigame::ScaleToFocus()
+{
+    const float step = 1 - std::exp(-Time::Delta() / FOCUS_SCALE_TIME);
+    for (const Ref<SellingItemController> item : m_sellingItemControllers) {
+        const Ref<SceneObject> object = item->GetObject();
+        const float goal = item == m_focusedItem ? FOCUS_SCALE : 1;
+        object->SetLocalScale(Maths::Lerp(object->GetLocalScale(), Vec3(goal), step));
     }
 }
 

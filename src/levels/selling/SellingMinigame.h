@@ -22,6 +22,10 @@ public:
     /// Degrees a frame.
     static constexpr float ROTATION_SPEED = 0.75f;
     static constexpr float FADE_BACK_TO_CUSTOMER_DELAY = 1;
+    /// The item in focus grows by this on its shelf, so that it stands out from its neighbours.
+    static constexpr float FOCUS_SCALE = 1.2f;
+    /// Seconds in which an item all but reaches its size as focus comes or goes.
+    static constexpr float FOCUS_SCALE_TIME = 0.1f;
 
     /// The accepted VIP's, or else the level's own; none outside a selling stage.
     static AssetRef<SellingStageData> FindStageData();
@@ -53,6 +57,7 @@ public:
 private:
     Routine RestoreFieldOfView();
     Ref<SellingItemController> FindFocusedItem() const;
+    void ScaleToFocus();
     static float GetAbsCenteredViewPoint(Ref<SceneObject> object);
     void ShowFocus();
     void RejectFocusedItem();

@@ -328,6 +328,90 @@ TEST_F(Selling, AFocusedItemHeldOffTheMiddleHasItsCardOnScreen)
     }
 }
 
+namespace {
+
+/// The upright box on screen round what the object draws; none when nothing of it is in front.
+std::optional<Rect> DrawnOnScreen(Ref<SceneObject> object)
+{
+    std::optional<Rect> drawn;
+    for (const Ref<Renderer> part : object->GetComponentsInChildren<Renderer>()) {
+        const Bounds box = part->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point =
+                Camera::Main()->WorldToScreenPoint({ corner & 1 ? box.max.x : box.min.x,
+                    corner & 2 ? box.max.y : box.min.y, corner & 4 ? box.max.z : box.min.z });
+            if (point.z <= 0) {
+                return std::nullopt;
+            }
+            const Vec2 onScreen(point);
+            drawn = drawn ? Rect { glm::min(drawn->min, onScreen), glm::max(drawn->max, onScreen) }
+                          : Rect { onScreen, onScreen };
+        }
+    }
+    return drawn;
+}
+
+Rect Overlap(const Rect& one, const Rect& other)
+{
+    const Vec2 min = glm::max(one.min, other.min);
+    return { min, glm::max(min, glm::min(one.max, other.max)) };
+}
+
+float Area(const Rect& rect)
+{
+    return rect.Size().x * rect.Size().y;
+}
+
+} // namespace
+
+// On the shelves, with the swipe hint up, the gun in focus is the largest on screen, and neither
+// the hint, the wish, its own card nor the button covers it, at every size.
+TEST_F(Selling, TheFocusedGunIsTheLargestOnScreenAndUncovered)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenStage(1, 2);
+            TurnToShelves();
+            const Ref selling = Minigame::Current().As<SellingMinigame>();
+            const Rect screen { {}, Vec2(size) };
+            // The corners of boxes round the parts stand a little beyond what is drawn.
+            const float slack = 0.01f * static_cast<float>(size.y);
+            for (const size_t index : { 2, 1, 3 }) {
+                Dealer::SwipeTo(selling->ShelfItems()[index]);
+                StepSeconds(6);
+                ASSERT_EQ(Get<CanvasGroup>("#SwipeHint")->GetAlpha(), 1);
+                const std::string where = fmt::format("{}x{} item {}", size.x, size.y, index);
+                SaveScreenshot(fmt::format("selling-focus-{}-{}x{}", index, size.x, size.y));
+                const Ref<SellingItemController> focused = selling->FocusedItem();
+                ASSERT_TRUE(focused) << where;
+                const std::optional<Rect> gun = DrawnOnScreen(focused->ModelInstance());
+                ASSERT_TRUE(gun) << where;
+                const Rect seen = Overlap(*gun, screen);
+                EXPECT_GT(Area(seen), 0.95f * Area(*gun)) << where << ": the gun runs off screen";
+                for (const Ref<SellingItemController> other : selling->ShelfItems()) {
+                    if (other == focused) {
+                        continue;
+                    }
+                    if (const std::optional<Rect> drawn = DrawnOnScreen(other->ModelInstance())) {
+                        EXPECT_GT(Area(seen), Area(Overlap(*drawn, screen)))
+                            << where << ": a neighbour looks larger";
+                    }
+                }
+                const Rect inside { gun->min + slack, gun->max - slack };
+                for (const Ref<SceneObject> cover : { Scenes::FindObject("#SwipeHint/Words"),
+                         Scenes::FindObject("#SwipeHint/Words/Hand"),
+                         Scenes::FindObject("#Bubble/Card"), Scenes::FindObject("#Sell"),
+                         focused->StatsPanel()->GetObject()->Find("Content/Stats") }) {
+                    ASSERT_TRUE(cover);
+                    EXPECT_EQ(Area(Overlap(inside, RectTransform::Of(cover)->GetScreenRect())), 0)
+                        << where << ": " << cover->GetName() << " covers the gun";
+                }
+            }
+        });
+    }
+}
+
 TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)
 {
     OpenStage(0, 2);
