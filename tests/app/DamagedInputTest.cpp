@@ -80,6 +80,8 @@ struct Input {
     /// A line that the damaged run logs. An error line is taken; a lesser one need only be there.
     std::string logged;
     bool isError = true;
+    /// The damaged file is kept beside its new form, for a rescue.
+    bool isKeptAside = false;
 };
 
 std::ostream& operator<<(std::ostream& stream, const Input& input)
@@ -103,7 +105,12 @@ std::vector<Input> Inputs()
     std::vector<Input> inputs {
         { .name = "preferences.db",
             .wronglyTyped = R"({"BUCKET_GAME_CORE": 1})",
-            .logged = "Cannot use" },
+            .logged = "Cannot use",
+            .isKeptAside = true },
+        { .name = "device.json",
+            .wronglyTyped = R"({"uniqueId": 5, "advertisingId": ["a"]})",
+            .logged = "device.json cannot be read",
+            .isKeptAside = true },
         { .name = "core_requests_cache.dat.gz",
             .wronglyTyped = PACKED_TEXT,
             .logged = "Failed to" },
@@ -257,13 +264,14 @@ TEST_P(DamagedInput, TheGameBootsSaysSoAndKeepsTheRest)
     RunOnce([&] {
         OpenGame();
         StepSeconds(2);
-        if (input.name == "preferences.db") {
-            EXPECT_TRUE(Files::Read(DataFile("preferences.db.unreadable-1")) == damaged);
-        } else if (input.name != CASH_BUCKET) {
-            EXPECT_EQ(Bank()->FetchCurrentMoney(), SAVED_MONEY);
+        if (input.isKeptAside) {
+            EXPECT_TRUE(Files::Read(DataFile(input.name + ".unreadable-1")) == damaged);
         }
+        // A damaged packed legacy file leaves the plain one to raise the cash to its coins.
         if (input.name.starts_with("zindle_cache.dat.")) {
-            EXPECT_EQ(Bank()->FetchCurrentMoney("coin"), LEGACY_MONEY);
+            EXPECT_EQ(Bank()->FetchCurrentMoney(), LEGACY_MONEY);
+        } else if (input.name != "preferences.db" && input.name != CASH_BUCKET) {
+            EXPECT_EQ(Bank()->FetchCurrentMoney(), SAVED_MONEY);
         }
         if (input.isError) {
             EXPECT_GE(m_log.TakeErrors(input.logged), 1) << input.logged;

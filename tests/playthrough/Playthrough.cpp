@@ -18,6 +18,7 @@
 #include "playthrough/StockAudit.h"
 #include "presentation/popups/PopUpFadeTransition.h"
 #include "support/EngineTest.h"
+#include "support/Finger.h"
 #include "support/PlayTest.h"
 #include "world/events/GameplayEvents.h"
 #include "world/stations/PurchasableStation.h"
@@ -145,7 +146,21 @@ Playthrough::~Playthrough()
 bool Playthrough::IsInShop()
 {
     const Ref<SceneObject> shop = Scenes::FindObject("Shop");
-    return shop && shop->IsActiveInHierarchy();
+    return shop && shop->IsActiveInHierarchy() && CurrentScreenName() != "LevelCompleteScreen";
+}
+
+bool Playthrough::AnswerConsentForm()
+{
+    if (!platform::LocalPlatform::Get().Consent().IsFormShowing()) {
+        return false;
+    }
+    m_timeline.AddSight("the consent form is up");
+    Finger().Tap("#Agree");
+    if (!StepUntil([] { return !platform::LocalPlatform::Get().Consent().IsFormShowing(); }, 5)) {
+        throw Stall("the consent form takes no answer");
+    }
+    m_timeline.Add("agreed to the consent form");
+    return true;
 }
 
 void Playthrough::Open()
@@ -332,7 +347,9 @@ void Playthrough::Play()
     size_t entries = m_timeline.Entries().size();
     while (!IsDone() && Time::Now() < end) {
         ThrowOnErrors();
-        if (!IsInShop()) {
+        if (AnswerConsentForm()) {
+            // It lies over whatever is on the screen, which waits for the answer.
+        } else if (!IsInShop()) {
             PlayStage();
         } else if (!m_shopkeeper->TakeTurn()) {
             StepSeconds(1);

@@ -78,7 +78,7 @@ public:
     void Quit();
 
     /// The shop is switched off while a level is played, and is not loaded when a save opens in
-    /// one.
+    /// one. A level's last screen, which a save that owes its reward opens on, stands over it.
     static bool IsInShop();
 
     const Timeline& GetTimeline() const { return m_timeline; }
@@ -90,6 +90,9 @@ private:
     void Watch();
     void OnFrame();
     void PlayStage();
+    /// The phone's form, which players in the consent countries answer at their first start, is
+    /// agreed to by touch. Answers false when it is not up.
+    bool AnswerConsentForm();
     void ThrowOnErrors();
 
     Settings m_settings;

@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "engine/base/Time.h"
+#include "framework/events/GameCoreEvents.h"
 #include "levels/flow/GameManager.h"
 #include "platform/phone/PreferenceStore.h"
 #include "playthrough/LevelPlayer.h"
@@ -24,6 +25,7 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <fstream>
 
 #include <malloc.h>
@@ -145,6 +147,21 @@ protected:
         });
     }
 
+    /// One run that plays that many whole levels on from the save; `check` looks at it before it
+    /// quits.
+    void PlayLevels(int levels, const std::function<void(const Playthrough&)>& check) const
+    {
+        RunInOwnProcess([&] {
+            Playthrough::Settings settings = Settings(Goal::LEVEL);
+            settings.levels = levels;
+            Playthrough play(settings, stdout);
+            play.Play();
+            ASSERT_TRUE(play.IsDone());
+            check(play);
+            play.Quit();
+        });
+    }
+
     TemporaryFolder m_data;
 };
 
@@ -185,15 +202,54 @@ TEST_F(Playthroughs, ALevelIsPlayedFromTheCounterByHandAndPaysIntoTheShop)
     });
 }
 
-TEST_F(Playthroughs, TheShooterIsWonWithAndWithoutRapidFireTwiceInOneRun)
+// A game left as a level's last screen comes up opens on that screen again, over the shop, with
+// the reward owed: it is collected there, and the next level is played.
+TEST_F(Playthroughs, AStartThatOwesALevelsRewardCollectsItAndPlaysOn)
 {
     PlayTutorial();
     RunInOwnProcess([&] {
+        // Told to quit, as a phone ends an app, which saves and ends the process.
+        const QuitSignals signals;
         Playthrough::Settings settings = Settings(Goal::LEVEL);
-        settings.levels = 2;
+        settings.signals = &signals;
+        Playthrough play(settings, stdout);
+        const Tracked listener;
+        VXGameCore::GameCoreEvents::GameplayLevelCompleted.Subscribe(
+            &listener, [] { std::raise(SIGTERM); });
+        play.Play();
+        ADD_FAILURE() << "the level was played out";
+    });
+    PlayLevels(2, [](const Playthrough& play) {
+        const auto& entries = play.GetTimeline().Entries();
+        ASSERT_GE(entries.size(), 2U);
+        EXPECT_EQ(entries[1].what, "the screen is LevelCompleteScreen");
+        const auto collected = From(entries, "collected");
+        ASSERT_FALSE(collected.empty());
+        EXPECT_LT(collected.front().seconds, 30);
+        EXPECT_FALSE(From(collected, "a visitor comes to the counter").empty());
+    });
+}
+
+// In a country whose players must answer the consent form, a first start lays it over the shop;
+// it is answered by touch, and the tutorial plays on.
+TEST_F(Playthroughs, AFirstStartInAConsentCountryAnswersTheFormAndPlaysOn)
+{
+    RunInOwnProcess([&] {
+        Playthrough::Settings settings = Settings(Goal::TUTORIAL);
+        settings.game.servicesFile = m_data.Write("services.json", R"({ "country": "GB" })");
         Playthrough play(settings, stdout);
         play.Play();
-        ASSERT_TRUE(play.IsDone());
+        EXPECT_TRUE(play.IsDone());
+        EXPECT_THAT(play.GetTimeline().Entries(),
+            Contains(Field(&Timeline::Entry::what, "agreed to the consent form")));
+        play.Quit();
+    });
+}
+
+TEST_F(Playthroughs, TheShooterIsWonWithAndWithoutRapidFireTwiceInOneRun)
+{
+    PlayTutorial();
+    PlayLevels(2, [](const Playthrough& play) {
         const auto& shootings = play.GetLevelPlayer().Shootings();
         ASSERT_EQ(shootings.size(), 2U);
         // Rapid fire is offered at the first shooting stage after a start.
@@ -204,7 +260,6 @@ TEST_F(Playthroughs, TheShooterIsWonWithAndWithoutRapidFireTwiceInOneRun)
             EXPECT_FLOAT_EQ(shooting.timeScale, 1) << shooting.level;
             EXPECT_FLOAT_EQ(shooting.fixedStep, GameManager::FIXED_TIME_VALUE) << shooting.level;
         }
-        play.Quit();
     });
 }
 

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+
 namespace VXCore {
 namespace {
 
@@ -25,6 +27,23 @@ std::optional<Hashtable> DecodeTable(std::string_view json)
     JsonValue value = JsonSerializer::JsonDecode(json);
     Hashtable* table = value.As<Hashtable>();
     return table ? std::optional(std::move(*table)) : std::nullopt;
+}
+
+/// Copies an entry of the store that is a number, which no bucket writes, keeping its kind. False
+/// for one that is text or missing.
+bool CopyNumber(platform::PreferenceStore& store, std::string_view from, std::string_view to)
+{
+    // Reading an entry as another kind gives the fallback, whichever it is.
+    if (store.GetInt(from, 0) == store.GetInt(from, 1)) {
+        store.SetInt(to, store.GetInt(from));
+        return true;
+    }
+    const float number = store.GetFloat(from, 0);
+    if (std::bit_cast<uint32_t>(number) == std::bit_cast<uint32_t>(store.GetFloat(from, 1))) {
+        store.SetFloat(to, number);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -105,17 +124,24 @@ void BucketBase::LoadFromDisk()
 {
     platform::PreferenceStore& preferences = platform::Get().Preferences();
     const std::string text = preferences.GetString(GetBucketKey());
+    const std::string aside = fmt::format("{}{}", GetBucketKey(), UNREADABLE_SUFFIX);
+    bool isUnreadable = false;
     if (!text.empty()) {
         const std::optional<Hashtable> record = DecodeTable(text);
         std::optional<Hashtable> data = record ? BuildDecompressedData(*record) : std::nullopt;
         if (!data) {
-            const std::string aside = fmt::format("{}{}", GetBucketKey(), UNREADABLE_SUFFIX);
             preferences.SetString(aside, text);
-            Debugger::Error(
-                fmt::format("Bucket: {} cannot be read and starts empty; its record is kept as {}",
-                    GetBucketKey(), aside));
+            isUnreadable = true;
         }
         m_data = std::move(data).value_or(Hashtable());
+    } else if (preferences.HasKey(GetBucketKey())) {
+        // A record is always text; the bucket starts empty as it does with no record.
+        isUnreadable = CopyNumber(preferences, GetBucketKey(), aside);
+    }
+    if (isUnreadable) {
+        Debugger::Error(
+            fmt::format("Bucket: {} cannot be read and starts empty; its record is kept as {}",
+                GetBucketKey(), aside));
     }
     LogSaveData(fmt::format("Bucket: {}, decompressed data: {}", GetBucketKey(),
         JsonSerializer::JsonEncode(m_data).value_or("")));

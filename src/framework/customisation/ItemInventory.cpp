@@ -19,6 +19,13 @@ bool Holds(const ItemInventory::Ids& ids, std::string_view id)
     return !id.empty() && ListExtensions::Contains(ids, id);
 }
 
+void AddEachMissing(ItemInventory::Ids& ids, const ItemInventory::Ids& more)
+{
+    for (const std::string& id : more) {
+        ListExtensions::AddIfUnique(ids, id);
+    }
+}
+
 } // namespace
 
 void ItemInventory::ConfigureSystem(const Ids& defaultItems, const std::string& inventoryID)
@@ -36,10 +43,13 @@ void ItemInventory::ConfigureSystem(const Ids& defaultItems, const std::string& 
     }
 
     if (m_unlockedItems.empty()) {
+        // A first run; or a list that could not be read, while the others still hold the defaults
+        // and what is worn, which was unlocked.
         m_unlockedItems = defaultItems;
-        ListExtensions::Concatenate(m_equippedItems, defaultItems);
-        ListExtensions::Concatenate(m_seenItems, defaultItems);
-    } else if (m_equippedItems.empty()) {
+        AddEachMissing(m_unlockedItems, m_equippedItems);
+        AddEachMissing(m_seenItems, defaultItems);
+    }
+    if (m_equippedItems.empty()) {
         m_equippedItems = defaultItems;
     }
     Save();

@@ -27,11 +27,11 @@ Ref<CanvasGroup> FadeWidget::Group()
     return m_canvasGroup;
 }
 
-void FadeWidget::Fade(FadeAction fadeAction, Callback fadeCompleteCallback,
-    std::optional<VXEase::Type> easeType, int timeOverrideMs, bool unscaledTime)
+void FadeWidget::Fade(FadeAction fadeAction, Callback fadeCompleteCallback, VXEase::Type easeType,
+    int timeOverrideMs, bool unscaledTime)
 {
     m_hasFaded = true;
-    const VXEase::Type ease = easeType.value_or(m_fadeType);
+    const VXEase::Type ease = easeType == VXEase::Type::NONE ? m_fadeType : easeType;
     const float seconds =
         static_cast<float>(std::max(timeOverrideMs >= 0 ? timeOverrideMs : m_fadeTimeMs, 0)) / 1000;
     switch (fadeAction) {

@@ -3,8 +3,6 @@
 #include "core/behaviour/BaseBehaviour.h"
 #include "framework/timing/VXEase.h"
 
-#include <optional>
-
 class CanvasGroup;
 class Image;
 
@@ -20,10 +18,10 @@ public:
     void Awake() override;
     void Start() override;
 
-    /// Without an ease, the authored one; a negative time, the authored time. A fade out switches
-    /// the object off before it calls back.
+    /// The ease `NONE` stands for the authored one, and a negative time for the authored time. A
+    /// fade out switches the object off before it calls back.
     void Fade(FadeAction fadeAction, Callback fadeCompleteCallback = {},
-        std::optional<VXEase::Type> easeType = {}, int timeOverrideMs = -1,
+        VXEase::Type easeType = VXEase::Type::NONE, int timeOverrideMs = -1,
         bool unscaledTime = false);
     void Hide();
 

@@ -50,4 +50,15 @@ DataFolder::DataFolder(const fs::path& path)
     }
 }
 
+fs::path UnreadableCopyName(const fs::path& file)
+{
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        fs::path aside = fmt::format("{}.unreadable-{}", file.string(), number);
+        if (!fs::exists(aside, error)) {
+            return aside;
+        }
+    }
+}
+
 } // namespace platform

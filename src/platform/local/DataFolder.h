@@ -21,4 +21,8 @@ private:
     FileDescriptor m_lock;
 };
 
+/// Where a file of the folder that cannot be read is kept for a rescue: the first free
+/// "NAME.unreadable-N" beside it.
+std::filesystem::path UnreadableCopyName(const std::filesystem::path& file);
+
 } // namespace platform

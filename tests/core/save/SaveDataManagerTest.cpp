@@ -114,6 +114,20 @@ TEST_F(SaveData, AnUnreadableRecordIsKeptAsideAndSparesTheOtherBuckets)
         EXPECT_TRUE(m_saves->GetBucketForKey("tip_jar_money")->GetData().empty());
         EXPECT_TRUE(m_saves->GetBool("MUSIC_ENABLED", {}, false));
     }
+    // The store also holds numbers, which no bucket writes; the copy outlasts the next save.
+    for (const bool isWhole : { true, false }) {
+        isWhole ? Preferences().SetInt(GAMEPLAY, 7) : Preferences().SetFloat(GAMEPLAY, 2.5f);
+        Load();
+        EXPECT_EQ(m_log.TakeErrors("cannot be read"), 1) << isWhole;
+        EXPECT_TRUE(m_saves->GetBucketForKey("tip_jar_money")->GetData().empty());
+        m_saves->SetInt("tip_jar_money", {}, 1);
+        m_saves->Save();
+        EXPECT_EQ(isWhole ? Preferences().GetInt("BUCKET_GAMEPLAY_UNREADABLE")
+                          : Preferences().GetFloat("BUCKET_GAMEPLAY_UNREADABLE"),
+            isWhole ? 7 : 2.5f);
+        Load();
+        EXPECT_EQ(m_saves->GetInt("tip_jar_money", {}, 0), 1);
+    }
 }
 
 TEST_F(SaveData, ATableThatCannotBeEncodedKeepsTheOldRecordAndIsTriedAgain)

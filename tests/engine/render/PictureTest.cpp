@@ -4,11 +4,13 @@
 #include "engine/render/Occluder.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TriangleBatch.h"
 #include "support/EngineTest.h"
 #include "support/Screenshot.h"
 
 #include <fmt/core.h>
+#include <regex>
 
 namespace {
 
@@ -94,6 +96,36 @@ TEST_F(Pictures, LikeMeshesAreOneDrawCallUntilOneTakesItsOwnMaterial)
     Scenes::FindObject("A")->DestroyImmediately();
     EXPECT_THAT(At({ 0, 0, 0 }), IsColour(BLACK));
     EXPECT_EQ(Graphics::GetStatistics().triangles, 12);
+}
+
+TEST_F(Pictures, StillSceneryOfManyModelsIsDrawnAsOneMeshForEachMaterial)
+{
+    Graphics::Settings().shadowResolution = 0;
+    const std::string ball = Cube("Ball", RED, R"("position": [-3, 0, 0],)");
+    Show(fmt::format(R"({{ "name": "Scenery", "children": [{}, {}, {}, {}] }})", Cube("A", RED),
+        std::regex_replace(ball, std::regex("Shapes/Cube"), "Shapes/Sphere"),
+        Cube("Green", GREEN, R"("position": [3, 0, 0],)"),
+        Cube("Off", RED, R"("position": [0, 3, 0], "active": false,)")));
+    // Models of one material, as those made by the art scripts are.
+    const AssetRef<Material> shared = Get<Renderer>("Scenery/A")->GetSharedMaterial();
+    Get<Renderer>("Scenery/Ball")->SetSharedMaterial(shared);
+    const Ref<SceneObject> off = Scenes::FindObject("Scenery")->Find("Off");
+    off->GetComponent<Renderer>()->SetSharedMaterial(shared);
+    Graphics::DrawAndWait();
+    EXPECT_EQ(Graphics::GetStatistics().drawCalls, 3);
+
+    Scenes::FindObject("Scenery")->AddComponent<StaticBatch>();
+    Step();
+    Graphics::DrawAndWait();
+    EXPECT_EQ(Graphics::GetStatistics().drawCalls, 2);
+    EXPECT_THAT(At({ 0, 0, 0 }), IsColour(RED));
+    EXPECT_THAT(At({ -3, 0, 0 }), IsColour(RED));
+    EXPECT_THAT(At({ 3, 0, 0 }), IsColour(GREEN));
+    // What was off as the batch was made stays out of it.
+    off->SetActive(true);
+    EXPECT_THAT(At({ 0, 3, 0 }), IsColour(RED));
+    Graphics::DrawAndWait();
+    EXPECT_EQ(Graphics::GetStatistics().drawCalls, 3);
 }
 
 TEST_F(Pictures, ACasterOutOfSightShadesTheFloorAndFogHidesIt)

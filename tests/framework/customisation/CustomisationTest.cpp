@@ -234,6 +234,26 @@ TEST_F(Cosmetics, OlderSavesAreTakenOverAndLooksFollowTheInventory)
         IsEmpty());
 }
 
+TEST_F(Cosmetics, ADamagedListOfUnlockedItemsKeepsWhatIsWornAndDoublesNothing)
+{
+    StartWith(1000);
+    Manager()->PurchaseCustomisation(Manager()->FindItem("TaserLava"), true);
+    const std::vector<std::string> worn = Manager()->GetEquippedItemsClientIDs();
+    Vexmoor::SetString("unlocked_items", "{notjson", "ociid");
+    ReceiveSettings("{}");
+    EXPECT_EQ(m_log.TakeErrors("GetList failed to Load"), 1);
+
+    EXPECT_EQ(Manager()->GetEquippedItemsClientIDs(), worn);
+    for (const std::string& id : worn) {
+        EXPECT_TRUE(Manager()->HasUnlocked(id)) << id;
+    }
+    for (const char* list : { "unlocked_items", "equiped_items", "seen_cosmetics" }) {
+        std::vector<std::string> ids = Vexmoor::GetList<std::string>(list, "ociid");
+        std::ranges::sort(ids);
+        EXPECT_TRUE(std::ranges::adjacent_find(ids) == ids.end()) << list;
+    }
+}
+
 TEST_F(Cosmetics, AWeaponWearsItsEquippedSkin)
 {
     StartWith(0);

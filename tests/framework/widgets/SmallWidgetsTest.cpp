@@ -51,6 +51,29 @@ TEST_F(SmallWidgets, AFadeOutShowsTheOverlayFadesItAndThenHidesIt)
     EXPECT_EQ(AlphaOf("Overlay"), 0);
 }
 
+TEST_F(SmallWidgets, AFadeWithoutAnEaseOfItsOwnTakesTheAuthoredOne)
+{
+    LoadObjects(R"([{ "name": "Overlay", "components": { "CanvasGroup": {},
+        "FadeWidget": { "fadeTimeMs": 1000, "fadeType": "IN_QUAD", "fadeActionOnStart": "NOTHING" } } }])");
+    const auto fade = Get<FadeWidget>("Overlay");
+    // Half-way through a fade in.
+    const std::pair<std::optional<Ease>, float> cases[] {
+        { std::nullopt, 0.25f },
+        { Ease::NONE, 0.25f },
+        { Ease::LINEAR, 0.5f },
+        { Ease::OUT_QUAD, 0.75f },
+    };
+    for (const auto& [ease, alpha] : cases) {
+        if (ease) {
+            fade->Fade(FadeWidget::FadeAction::FADE_IN, {}, *ease);
+        } else {
+            fade->Fade(FadeWidget::FadeAction::FADE_IN);
+        }
+        StepSeconds(0.5f);
+        EXPECT_NEAR(AlphaOf("Overlay"), alpha, 0.03f) << (ease ? EnumName(*ease) : "default");
+    }
+}
+
 TEST_F(SmallWidgets, AFadeAskedForBeforeTheStartIsNotUndoneByIt)
 {
     const auto fade = SceneObject::Create("Overlay")->AddComponent<FadeWidget>();

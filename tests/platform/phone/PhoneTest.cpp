@@ -89,6 +89,14 @@ TEST_F(Phone, OpensOnlyHarmlessAddressesAndThroughNoShell)
         return Files::Read(opened) == address;
     }));
     EXPECT_EQ(Local().GetOutbox().Read("addresses", "open").size(), 1u);
+
+    // A desktop with no browser: the player at least finds why in the log.
+    fs::permissions(m_data.Write("bin/xdg-open", "#!/bin/sh\nexit 3\n"), fs::perms::owner_all);
+    EXPECT_TRUE(Local().Opener().Open("https://example.com/privacy"));
+    EXPECT_TRUE(StepUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return m_log.Saw("could not open https://example.com/privacy: xdg-open exited with 3");
+    }));
 }
 
 TEST_F(Phone, BroadcastsTheLifeOfTheAppOnceStarted)

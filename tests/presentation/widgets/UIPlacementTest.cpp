@@ -1,5 +1,6 @@
 #include "core/animation/AnimatorHelper.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -9,7 +10,9 @@
 #include "support/Screenshot.h"
 #include "support/ShopTest.h"
 #include "support/StageTest.h"
+#include "world/economy/ProjectUpgrades.h"
 #include "world/events/GameplayEvents.h"
+#include "world/stacks/WeaponStackableBank.h"
 
 #include <fmt/core.h>
 
@@ -121,6 +124,46 @@ TEST_F(FullArms, TheNoticeHangsOverThePlayerWhereverTheyGo)
             << frame;
     }
     EXPECT_GT(glm::distance(first, last), 20);
+}
+
+// At the most that the player can carry, their face still shows over the armful: the goods lie
+// three deep rather than in one tall pile.
+TEST_F(FullArms, TheMostThePlayerCanCarryLeavesTheirFaceInSight)
+{
+    KeepCustomersAway();
+    OpenShop(0);
+    const Ref<WeaponStackableBank> stack =
+        Find("Player")->GetComponentInChildren<WeaponStackableBank>();
+    // Bought up to the last level, the player carries as many as the armful has places for.
+    for (int level = 0; level < 20 && stack->GetStackLimit() < stack->GetMaxVisuals(); ++level) {
+        VXGameplay::UpgradeManager::Instance()->Upgrade(
+            ProjectUpgrades::UPGRADE_PLAYER_CARRY_CAPACITY);
+    }
+    ASSERT_EQ(stack->GetStackLimit(), stack->GetMaxVisuals());
+    StandOn("Front/Table/Pad", 0);
+    ASSERT_TRUE(StepUntil([&] { return stack->GetNumStacked() == stack->GetMaxVisuals(); }, 90));
+    StepSeconds(1);
+    const Picture carrying = SaveScreenshot("full-arms-most");
+    for (const Ref<ArcadeIdleWeaponHolder>& holder : stack->WeaponHolders()) {
+        holder->GetObject()->SetActive(false);
+    }
+    const Picture bare = Graphics::Capture();
+
+    // The face: from the head's joint up to its crown, as the camera sees it.
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 head = Find("Player")->Find("#head")->GetPosition();
+    int covered = 0;
+    int looked = 0;
+    for (float up = 0.1f; up <= 0.3f; up += 0.05f) {
+        const Vec2i point(Vec2(camera->WorldToScreenPoint(head + Vec3(0, up, 0))));
+        for (int dx = -3; dx <= 3; ++dx) {
+            const Pixel a = carrying.At(point.x + dx, point.y);
+            const Pixel b = bare.At(point.x + dx, point.y);
+            covered += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+            ++looked;
+        }
+    }
+    EXPECT_LT(covered, looked / 10) << "of " << looked << " pixels of the face";
 }
 
 using ButtonColours = GameTest;

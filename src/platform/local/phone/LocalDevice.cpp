@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Engine.h"
+#include "platform/local/DataFolder.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -83,13 +84,34 @@ Json MakeIds(Generator&& generator)
     return Json::Object({ { "uniqueId", uniqueId }, { "advertisingId", advertisingId } });
 }
 
-Json ReadIds(const std::filesystem::path& file)
+/// The ids in the text of the file; none, with the reason, when they cannot be taken from it.
+std::optional<Json> ReadIds(const std::string& text, std::string& damage)
 {
+    Json ids;
     try {
-        return Json::Parse(Files::Read(file).value_or("{}"));
-    } catch (const JsonError&) {
-        return {};
+        ids = Json::Parse(text);
+    } catch (const JsonError& failure) {
+        damage = failure.what();
+        return std::nullopt;
     }
+    for (const char* name : { "uniqueId", "advertisingId" }) {
+        if (!ids.IsObject() || !ids[name].IsText() || ids[name].AsText().empty()) {
+            damage = fmt::format("it holds no {}", name);
+            return std::nullopt;
+        }
+    }
+    return ids;
+}
+
+/// Keeps the file, whose old ids may still be read out of it by hand, beside the new one.
+void KeepUnreadable(const std::filesystem::path& file, const std::string& damage)
+{
+    const std::filesystem::path aside = UnreadableCopyName(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    Log::Error("{} cannot be read ({}); {}, and the device has new ids", file.string(), damage,
+        error ? fmt::format("nor moved aside ({})", error.message())
+              : fmt::format("it was moved to {}", aside.string()));
 }
 
 } // namespace
@@ -125,17 +147,24 @@ LocalDevice::LocalDevice(
 void LocalDevice::LoadIds(bool isInteractive)
 {
     const std::filesystem::path file = description.dataFolder / "device.json";
-    Json ids = ReadIds(file);
-    if (ids["uniqueId"].AsText().empty() || ids["advertisingId"].AsText().empty()) {
+    std::optional<Json> ids;
+    if (const std::optional<std::string> text = Files::Read(file)) {
+        std::string damage;
+        ids = ReadIds(*text, damage);
+        if (!ids) {
+            KeepUnreadable(file, damage);
+        }
+    }
+    if (!ids) {
         // Not from `Random`: a first run must draw the same numbers as any other.
         ids = isInteractive ? MakeIds(std::random_device())
                             : MakeIds(std::mt19937(Engine::Get().GetOptions().seed));
-        if (!Files::Write(file, ids.Dump())) {
+        if (!Files::Write(file, ids->Dump())) {
             Log::Warning("Could not save {}", file.string());
         }
     }
-    description.uniqueId = ids["uniqueId"].AsText();
-    advertisingId = ids["advertisingId"].AsText();
+    description.uniqueId = (*ids)["uniqueId"].AsText();
+    advertisingId = (*ids)["advertisingId"].AsText();
 }
 
 float LocalDevice::GetDpi() const

@@ -54,7 +54,7 @@ void LocalOpener::Launch(std::string address)
         posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);
     if (error == 0) {
-        m_children.push_back(child);
+        m_children.push_back({ child, std::move(address) });
     } else {
         Log::Warning("Could not open {}: {}: {}", address, program, std::strerror(error));
     }
@@ -62,7 +62,17 @@ void LocalOpener::Launch(std::string address)
 
 void LocalOpener::Update()
 {
-    std::erase_if(m_children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    std::erase_if(m_children, [](const Child& child) {
+        int status = 0;
+        const pid_t ended = waitpid(child.id, &status, WNOHANG);
+        if (ended == child.id && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+            // As when the desktop has no browser or mail program for it.
+            Log::Warning("The desktop could not open {}: xdg-open {} {}", child.address,
+                WIFEXITED(status) ? "exited with" : "was ended by signal",
+                WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+        }
+        return ended != 0;
+    });
 
     Engine& engine = Engine::Get();
     if (std::exchange(m_hasTakenFocus, false)) {

@@ -4,6 +4,7 @@
 #include "platform/phone/AddressOpener.h"
 
 #include <optional>
+#include <string>
 #include <sys/types.h>
 #include <vector>
 
@@ -26,9 +27,14 @@ public:
 private:
     void Launch(std::string address);
 
+    struct Child {
+        pid_t id = 0;
+        std::string address;
+    };
+
     Outbox& m_outbox;
     bool m_reachesDesktop;
-    std::vector<pid_t> m_children;
+    std::vector<Child> m_children;
     /// In real time.
     std::optional<double> m_focusDeadline;
     bool m_hasTakenFocus = false;

@@ -1,6 +1,7 @@
 #include "platform/local/phone/SqlitePreferences.h"
 
 #include "engine/base/Log.h"
+#include "platform/local/DataFolder.h"
 
 #include <sqlite3.h>
 
@@ -241,10 +242,7 @@ bool SqlitePreferences::MoveAside(std::string_view reason) const
     if (!fs::exists(m_file, error) && !error) {
         return true;
     }
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.unreadable-{}", m_file.string(), number);
-    }
+    const std::string aside = UnreadableCopyName(m_file).string();
     fs::rename(m_file, aside, error);
     if (error) {
         Log::Error("Cannot use {} ({}), nor move it aside ({}): nothing is saved", m_file.string(),
