@@ -494,20 +494,7 @@ TEST_F(Selling, TheSkinPreviewIsTheGunOfTheTabInTheColourBought)
                     Assets::Load<Material>(fmt::format("Materials/Skins/{}Paint", colour)))
                     << where << " in " << colour;
 
-                std::optional<Rect> drawn;
-                for (const Ref<Renderer> part : preview->GetComponentsInChildren<Renderer>()) {
-                    const Bounds box = part->GetBounds();
-                    for (int corner = 0; corner < 8; ++corner) {
-                        const Vec3 point =
-                            Camera::Main()->WorldToScreenPoint({ corner & 1 ? box.max.x : box.min.x,
-                                corner & 2 ? box.max.y : box.min.y,
-                                corner & 4 ? box.max.z : box.min.z });
-                        const Vec2 onScreen(point);
-                        drawn = drawn ? Rect { glm::min(drawn->min, onScreen),
-                            glm::max(drawn->max, onScreen) }
-                                      : Rect { onScreen, onScreen };
-                    }
-                }
+                const std::optional<Rect> drawn = DrawnOnScreen(preview);
                 ASSERT_TRUE(drawn) << where;
                 // The corners of boxes round the parts stand a little beyond what is drawn.
                 const float slack = 0.01f * screen.y;
