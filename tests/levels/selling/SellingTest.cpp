@@ -46,6 +46,20 @@ protected:
         TapWhenShown("#Sell");
     }
 
+    /// Runs `body` with the shelves of level 1's selling stage in view, at each of the three sizes
+    /// in a run of its own.
+    void OnShelvesAtEverySize(const std::function<void(Vec2i, Ref<SellingMinigame>)>& body)
+    {
+        for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+            m_options.size = size;
+            RunOnce([&] {
+                OpenStage(1, 2);
+                TurnToShelves();
+                body(size, Minigame::Current().As<SellingMinigame>());
+            });
+        }
+    }
+
     static bool ReachesStage(int stage)
     {
         return StepUntil([stage] { return Vexmoor::CurrentStage() == stage; }, 15);
@@ -271,61 +285,54 @@ TEST_F(Selling, WhereverTheViewRestsAnItemIsFocusedWithItsCardOnScreen)
 // already whole on screen, and it goes back beneath its item once the view rests there.
 TEST_F(Selling, AFocusedItemHeldOffTheMiddleHasItsCardOnScreen)
 {
-    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
-        m_options.size = size;
-        RunOnce([&] {
-            OpenStage(1, 2);
-            TurnToShelves();
-            const Ref selling = Minigame::Current().As<SellingMinigame>();
-            Dealer::SwipeTo(selling->ShelfItems()[2]);
-            StepSeconds(1.5f);
-            const Rect screen { {}, Vec2(size) };
-            const auto cardOf = [](Ref<SellingItemController> item) {
-                return RectTransform::Of(item->StatsPanel()->GetObject()->Find("Content/Stats"));
-            };
-            const Rect resting = cardOf(selling->FocusedItem())->GetScreenRect();
-            float farthest = 0;
-            int faults = 0;
-            for (const float way : { 1.0f, -1.0f }) {
-                Finger finger;
-                finger.Press(Vec2(size) / 2.0f);
-                for (int frame = 0; frame < 90; ++frame) {
-                    // A few pixels a frame, with pauses in which the view stands still.
-                    if (frame % 15 < 10) {
-                        finger.DragBy({ way * static_cast<float>(size.x) / 200, 0 });
-                    } else {
-                        Step();
-                    }
-                    const Ref<SellingItemController> focused = selling->FocusedItem();
-                    if (!focused) {
-                        continue;
-                    }
-                    const float offMiddle = std::abs(
-                        Camera::Main()->WorldToViewportPoint(focused->GetObject()->GetPosition()).x
-                        - 0.5f);
-                    if (offMiddle > 0.08f && farthest <= 0.08f) {
-                        SaveScreenshot(fmt::format("selling-held-{}x{}", size.x, size.y));
-                    }
-                    farthest = std::max(farthest, offMiddle);
-                    const Rect card = cardOf(focused)->GetScreenRect();
-                    if (!(screen.Contains(card.min) && screen.Contains(card.max)) && faults++ < 3) {
-                        ADD_FAILURE()
-                            << size.x << "x" << size.y << " frame " << frame
-                            << ": the card spans x " << card.min.x << " to " << card.max.x;
-                    }
+    OnShelvesAtEverySize([&](Vec2i size, Ref<SellingMinigame> selling) {
+        Dealer::SwipeTo(selling->ShelfItems()[2]);
+        StepSeconds(1.5f);
+        const Rect screen { {}, Vec2(size) };
+        const auto cardOf = [](Ref<SellingItemController> item) {
+            return RectTransform::Of(item->StatsPanel()->GetObject()->Find("Content/Stats"));
+        };
+        const Rect resting = cardOf(selling->FocusedItem())->GetScreenRect();
+        float farthest = 0;
+        int faults = 0;
+        for (const float way : { 1.0f, -1.0f }) {
+            Finger finger;
+            finger.Press(Vec2(size) / 2.0f);
+            for (int frame = 0; frame < 90; ++frame) {
+                // A few pixels a frame, with pauses in which the view stands still.
+                if (frame % 15 < 10) {
+                    finger.DragBy({ way * static_cast<float>(size.x) / 200, 0 });
+                } else {
+                    Step();
                 }
-                finger.Release();
-                StepSeconds(1.5f);
+                const Ref<SellingItemController> focused = selling->FocusedItem();
+                if (!focused) {
+                    continue;
+                }
+                const float offMiddle = std::abs(
+                    Camera::Main()->WorldToViewportPoint(focused->GetObject()->GetPosition()).x
+                    - 0.5f);
+                if (offMiddle > 0.08f && farthest <= 0.08f) {
+                    SaveScreenshot(fmt::format("selling-held-{}x{}", size.x, size.y));
+                }
+                farthest = std::max(farthest, offMiddle);
+                const Rect card = cardOf(focused)->GetScreenRect();
+                if (!(screen.Contains(card.min) && screen.Contains(card.max)) && faults++ < 3) {
+                    ADD_FAILURE() << size.x << "x" << size.y << " frame " << frame
+                                  << ": the card spans x " << card.min.x << " to " << card.max.x;
+                }
             }
-            EXPECT_GT(farthest, 0.08f) << "the drags never held an item off the middle";
-            // Back at rest on the middle item, its card is where it was before.
-            Dealer::SwipeTo(selling->ShelfItems()[2]);
+            finger.Release();
             StepSeconds(1.5f);
-            const Rect again = cardOf(selling->FocusedItem())->GetScreenRect();
-            EXPECT_NEAR(again.min.x, resting.min.x, 1);
-            EXPECT_NEAR(again.max.x, resting.max.x, 1);
-        });
-    }
+        }
+        EXPECT_GT(farthest, 0.08f) << "the drags never held an item off the middle";
+        // Back at rest on the middle item, its card is where it was before.
+        Dealer::SwipeTo(selling->ShelfItems()[2]);
+        StepSeconds(1.5f);
+        const Rect again = cardOf(selling->FocusedItem())->GetScreenRect();
+        EXPECT_NEAR(again.min.x, resting.min.x, 1);
+        EXPECT_NEAR(again.max.x, resting.max.x, 1);
+    });
 }
 
 namespace {
@@ -368,48 +375,42 @@ float Area(const Rect& rect)
 // the hint, the wish, its own card nor the button covers it, at every size.
 TEST_F(Selling, TheFocusedGunIsTheLargestOnScreenAndUncovered)
 {
-    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
-        m_options.size = size;
-        RunOnce([&] {
-            OpenStage(1, 2);
-            TurnToShelves();
-            const Ref selling = Minigame::Current().As<SellingMinigame>();
-            const Rect screen { {}, Vec2(size) };
-            // The corners of boxes round the parts stand a little beyond what is drawn.
-            const float slack = 0.01f * static_cast<float>(size.y);
-            for (const size_t index : { 2, 1, 3 }) {
-                Dealer::SwipeTo(selling->ShelfItems()[index]);
-                StepSeconds(6);
-                ASSERT_EQ(Get<CanvasGroup>("#SwipeHint")->GetAlpha(), 1);
-                const std::string where = fmt::format("{}x{} item {}", size.x, size.y, index);
-                SaveScreenshot(fmt::format("selling-focus-{}-{}x{}", index, size.x, size.y));
-                const Ref<SellingItemController> focused = selling->FocusedItem();
-                ASSERT_TRUE(focused) << where;
-                const std::optional<Rect> gun = DrawnOnScreen(focused->ModelInstance());
-                ASSERT_TRUE(gun) << where;
-                const Rect seen = Overlap(*gun, screen);
-                EXPECT_GT(Area(seen), 0.95f * Area(*gun)) << where << ": the gun runs off screen";
-                for (const Ref<SellingItemController> other : selling->ShelfItems()) {
-                    if (other == focused) {
-                        continue;
-                    }
-                    if (const std::optional<Rect> drawn = DrawnOnScreen(other->ModelInstance())) {
-                        EXPECT_GT(Area(seen), Area(Overlap(*drawn, screen)))
-                            << where << ": a neighbour looks larger";
-                    }
+    OnShelvesAtEverySize([&](Vec2i size, Ref<SellingMinigame> selling) {
+        const Rect screen { {}, Vec2(size) };
+        // The corners of boxes round the parts stand a little beyond what is drawn.
+        const float slack = 0.01f * static_cast<float>(size.y);
+        for (const size_t index : { 2, 1, 3 }) {
+            Dealer::SwipeTo(selling->ShelfItems()[index]);
+            StepSeconds(6);
+            ASSERT_EQ(Get<CanvasGroup>("#SwipeHint")->GetAlpha(), 1);
+            const std::string where = fmt::format("{}x{} item {}", size.x, size.y, index);
+            SaveScreenshot(fmt::format("selling-focus-{}-{}x{}", index, size.x, size.y));
+            const Ref<SellingItemController> focused = selling->FocusedItem();
+            ASSERT_TRUE(focused) << where;
+            const std::optional<Rect> gun = DrawnOnScreen(focused->ModelInstance());
+            ASSERT_TRUE(gun) << where;
+            const Rect seen = Overlap(*gun, screen);
+            EXPECT_GT(Area(seen), 0.95f * Area(*gun)) << where << ": the gun runs off screen";
+            for (const Ref<SellingItemController> other : selling->ShelfItems()) {
+                if (other == focused) {
+                    continue;
                 }
-                const Rect inside { gun->min + slack, gun->max - slack };
-                for (const Ref<SceneObject> cover : { Scenes::FindObject("#SwipeHint/Words"),
-                         Scenes::FindObject("#SwipeHint/Words/Hand"),
-                         Scenes::FindObject("#Bubble/Card"), Scenes::FindObject("#Sell"),
-                         focused->StatsPanel()->GetObject()->Find("Content/Stats") }) {
-                    ASSERT_TRUE(cover);
-                    EXPECT_EQ(Area(Overlap(inside, RectTransform::Of(cover)->GetScreenRect())), 0)
-                        << where << ": " << cover->GetName() << " covers the gun";
+                if (const std::optional<Rect> drawn = DrawnOnScreen(other->ModelInstance())) {
+                    EXPECT_GT(Area(seen), Area(Overlap(*drawn, screen)))
+                        << where << ": a neighbour looks larger";
                 }
             }
-        });
-    }
+            const Rect inside { gun->min + slack, gun->max - slack };
+            for (const Ref<SceneObject> cover : { Scenes::FindObject("#SwipeHint/Words"),
+                     Scenes::FindObject("#SwipeHint/Words/Hand"),
+                     Scenes::FindObject("#Bubble/Card"), Scenes::FindObject("#Sell"),
+                     focused->StatsPanel()->GetObject()->Find("Content/Stats") }) {
+                ASSERT_TRUE(cover);
+                EXPECT_EQ(Area(Overlap(inside, RectTransform::Of(cover)->GetScreenRect())), 0)
+                    << where << ": " << cover->GetName() << " covers the gun";
+            }
+        }
+    });
 }
 
 TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)
