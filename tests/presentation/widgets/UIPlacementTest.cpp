@@ -127,43 +127,54 @@ TEST_F(FullArms, TheNoticeHangsOverThePlayerWhereverTheyGo)
 }
 
 // At the most that the player can carry, their face still shows over the armful: the goods lie
-// three deep rather than in one tall pile.
+// three deep rather than in one tall pile, on phones and in a wide window.
 TEST_F(FullArms, TheMostThePlayerCanCarryLeavesTheirFaceInSight)
 {
-    KeepCustomersAway();
-    OpenShop(0);
-    const Ref<WeaponStackableBank> stack =
-        Find("Player")->GetComponentInChildren<WeaponStackableBank>();
-    // Bought up to the last level, the player carries as many as the armful has places for.
-    for (int level = 0; level < 20 && stack->GetStackLimit() < stack->GetMaxVisuals(); ++level) {
-        VXGameplay::UpgradeManager::Instance()->Upgrade(
-            ProjectUpgrades::UPGRADE_PLAYER_CARRY_CAPACITY);
-    }
-    ASSERT_EQ(stack->GetStackLimit(), stack->GetMaxVisuals());
-    StandOn("Front/Table/Pad", 0);
-    ASSERT_TRUE(StepUntil([&] { return stack->GetNumStacked() == stack->GetMaxVisuals(); }, 90));
-    StepSeconds(1);
-    const Picture carrying = SaveScreenshot("full-arms-most");
-    for (const Ref<ArcadeIdleWeaponHolder>& holder : stack->WeaponHolders()) {
-        holder->GetObject()->SetActive(false);
-    }
-    const Picture bare = Graphics::Capture();
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            // A new shop at each size.
+            m_data.Clear();
+            KeepCustomersAway();
+            OpenShop(0);
+            const Ref<WeaponStackableBank> stack =
+                Find("Player")->GetComponentInChildren<WeaponStackableBank>();
+            // Bought up to the last level, the player carries as many as the armful has places for.
+            for (int level = 0; level < 20 && stack->GetStackLimit() < stack->GetMaxVisuals();
+                ++level) {
+                VXGameplay::UpgradeManager::Instance()->Upgrade(
+                    ProjectUpgrades::UPGRADE_PLAYER_CARRY_CAPACITY);
+            }
+            ASSERT_EQ(stack->GetStackLimit(), stack->GetMaxVisuals());
+            StandOn("Front/Table/Pad", 0);
+            ASSERT_TRUE(
+                StepUntil([&] { return stack->GetNumStacked() == stack->GetMaxVisuals(); }, 90));
+            StepSeconds(1);
+            const Picture carrying =
+                SaveScreenshot(fmt::format("full-arms-most-{}x{}", size.x, size.y));
+            for (const Ref<ArcadeIdleWeaponHolder>& holder : stack->WeaponHolders()) {
+                holder->GetObject()->SetActive(false);
+            }
+            const Picture bare = Graphics::Capture();
 
-    // The face: from the head's joint up to its crown, as the camera sees it.
-    const Ref<Camera> camera = Camera::Main();
-    const Vec3 head = Find("Player")->Find("#head")->GetPosition();
-    int covered = 0;
-    int looked = 0;
-    for (float up = 0.1f; up <= 0.3f; up += 0.05f) {
-        const Vec2i point(Vec2(camera->WorldToScreenPoint(head + Vec3(0, up, 0))));
-        for (int dx = -3; dx <= 3; ++dx) {
-            const Pixel a = carrying.At(point.x + dx, point.y);
-            const Pixel b = bare.At(point.x + dx, point.y);
-            covered += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
-            ++looked;
-        }
+            // The face: from the head's joint up to its crown, as the camera sees it.
+            const Ref<Camera> camera = Camera::Main();
+            const Vec3 head = Find("Player")->Find("#head")->GetPosition();
+            int covered = 0;
+            int looked = 0;
+            for (float up = 0.1f; up <= 0.3f; up += 0.05f) {
+                const Vec2i point(Vec2(camera->WorldToScreenPoint(head + Vec3(0, up, 0))));
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const Pixel a = carrying.At(point.x + dx, point.y);
+                    const Pixel b = bare.At(point.x + dx, point.y);
+                    covered += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+                    ++looked;
+                }
+            }
+            EXPECT_LT(covered, looked / 10)
+                << "of " << looked << " pixels of the face at " << size.x << 'x' << size.y;
+        });
     }
-    EXPECT_LT(covered, looked / 10) << "of " << looked << " pixels of the face";
 }
 
 using ButtonColours = GameTest;
