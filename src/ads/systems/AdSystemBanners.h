@@ -20,6 +20,8 @@ public:
     float GetBannerHeight() const;
 
     void SetBannerSize(BannerSize size);
+    void SetBannerSizeToRegular() { SetBannerSize(BannerSize::REGULAR); }
+    void SetBannerSizeToRectangular() { SetBannerSize(BannerSize::RECTANGULAR); }
     void SetBannerPosition(BannerPosition position);
     void SetBannerBackgroundColor(Colour colour);
 
