@@ -58,6 +58,7 @@ public:
     void Update() override;
 
 private:
+    void CreateAdSystems();
     std::array<AdSystemBase*, 4> GetAdSystems();
     void InitialiseAdSystems();
     ProviderList GetAdSystemProviders(const AdSystemBase& system);
