@@ -186,9 +186,8 @@ void AdSystemInterstitials::ShowInterstitialAd()
         Refuse("", NO_FILL);
     } else {
         BeginShowing();
-        m_currentProviderInUse->ShowInterstitial(m_currentAdLocation, Bind(this, [this] {
-            SendOrlithAdEvent(AdInteraction::SHOWN, m_currentProviderInUse->GetWaterfallIndex());
-        }));
+        m_currentProviderInUse->ShowInterstitial(m_currentAdLocation,
+            Bind(this, [this] { SendOrlithAdEvent(AdInteraction::SHOWN, GetWaterfallIndex()); }));
     }
 }
 
