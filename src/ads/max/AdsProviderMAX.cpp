@@ -164,48 +164,67 @@ float AdsProviderMAX::GetBannerHeight() const
     return std::ceil(device.GetDpi() / STANDARD_SCREEN_DPI * points * 0.1f) * 10;
 }
 
-ImpressionRecord AdsProviderMAX::FindRecord(AdFormat format) const
+ImpressionRecord AdsProviderMAX::PendingIntImpressionData() const
 {
-    if (format == AdFormat::INTERSTITIAL && m_interstitialsProvider) {
-        return m_interstitialsProvider->GetWaterfall().PendingImpressionData();
-    }
-    if (format == AdFormat::REWARD && m_rewardVideosProvider) {
-        return m_rewardVideosProvider->GetWaterfall().PendingImpressionData();
-    }
-    if (format == AdFormat::BANNER && m_bannersProvider) {
-        return m_bannersProvider->CurrentImpressionData();
-    }
-    return NewImpressionRecord();
+    return m_interstitialsProvider ? m_interstitialsProvider->GetWaterfall().PendingImpressionData()
+                                   : nullptr;
 }
+
+ImpressionRecord AdsProviderMAX::PendingRVImpressionData() const
+{
+    return m_rewardVideosProvider ? m_rewardVideosProvider->GetWaterfall().PendingImpressionData()
+                                  : nullptr;
+}
+
+ImpressionRecord AdsProviderMAX::CurrentBannerImpressionData() const
+{
+    return m_bannersProvider ? m_bannersProvider->CurrentImpressionData() : nullptr;
+}
+
+namespace {
+
+AdsProviderBase::ImpressionData Describe(const ImpressionRecord& record, AdFormat format)
+{
+    return record ? record->ToCoreImpressionData(format) : std::nullopt;
+}
+
+void AttachCompetitors(const ImpressionRecord& record, const CoreCompetitorImpressionData& data)
+{
+    if (record) {
+        record->SetCompetitorImpressionData(data);
+    }
+}
+
+} // namespace
 
 AdsProviderBase::ImpressionData AdsProviderMAX::GetCoreInterstitialImpressionData() const
 {
-    return FindRecord(AdFormat::INTERSTITIAL)->ToCoreImpressionData(AdFormat::INTERSTITIAL);
+    return Describe(PendingIntImpressionData(), AdFormat::INTERSTITIAL);
 }
 
 AdsProviderBase::ImpressionData AdsProviderMAX::GetCoreRewardImpressionData() const
 {
-    return FindRecord(AdFormat::REWARD)->ToCoreImpressionData(AdFormat::REWARD);
+    return Describe(PendingRVImpressionData(), AdFormat::REWARD);
 }
 
 AdsProviderBase::ImpressionData AdsProviderMAX::GetCoreBannerImpressionData() const
 {
-    return FindRecord(AdFormat::BANNER)->ToCoreImpressionData(AdFormat::BANNER);
+    return Describe(CurrentBannerImpressionData(), AdFormat::BANNER);
 }
 
 void AdsProviderMAX::SetCompetitorDataInterstitial(const CoreCompetitorImpressionData& data)
 {
-    FindRecord(AdFormat::INTERSTITIAL)->SetCompetitorImpressionData(data);
+    AttachCompetitors(PendingIntImpressionData(), data);
 }
 
 void AdsProviderMAX::SetCompetitorDataRewarded(const CoreCompetitorImpressionData& data)
 {
-    FindRecord(AdFormat::REWARD)->SetCompetitorImpressionData(data);
+    AttachCompetitors(PendingRVImpressionData(), data);
 }
 
 void AdsProviderMAX::SetCompetitorDataBanner(const CoreCompetitorImpressionData& data)
 {
-    FindRecord(AdFormat::BANNER)->SetCompetitorImpressionData(data);
+    AttachCompetitors(CurrentBannerImpressionData(), data);
 }
 
 int AdsProviderMAX::GetWaterfallIndex() const
