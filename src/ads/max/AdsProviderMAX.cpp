@@ -6,6 +6,8 @@
 #include "platform/services/AttributionService.h"
 #include "platform/services/ServiceSettings.h"
 
+#include <fmt/core.h>
+
 using VXCore::Hashtable;
 
 namespace VXAds {
@@ -25,9 +27,10 @@ void PassStoredConsent()
     }
 }
 
-Hashtable StatusOf(const auto& provider)
+std::vector<MaxWaterfallStatusData> StatusOf(const auto& provider)
 {
-    return provider ? provider->GetWaterfall().GetWaterfallStatus() : Hashtable();
+    return provider ? provider->GetWaterfall().GetWaterfallStatus()
+                    : std::vector<MaxWaterfallStatusData>();
 }
 
 } // namespace
@@ -236,10 +239,38 @@ int AdsProviderMAX::GetWaterfallIndex() const
 Hashtable AdsProviderMAX::GetWaterfallStatusData() const
 {
     return {
-        { "banner", StatusOf(m_bannersProvider) },
-        { "interstitial", StatusOf(m_interstitialsProvider) },
-        { "reward", StatusOf(m_rewardVideosProvider) },
+        { "banner", WaterFallStatusFromListToHashTable(StatusOf(m_bannersProvider)) },
+        { "interstitial", WaterFallStatusFromListToHashTable(StatusOf(m_interstitialsProvider)) },
+        { "reward", WaterFallStatusFromListToHashTable(StatusOf(m_rewardVideosProvider)) },
     };
+}
+
+Hashtable AdsProviderMAX::GetWaterfallTable(const MaxWaterfallStatusData& unit)
+{
+    const MAXImpressionDataWrapper& record = *unit.impressionData;
+    Hashtable table {
+        { "AD unit ID", unit.adUnitId },
+        { "Is Loaded", record.IsLoaded() },
+        { "Waterfall settings index", unit.originalIndex },
+    };
+    if (const auto& info = record.GetImpressionData()) {
+        table["AD Network"] = info->networkName;
+        table["AD Revenue"] = info->revenue;
+        table["AD unique ID"] = record.GetAdUniqueID();
+    }
+    return table;
+}
+
+Hashtable AdsProviderMAX::WaterFallStatusFromListToHashTable(
+    const std::vector<MaxWaterfallStatusData>& list)
+{
+    Hashtable table;
+    int number = 0;
+    for (const MaxWaterfallStatusData& unit : list) {
+        table[fmt::format("{}. waterfall - index: {}", ++number, unit.originalIndex)] =
+            GetWaterfallTable(unit);
+    }
+    return table;
 }
 
 } // namespace VXAds

@@ -48,6 +48,9 @@ public:
     ImpressionRecord CurrentBannerImpressionData() const;
 
 private:
+    static VXCore::Hashtable GetWaterfallTable(const MaxWaterfallStatusData& unit);
+    static VXCore::Hashtable WaterFallStatusFromListToHashTable(
+        const std::vector<MaxWaterfallStatusData>& list);
     void OnStarted(const platform::MediationConfiguration&);
 
     bool m_isInitialised = false;

@@ -5,8 +5,6 @@
 #include "core/lists/ListExtensions.h"
 #include "settings/adapters/GameSettings.h"
 
-#include <fmt/core.h>
-
 using namespace VXCore;
 using namespace VXGameSettings;
 
@@ -39,22 +37,6 @@ size_t CountUnitsToKeep(AdFormat format, const GameSettings& settings)
     const bool showsTwo =
         format == AdFormat::INTERSTITIAL && settings.ads.interstitial.enableDoubleIntSystem;
     return showsTwo ? 2 : 1;
-}
-
-Hashtable GetWaterfallTable(const MaxWaterfallStatusData& unit)
-{
-    const MAXImpressionDataWrapper& record = *unit.impressionData;
-    Hashtable table {
-        { "AD unit ID", unit.adUnitId },
-        { "Is Loaded", record.IsLoaded() },
-        { "Waterfall settings index", unit.originalIndex },
-    };
-    if (const auto& info = record.GetImpressionData()) {
-        table["AD Network"] = info->networkName;
-        table["AD Revenue"] = info->revenue;
-        table["AD unique ID"] = record.GetAdUniqueID();
-    }
-    return table;
 }
 
 } // namespace
@@ -129,15 +111,9 @@ ImpressionRecord MAXWaterfall::PendingImpressionData() const
     return GetBest() ? GetBest()->impressionData : NewImpressionRecord();
 }
 
-Hashtable MAXWaterfall::GetWaterfallStatus() const
+std::vector<MaxWaterfallStatusData> MAXWaterfall::GetWaterfallStatus() const
 {
-    Hashtable table;
-    int number = 0;
-    for (const MaxWaterfallStatusData& unit : m_waterfallData) {
-        table[fmt::format("{}. waterfall - index: {}", ++number, unit.originalIndex)] =
-            GetWaterfallTable(unit);
-    }
-    return table;
+    return m_waterfallData;
 }
 
 } // namespace VXAds

@@ -44,8 +44,8 @@ public:
     const MaxWaterfallStatusData* GetBest() const;
     /// The best unit's record, or an empty one.
     ImpressionRecord PendingImpressionData() const;
-    /// For crash reports.
-    VXCore::Hashtable GetWaterfallStatus() const;
+    /// A copy of the units, for crash reports.
+    std::vector<MaxWaterfallStatusData> GetWaterfallStatus() const;
 
 private:
     int GetBestWaterfallIndex() const;
