@@ -12,15 +12,15 @@ namespace VXAds {
 namespace {
 
 struct FormatRow {
-    std::vector<AdsMAXPlatformAdUnitAdapter> AdsMAXWaterfallPlatformAdapter::* units;
+    std::vector<AdsMAXPlatformAdUnit> AdsMAXWaterfallPlatform::* units;
     std::string_view nextIndex;
 };
 
 /// By `AdFormat`.
 constexpr FormatRow FORMATS[] {
-    { &AdsMAXWaterfallPlatformAdapter::interstitial, "MAX - Interstitial next waterfall index: " },
-    { &AdsMAXWaterfallPlatformAdapter::reward, "MAX - Reward ad next waterfall index: " },
-    { &AdsMAXWaterfallPlatformAdapter::banner, "MAX - Banner next waterfall index: " },
+    { &AdsMAXWaterfallPlatform::interstitial, "MAX - Interstitial next waterfall index: " },
+    { &AdsMAXWaterfallPlatform::reward, "MAX - Reward ad next waterfall index: " },
+    { &AdsMAXWaterfallPlatform::banner, "MAX - Banner next waterfall index: " },
 };
 
 const FormatRow& RowOf(AdFormat format)
@@ -44,7 +44,7 @@ size_t CountUnitsToKeep(AdFormat format, const GameSettings& settings)
 void MAXWaterfall::UpdateWaterfallData()
 {
     if (const auto settings = Zuvadiri::GameSettings()->GetCoreSettings()) {
-        const AdsMAXWaterfallDataAdapter& data = settings->adsMediatorMAX.waterfallData;
+        const AdsMAXWaterfallData& data = settings->adsMediatorMAX.waterfallData;
         const auto& listed = data.androidPlatform.*RowOf(m_format).units;
         const size_t count = CountUnitsToKeep(m_format, *settings);
 

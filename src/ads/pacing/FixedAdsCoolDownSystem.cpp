@@ -30,7 +30,7 @@ PacingAnswer FixedAdsCoolDownSystem::CheckIntLocationAndCoolDown(
 }
 
 PacingAnswer FixedAdsCoolDownSystem::IsIntCoolDownOver(
-    const VXGameSettings::AdsAdapter& ads, bool isConsecutiveAd) const
+    const VXGameSettings::Ads& ads, bool isConsecutiveAd) const
 {
     const InterstitialTimers::Waits waits = m_timers.Check(ads);
     LogAds("isOverInterstitialGlobalCooldown {0}, isOverStartDelay {1}, "

@@ -5,7 +5,7 @@
 namespace VXAds {
 
 const IAdsCoolDownSystem::Location* IAdsCoolDownSystem::GetInterstitialLocation(
-    const VXGameSettings::AdsAdapter* ads, std::string_view location)
+    const VXGameSettings::Ads* ads, std::string_view location)
 {
     if (!ads) {
         return nullptr;

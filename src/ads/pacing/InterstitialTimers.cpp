@@ -18,7 +18,7 @@ InterstitialTimers::InterstitialTimers()
         this, &InterstitialTimers::UpdateLastInterstialAdTime);
 }
 
-InterstitialTimers::Waits InterstitialTimers::Check(const VXGameSettings::AdsAdapter& ads) const
+InterstitialTimers::Waits InterstitialTimers::Check(const VXGameSettings::Ads& ads) const
 {
     const auto sinceStart = Maths::Saturate<int64_t>(Time::PreciseReal() * 1000);
     const int64_t now = GetEpochTimeMills();
@@ -31,7 +31,7 @@ InterstitialTimers::Waits InterstitialTimers::Check(const VXGameSettings::AdsAda
 }
 
 bool InterstitialTimers::IsOverCooldownAt(
-    const VXGameSettings::AdsInterstitialLocationsAdapter& location) const
+    const VXGameSettings::AdsInterstitialLocation& location) const
 {
     const auto last = m_timeSinceLastInterstitialAtLocation.find(location.location);
     return last == m_timeSinceLastInterstitialAtLocation.end()

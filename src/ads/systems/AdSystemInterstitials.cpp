@@ -24,7 +24,7 @@ void AdSystemInterstitials::InitialiseProviders(const ProviderList& providers)
 }
 
 const std::vector<std::string>& AdSystemInterstitials::GetWaterfallFromAdsPlacementProvider(
-    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+    const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const
 {
     return placementProviders.interstitial;
 }

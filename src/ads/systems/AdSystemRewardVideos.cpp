@@ -37,7 +37,7 @@ void AdSystemRewardVideos::InitialiseProviders(const ProviderList& providers)
 }
 
 const std::vector<std::string>& AdSystemRewardVideos::GetWaterfallFromAdsPlacementProvider(
-    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+    const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const
 {
     return placementProviders.reward;
 }

@@ -30,7 +30,7 @@ void LogGDPR(std::string_view text)
 }
 
 /// Null when the settings, or their consent block, are missing.
-const VXGameSettings::GDPRAdapter* ConsentBlock(
+const VXGameSettings::GDPR* ConsentBlock(
     const std::shared_ptr<const VXGameSettings::GameSettings>& settings)
 {
     return settings ? &settings->userConsentForms.gdpr : nullptr;
