@@ -35,7 +35,7 @@ size_t CountUnitsToKeep(AdFormat format, const GameSettings& settings)
     }
     // The second of two interstitials has no time to load.
     const bool showsTwo =
-        format == AdFormat::INTERSTITIAL && settings.ads.interstitial.enableDoubleIntSystem;
+        format == AdFormat::INTERSTITIAL && settings.ads.Interstitials().enableDoubleIntSystem;
     return showsTwo ? 2 : 1;
 }
 
@@ -45,7 +45,7 @@ void MAXWaterfall::UpdateWaterfallData()
 {
     if (const auto settings = Zuvadiri::GameSettings()->GetCoreSettings()) {
         const AdsMAXWaterfallData& data = settings->adsMediatorMAX.waterfallData;
-        const auto& listed = data.androidPlatform.*RowOf(m_format).units;
+        const auto& listed = data.Android().*RowOf(m_format).units;
         const size_t count = CountUnitsToKeep(m_format, *settings);
 
         std::vector<MaxWaterfallStatusData> kept;

@@ -8,7 +8,7 @@ PacingAnswer FixedAdsCoolDownSystem::CheckIntLocationAndCoolDown(
     const InterstitialOpportunity& opportunity)
 {
     const auto ads = GetAdsSettings();
-    if (ads && !ads->interstitial.locations.empty() && !opportunity.skipCooldown) {
+    if (ads && !ads->Interstitials().locations.empty() && !opportunity.skipCooldown) {
         if (const PacingAnswer waits = IsIntCoolDownOver(*ads, opportunity.isConsecutiveAd);
             !waits.IsAllowed()) {
             return waits;

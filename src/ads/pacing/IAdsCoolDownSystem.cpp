@@ -10,7 +10,7 @@ const IAdsCoolDownSystem::Location* IAdsCoolDownSystem::GetInterstitialLocation(
     if (!ads) {
         return nullptr;
     }
-    const std::vector<Location>& locations = ads->interstitial.locations;
+    const std::vector<Location>& locations = ads->Interstitials().locations;
     const auto found = std::ranges::find(locations, location, &Location::location);
     return found == locations.end() ? nullptr : &*found;
 }

@@ -23,10 +23,11 @@ InterstitialTimers::Waits InterstitialTimers::Check(const VXGameSettings::Ads& a
     const auto sinceStart = Maths::Saturate<int64_t>(Time::PreciseReal() * 1000);
     const int64_t now = GetEpochTimeMills();
     return {
-        .isOverStartDelay = ads.interstitial.startDelay < sinceStart
-            && (GetNumberOfBoots() > 1 || ads.interstitial.startDelayFirst < sinceStart),
+        .isOverStartDelay = ads.Interstitials().startDelay < sinceStart
+            && (GetNumberOfBoots() > 1 || ads.Interstitials().startDelayFirst < sinceStart),
         .isOverRewardCooldown = ads.rewardAds.interstitialCoolDown < now - m_timeSinceLastRewardAd,
-        .isOverGlobalCooldown = ads.interstitial.globalCooldown < now - m_timeSinceLastInterstitial,
+        .isOverGlobalCooldown =
+            ads.Interstitials().globalCooldown < now - m_timeSinceLastInterstitial,
     };
 }
 

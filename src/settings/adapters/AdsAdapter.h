@@ -58,6 +58,8 @@ struct AdsRewardAds {
     int interstitialCoolDown = 30000; ///< From a rewarded video to the next interstitial.
     AdsRewardAdBlockerSettingsAdapter rewardAdBlockerSettings;
 
+    const AdsRewardAdBlockerSettings& BlockerSettings() const { return rewardAdBlockerSettings; }
+
     FIELDS(interstitialCoolDown, rewardAdBlockerSettings);
 };
 using AdsRewardAdsAdapter = AdsRewardAds;
@@ -124,6 +126,9 @@ struct Ads {
     int64_t mediatorJsonMaxCount = 4000;
     /// The longest wait before a banner that failed to load is tried again.
     int64_t maxBannerReloadTime = 300000;
+
+    const AdsInterstitial& Interstitials() const { return interstitial; }
+    const AdsBreakPopup& BreakPopup() const { return adsBreakPopup; }
 
     FIELDS(interstitial, rewardAds, adsBreakPopup, placementProviderWaterfall, playerAdScore,
         enableMetricAdaptiveAdSystem, mediatorJsonMaxCount, maxBannerReloadTime);

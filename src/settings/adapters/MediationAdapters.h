@@ -28,6 +28,8 @@ struct AdsMAXWaterfallData {
     AdsMAXWaterfallPlatformAdapter iosPlatform;
     AdsMAXWaterfallPlatformAdapter androidPlatform;
 
+    const AdsMAXWaterfallPlatform& Android() const { return androidPlatform; }
+
     FIELDS(enableMultipleWaterfalls, enableWaterfallsShuffle, iosPlatform, androidPlatform);
 };
 using AdsMAXWaterfallDataAdapter = AdsMAXWaterfallData;

@@ -48,6 +48,11 @@ using AppsFlyerAdapter = AppsFlyer;
 struct FacebookSettings {
     std::vector<FacebookCustomEventsAdapter> customEventsAdapter;
 
+    const std::vector<FacebookCustomEventSettings>& CustomEvents() const
+    {
+        return customEventsAdapter;
+    }
+
     FIELDS(customEventsAdapter);
 };
 using FacebookSettingsAdapter = FacebookSettings;
@@ -184,6 +189,9 @@ using IDFAAdapter = IDFA;
 struct UserConsentForms {
     GDPRAdapter gdpr;
     IDFAAdapter idfa;
+
+    const VXGameSettings::GDPR& GDPR() const { return gdpr; }
+    const VXGameSettings::IDFA& IDFA() const { return idfa; }
 
     FIELDS(gdpr, idfa);
 };
