@@ -43,6 +43,8 @@ bool GetValue(const Json& value, std::string_view key)
     return value.GetKind() == KIND;
 }
 void WarnOfMismatch(const Json& value, std::string_view expectedType, std::string_view key);
+/// Logs that a value of the right type was refused, and why.
+void RefuseValue(const Json& value, std::string_view complaint, std::string_view key);
 
 /// What the log calls a plain type; empty for any other. The messages of a cast between a text and
 /// a number give the full name, which is the name in our code.
