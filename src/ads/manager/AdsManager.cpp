@@ -20,10 +20,17 @@ constexpr int START_PRIORITY = 400;
 void AdsManager::Initialise(Ref<AdsInterface> adsInterface)
 {
     m_adsInterface = adsInterface;
+    CreateAdSystems();
+    VXGDPR::GDPREvents::GDPRCanTrackEvent.Subscribe(this, &AdsManager::SetConsent);
+}
+
+// The systems and the provider checker are members, built with the manager; what is left is to
+// queue their start-up behind the consent form.
+void AdsManager::CreateAdSystems()
+{
     LogAds("CreateAdSystems()");
     Zuvadiri::Core()->GetEventsQueue()->Subscribe(
         EventsQueue::Event::Of<&AdsManager::InitialiseAdSystems>(this), START_PRIORITY);
-    VXGDPR::GDPREvents::GDPRCanTrackEvent.Subscribe(this, &AdsManager::SetConsent);
 }
 
 void AdsManager::CoreInitialisationCompleted()

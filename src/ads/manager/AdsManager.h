@@ -43,6 +43,8 @@ public:
     void EnableBannerAds(bool enabled) { m_bannersSystem.EnableBannerAds(enabled); }
     bool GetBannerAdsEnabled() const { return m_bannersSystem.AdsEnabled(); }
     float GetBannersHeight() const { return m_bannersSystem.GetBannerHeight(); }
+    void SetBannerSizeToRegular() { m_bannersSystem.SetBannerSizeToRegular(); }
+    void SetBannerSizeToRectangular() { m_bannersSystem.SetBannerSizeToRectangular(); }
     void SetBannerSize(BannerSize size) { m_bannersSystem.SetBannerSize(size); }
     void SetBannerPosition(BannerPosition position) { m_bannersSystem.SetBannerPosition(position); }
     void SetBannerBackgroundColor(Colour colour)
@@ -56,6 +58,7 @@ public:
     void Update() override;
 
 private:
+    void CreateAdSystems();
     std::array<AdSystemBase*, 4> GetAdSystems();
     void InitialiseAdSystems();
     ProviderList GetAdSystemProviders(const AdSystemBase& system);

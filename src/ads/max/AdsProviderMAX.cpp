@@ -6,6 +6,8 @@
 #include "platform/services/AttributionService.h"
 #include "platform/services/ServiceSettings.h"
 
+#include <fmt/core.h>
+
 using VXCore::Hashtable;
 
 namespace VXAds {
@@ -25,9 +27,10 @@ void PassStoredConsent()
     }
 }
 
-Hashtable StatusOf(const auto& provider)
+std::vector<MaxWaterfallStatusData> StatusOf(const auto& provider)
 {
-    return provider ? provider->GetWaterfall().GetWaterfallStatus() : Hashtable();
+    return provider ? provider->GetWaterfall().GetWaterfallStatus()
+                    : std::vector<MaxWaterfallStatusData>();
 }
 
 } // namespace
@@ -164,48 +167,67 @@ float AdsProviderMAX::GetBannerHeight() const
     return std::ceil(device.GetDpi() / STANDARD_SCREEN_DPI * points * 0.1f) * 10;
 }
 
-ImpressionRecord AdsProviderMAX::FindRecord(AdFormat format) const
+ImpressionRecord AdsProviderMAX::PendingIntImpressionData() const
 {
-    if (format == AdFormat::INTERSTITIAL && m_interstitialsProvider) {
-        return m_interstitialsProvider->GetWaterfall().PendingImpressionData();
-    }
-    if (format == AdFormat::REWARD && m_rewardVideosProvider) {
-        return m_rewardVideosProvider->GetWaterfall().PendingImpressionData();
-    }
-    if (format == AdFormat::BANNER && m_bannersProvider) {
-        return m_bannersProvider->CurrentImpressionData();
-    }
-    return NewImpressionRecord();
+    return m_interstitialsProvider ? m_interstitialsProvider->GetWaterfall().PendingImpressionData()
+                                   : nullptr;
 }
+
+ImpressionRecord AdsProviderMAX::PendingRVImpressionData() const
+{
+    return m_rewardVideosProvider ? m_rewardVideosProvider->GetWaterfall().PendingImpressionData()
+                                  : nullptr;
+}
+
+ImpressionRecord AdsProviderMAX::CurrentBannerImpressionData() const
+{
+    return m_bannersProvider ? m_bannersProvider->CurrentImpressionData() : nullptr;
+}
+
+namespace {
+
+AdsProviderBase::ImpressionData Describe(const ImpressionRecord& record, AdFormat format)
+{
+    return record ? record->ToCoreImpressionData(format) : std::nullopt;
+}
+
+void AttachCompetitors(const ImpressionRecord& record, const CoreCompetitorImpressionData& data)
+{
+    if (record) {
+        record->SetCompetitorImpressionData(data);
+    }
+}
+
+} // namespace
 
 AdsProviderBase::ImpressionData AdsProviderMAX::GetCoreInterstitialImpressionData() const
 {
-    return FindRecord(AdFormat::INTERSTITIAL)->ToCoreImpressionData(AdFormat::INTERSTITIAL);
+    return Describe(PendingIntImpressionData(), AdFormat::INTERSTITIAL);
 }
 
 AdsProviderBase::ImpressionData AdsProviderMAX::GetCoreRewardImpressionData() const
 {
-    return FindRecord(AdFormat::REWARD)->ToCoreImpressionData(AdFormat::REWARD);
+    return Describe(PendingRVImpressionData(), AdFormat::REWARD);
 }
 
 AdsProviderBase::ImpressionData AdsProviderMAX::GetCoreBannerImpressionData() const
 {
-    return FindRecord(AdFormat::BANNER)->ToCoreImpressionData(AdFormat::BANNER);
+    return Describe(CurrentBannerImpressionData(), AdFormat::BANNER);
 }
 
 void AdsProviderMAX::SetCompetitorDataInterstitial(const CoreCompetitorImpressionData& data)
 {
-    FindRecord(AdFormat::INTERSTITIAL)->SetCompetitorImpressionData(data);
+    AttachCompetitors(PendingIntImpressionData(), data);
 }
 
 void AdsProviderMAX::SetCompetitorDataRewarded(const CoreCompetitorImpressionData& data)
 {
-    FindRecord(AdFormat::REWARD)->SetCompetitorImpressionData(data);
+    AttachCompetitors(PendingRVImpressionData(), data);
 }
 
 void AdsProviderMAX::SetCompetitorDataBanner(const CoreCompetitorImpressionData& data)
 {
-    FindRecord(AdFormat::BANNER)->SetCompetitorImpressionData(data);
+    AttachCompetitors(CurrentBannerImpressionData(), data);
 }
 
 int AdsProviderMAX::GetWaterfallIndex() const
@@ -217,10 +239,38 @@ int AdsProviderMAX::GetWaterfallIndex() const
 Hashtable AdsProviderMAX::GetWaterfallStatusData() const
 {
     return {
-        { "banner", StatusOf(m_bannersProvider) },
-        { "interstitial", StatusOf(m_interstitialsProvider) },
-        { "reward", StatusOf(m_rewardVideosProvider) },
+        { "banner", WaterFallStatusFromListToHashTable(StatusOf(m_bannersProvider)) },
+        { "interstitial", WaterFallStatusFromListToHashTable(StatusOf(m_interstitialsProvider)) },
+        { "reward", WaterFallStatusFromListToHashTable(StatusOf(m_rewardVideosProvider)) },
     };
+}
+
+Hashtable AdsProviderMAX::GetWaterfallTable(const MaxWaterfallStatusData& unit)
+{
+    const MAXImpressionDataWrapper& record = *unit.impressionData;
+    Hashtable table {
+        { "AD unit ID", unit.adUnitId },
+        { "Is Loaded", record.IsLoaded() },
+        { "Waterfall settings index", unit.originalIndex },
+    };
+    if (const auto& info = record.GetImpressionData()) {
+        table["AD Network"] = info->networkName;
+        table["AD Revenue"] = info->revenue;
+        table["AD unique ID"] = record.GetAdUniqueID();
+    }
+    return table;
+}
+
+Hashtable AdsProviderMAX::WaterFallStatusFromListToHashTable(
+    const std::vector<MaxWaterfallStatusData>& list)
+{
+    Hashtable table;
+    int number = 0;
+    for (const MaxWaterfallStatusData& unit : list) {
+        table[fmt::format("{}. waterfall - index: {}", ++number, unit.originalIndex)] =
+            GetWaterfallTable(unit);
+    }
+    return table;
 }
 
 } // namespace VXAds

@@ -42,10 +42,16 @@ public:
     int GetWaterfallIndex() const override;
     VXCore::Hashtable GetWaterfallStatusData() const override;
 
+    /// Of the ad that would be shown now; none without that format's provider.
+    ImpressionRecord PendingIntImpressionData() const;
+    ImpressionRecord PendingRVImpressionData() const;
+    ImpressionRecord CurrentBannerImpressionData() const;
+
 private:
+    static VXCore::Hashtable GetWaterfallTable(const MaxWaterfallStatusData& unit);
+    static VXCore::Hashtable WaterFallStatusFromListToHashTable(
+        const std::vector<MaxWaterfallStatusData>& list);
     void OnStarted(const platform::MediationConfiguration&);
-    /// Of the ad that would be shown now; an empty one when there is none.
-    ImpressionRecord FindRecord(AdFormat format) const;
 
     bool m_isInitialised = false;
     bool m_initCompleted = false;

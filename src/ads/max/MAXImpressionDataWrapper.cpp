@@ -85,12 +85,18 @@ std::string MAXImpressionDataWrapper::GetJsonRepresentation() const
     return JsonSerializer::JsonEncode(table).value_or("");
 }
 
+CoreCompetitorImpressionData MAXImpressionDataWrapper::GetCompetitorImpressionData() const
+{
+    CoreCompetitorImpressionData data = m_competitorImpressionData;
+    if (data.allCompetitorsAuctionResultJson.empty()) {
+        data.allCompetitorsAuctionResultJson = "{\"MAX\":" + GetJsonRepresentation() + "}";
+    }
+    return data;
+}
+
 std::string MAXImpressionDataWrapper::ReturnAllCompetitorsAuctionResultJson() const
 {
-    std::string json = m_competitorImpressionData.allCompetitorsAuctionResultJson;
-    if (json.empty()) {
-        json = "{\"MAX\":" + GetJsonRepresentation() + "}";
-    }
+    const std::string json = GetCompetitorImpressionData().allCompetitorsAuctionResultJson;
     if (std::ssize(json) > GetMediatorJsonMaxCount()) {
         return "{\"Error\": \"Json Size Too Big, Size: " + ToText(json.size()) + " For MAX \"}";
     }
@@ -126,7 +132,7 @@ void MAXImpressionDataWrapper::SendCustomImpressionData(Report report) const
         return;
     }
     const platform::AdInfo& info = *m_impressionData;
-    const CoreCompetitorImpressionData& competitors = m_competitorImpressionData;
+    const CoreCompetitorImpressionData competitors = GetCompetitorImpressionData();
     VXAnalytics::AdImpressionUnifiedSchema schema(Strings::ToLower(EnumName(report)),
         MAX_PROVIDER_NAME, info.adUnitIdentifier, std::nullopt, GetAdFormatStandard(info.adFormat),
         m_adImpressionLocation, GetRevenue(), competitors.competitorBestBid,

@@ -35,6 +35,8 @@ public:
     std::optional<double> GetRevenue() const;
     std::optional<int64_t> GetLoadDuration() const;
     std::string GetJsonRepresentation() const;
+    /// The auction that the ad won; without one, an auction of this ad alone.
+    CoreCompetitorImpressionData GetCompetitorImpressionData() const;
     /// The auction that this ad won, or an error object when that is too long to send.
     std::string ReturnAllCompetitorsAuctionResultJson() const;
     /// None unless loaded.

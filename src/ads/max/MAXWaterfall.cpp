@@ -5,8 +5,6 @@
 #include "core/lists/ListExtensions.h"
 #include "settings/adapters/GameSettings.h"
 
-#include <fmt/core.h>
-
 using namespace VXCore;
 using namespace VXGameSettings;
 
@@ -14,15 +12,15 @@ namespace VXAds {
 namespace {
 
 struct FormatRow {
-    std::vector<AdsMAXPlatformAdUnitAdapter> AdsMAXWaterfallPlatformAdapter::* units;
+    std::vector<AdsMAXPlatformAdUnit> AdsMAXWaterfallPlatform::* units;
     std::string_view nextIndex;
 };
 
 /// By `AdFormat`.
 constexpr FormatRow FORMATS[] {
-    { &AdsMAXWaterfallPlatformAdapter::interstitial, "MAX - Interstitial next waterfall index: " },
-    { &AdsMAXWaterfallPlatformAdapter::reward, "MAX - Reward ad next waterfall index: " },
-    { &AdsMAXWaterfallPlatformAdapter::banner, "MAX - Banner next waterfall index: " },
+    { &AdsMAXWaterfallPlatform::interstitial, "MAX - Interstitial next waterfall index: " },
+    { &AdsMAXWaterfallPlatform::reward, "MAX - Reward ad next waterfall index: " },
+    { &AdsMAXWaterfallPlatform::banner, "MAX - Banner next waterfall index: " },
 };
 
 const FormatRow& RowOf(AdFormat format)
@@ -37,58 +35,40 @@ size_t CountUnitsToKeep(AdFormat format, const GameSettings& settings)
     }
     // The second of two interstitials has no time to load.
     const bool showsTwo =
-        format == AdFormat::INTERSTITIAL && settings.ads.interstitial.enableDoubleIntSystem;
+        format == AdFormat::INTERSTITIAL && settings.ads.Interstitials().enableDoubleIntSystem;
     return showsTwo ? 2 : 1;
-}
-
-Hashtable GetWaterfallTable(const MaxWaterfallStatusData& unit)
-{
-    const MAXImpressionDataWrapper& record = *unit.impressionData;
-    Hashtable table {
-        { "AD unit ID", unit.adUnitId },
-        { "Is Loaded", record.IsLoaded() },
-        { "Waterfall settings index", unit.originalIndex },
-    };
-    if (const auto& info = record.GetImpressionData()) {
-        table["AD Network"] = info->networkName;
-        table["AD Revenue"] = info->revenue;
-        table["AD unique ID"] = record.GetAdUniqueID();
-    }
-    return table;
 }
 
 } // namespace
 
-void MAXWaterfall::UpdateWaterfallData()
+std::vector<MaxWaterfallStatusData> MAXAdProviderUtils::GetUpdatedWaterfallData(
+    const std::vector<AdsMAXPlatformAdUnit>& waterfallSettings, size_t waterfallCount,
+    bool enableShuffle, const std::vector<MaxWaterfallStatusData>& currentWaterfall)
 {
-    if (const auto settings = Zuvadiri::GameSettings()->GetCoreSettings()) {
-        const AdsMAXWaterfallDataAdapter& data = settings->adsMediatorMAX.waterfallData;
-        const auto& listed = data.androidPlatform.*RowOf(m_format).units;
-        const size_t count = CountUnitsToKeep(m_format, *settings);
-
-        std::vector<MaxWaterfallStatusData> kept;
-        for (int i = 0; i < std::ssize(listed) && kept.size() < count; ++i) {
-            if (listed[i].enabled && !listed[i].adUnit.empty()) {
-                const int known = IndexOf(listed[i].adUnit);
-                kept.push_back({ listed[i].adUnit, i,
-                    known < 0 ? NewImpressionRecord() : m_waterfallData[known].impressionData });
-            }
+    std::vector<MaxWaterfallStatusData> kept;
+    for (int i = 0; i < std::ssize(waterfallSettings) && kept.size() < waterfallCount; ++i) {
+        const AdsMAXPlatformAdUnit& unit = waterfallSettings[i];
+        if (unit.enabled && !unit.adUnit.empty()) {
+            const auto known =
+                std::ranges::find(currentWaterfall, unit.adUnit, &MaxWaterfallStatusData::adUnitId);
+            kept.push_back({ unit.adUnit, i,
+                known == currentWaterfall.end() ? NewImpressionRecord() : known->impressionData });
         }
-        if (data.enableWaterfallsShuffle) {
-            ListExtensions::Shuffle(kept);
-        }
-        m_waterfallData = std::move(kept);
     }
-    UpdateBestWaterfallIndex();
+    if (enableShuffle) {
+        ListExtensions::Shuffle(kept);
+    }
+    return kept;
 }
 
-int MAXWaterfall::GetBestWaterfallIndex() const
+int MAXAdProviderUtils::GetBestWaterfallIndex(
+    const std::vector<MaxWaterfallStatusData>& waterfallData)
 {
     int best = -1;
     std::optional<double> bestRevenue;
-    for (int i = 0; i < std::ssize(m_waterfallData); ++i) {
+    for (int i = 0; i < std::ssize(waterfallData); ++i) {
         // An absent revenue compares below every present one.
-        if (const auto revenue = m_waterfallData[i].impressionData->GetRevenue();
+        if (const auto revenue = waterfallData[i].impressionData->GetRevenue();
             revenue > bestRevenue) {
             best = i;
             bestRevenue = revenue;
@@ -97,9 +77,20 @@ int MAXWaterfall::GetBestWaterfallIndex() const
     return best;
 }
 
+void MAXWaterfall::UpdateWaterfallData()
+{
+    if (const auto settings = Zuvadiri::GameSettings()->GetCoreSettings()) {
+        const AdsMAXWaterfallData& data = settings->adsMediatorMAX.waterfallData;
+        m_waterfallData = MAXAdProviderUtils::GetUpdatedWaterfallData(
+            data.Android().*RowOf(m_format).units, CountUnitsToKeep(m_format, *settings),
+            data.enableWaterfallsShuffle, m_waterfallData);
+    }
+    UpdateBestWaterfallIndex();
+}
+
 void MAXWaterfall::UpdateBestWaterfallIndex()
 {
-    const int best = GetBestWaterfallIndex();
+    const int best = MAXAdProviderUtils::GetBestWaterfallIndex(m_waterfallData);
     if (std::exchange(m_bestWaterfallIndex, best) != best) {
         LogAds("{0}{1}", RowOf(m_format).nextIndex, best);
     }
@@ -129,15 +120,9 @@ ImpressionRecord MAXWaterfall::PendingImpressionData() const
     return GetBest() ? GetBest()->impressionData : NewImpressionRecord();
 }
 
-Hashtable MAXWaterfall::GetWaterfallStatus() const
+std::vector<MaxWaterfallStatusData> MAXWaterfall::GetWaterfallStatus() const
 {
-    Hashtable table;
-    int number = 0;
-    for (const MaxWaterfallStatusData& unit : m_waterfallData) {
-        table[fmt::format("{}. waterfall - index: {}", ++number, unit.originalIndex)] =
-            GetWaterfallTable(unit);
-    }
-    return table;
+    return m_waterfallData;
 }
 
 } // namespace VXAds

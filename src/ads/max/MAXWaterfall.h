@@ -2,6 +2,7 @@
 
 #include "ads/max/MAXImpressionDataWrapper.h"
 #include "core/json/JsonValue.h"
+#include "settings/adapters/MediationAdapters.h"
 
 #include <memory>
 #include <vector>
@@ -21,6 +22,18 @@ struct MaxWaterfallStatusData {
     /// Its place in the settings' list.
     int originalIndex = 0;
     ImpressionRecord impressionData;
+};
+
+/// How the ad units of a format are chosen from the settings, and which of them wins.
+struct MAXAdProviderUtils {
+    /// The enabled units of the settings, up to `waterfallCount` of them; a unit that stays keeps
+    /// its record.
+    static std::vector<MaxWaterfallStatusData> GetUpdatedWaterfallData(
+        const std::vector<VXGameSettings::AdsMAXPlatformAdUnit>& waterfallSettings,
+        size_t waterfallCount, bool enableShuffle,
+        const std::vector<MaxWaterfallStatusData>& currentWaterfall);
+    /// The unit whose loaded ad pays most; -1 while none is loaded.
+    static int GetBestWaterfallIndex(const std::vector<MaxWaterfallStatusData>& waterfallData);
 };
 
 /// The ad units of one format, taken from the settings. They all load side by side, and the best is
@@ -44,12 +57,10 @@ public:
     const MaxWaterfallStatusData* GetBest() const;
     /// The best unit's record, or an empty one.
     ImpressionRecord PendingImpressionData() const;
-    /// For crash reports.
-    VXCore::Hashtable GetWaterfallStatus() const;
+    /// A copy of the units, for crash reports.
+    std::vector<MaxWaterfallStatusData> GetWaterfallStatus() const;
 
 private:
-    int GetBestWaterfallIndex() const;
-
     AdFormat m_format;
     std::vector<MaxWaterfallStatusData> m_waterfallData;
     int m_bestWaterfallIndex = -1;

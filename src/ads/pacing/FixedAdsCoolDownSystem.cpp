@@ -8,7 +8,7 @@ PacingAnswer FixedAdsCoolDownSystem::CheckIntLocationAndCoolDown(
     const InterstitialOpportunity& opportunity)
 {
     const auto ads = GetAdsSettings();
-    if (ads && !ads->interstitial.locations.empty() && !opportunity.skipCooldown) {
+    if (ads && !ads->Interstitials().locations.empty() && !opportunity.skipCooldown) {
         if (const PacingAnswer waits = IsIntCoolDownOver(*ads, opportunity.isConsecutiveAd);
             !waits.IsAllowed()) {
             return waits;
@@ -30,7 +30,7 @@ PacingAnswer FixedAdsCoolDownSystem::CheckIntLocationAndCoolDown(
 }
 
 PacingAnswer FixedAdsCoolDownSystem::IsIntCoolDownOver(
-    const VXGameSettings::AdsAdapter& ads, bool isConsecutiveAd) const
+    const VXGameSettings::Ads& ads, bool isConsecutiveAd) const
 {
     const InterstitialTimers::Waits waits = m_timers.Check(ads);
     LogAds("isOverInterstitialGlobalCooldown {0}, isOverStartDelay {1}, "

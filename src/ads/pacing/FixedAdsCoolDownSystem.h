@@ -12,8 +12,7 @@ public:
     PacingAnswer CheckIntLocationAndCoolDown(const InterstitialOpportunity& opportunity) override;
 
 private:
-    PacingAnswer IsIntCoolDownOver(
-        const VXGameSettings::AdsAdapter& ads, bool isConsecutiveAd) const;
+    PacingAnswer IsIntCoolDownOver(const VXGameSettings::Ads& ads, bool isConsecutiveAd) const;
 
     InterstitialTimers m_timers;
 };

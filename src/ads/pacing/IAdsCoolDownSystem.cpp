@@ -5,12 +5,12 @@
 namespace VXAds {
 
 const IAdsCoolDownSystem::Location* IAdsCoolDownSystem::GetInterstitialLocation(
-    const VXGameSettings::AdsAdapter* ads, std::string_view location)
+    const VXGameSettings::Ads* ads, std::string_view location)
 {
     if (!ads) {
         return nullptr;
     }
-    const std::vector<Location>& locations = ads->interstitial.locations;
+    const std::vector<Location>& locations = ads->Interstitials().locations;
     const auto found = std::ranges::find(locations, location, &Location::location);
     return found == locations.end() ? nullptr : &*found;
 }

@@ -33,11 +33,11 @@ public:
         const InterstitialOpportunity& opportunity) = 0;
 
 protected:
-    using Location = VXGameSettings::AdsInterstitialLocationsAdapter;
+    using Location = VXGameSettings::AdsInterstitialLocation;
 
     /// Null when it is not listed, or there are no settings.
     static const Location* GetInterstitialLocation(
-        const VXGameSettings::AdsAdapter* ads, std::string_view location);
+        const VXGameSettings::Ads* ads, std::string_view location);
     /// What the location's entry says by itself. A missing one is logged as an error.
     static PacingAnswer CheckLocation(const Location* location);
 };

@@ -18,20 +18,21 @@ InterstitialTimers::InterstitialTimers()
         this, &InterstitialTimers::UpdateLastInterstialAdTime);
 }
 
-InterstitialTimers::Waits InterstitialTimers::Check(const VXGameSettings::AdsAdapter& ads) const
+InterstitialTimers::Waits InterstitialTimers::Check(const VXGameSettings::Ads& ads) const
 {
     const auto sinceStart = Maths::Saturate<int64_t>(Time::PreciseReal() * 1000);
     const int64_t now = GetEpochTimeMills();
     return {
-        .isOverStartDelay = ads.interstitial.startDelay < sinceStart
-            && (GetNumberOfBoots() > 1 || ads.interstitial.startDelayFirst < sinceStart),
+        .isOverStartDelay = ads.Interstitials().startDelay < sinceStart
+            && (GetNumberOfBoots() > 1 || ads.Interstitials().startDelayFirst < sinceStart),
         .isOverRewardCooldown = ads.rewardAds.interstitialCoolDown < now - m_timeSinceLastRewardAd,
-        .isOverGlobalCooldown = ads.interstitial.globalCooldown < now - m_timeSinceLastInterstitial,
+        .isOverGlobalCooldown =
+            ads.Interstitials().globalCooldown < now - m_timeSinceLastInterstitial,
     };
 }
 
 bool InterstitialTimers::IsOverCooldownAt(
-    const VXGameSettings::AdsInterstitialLocationsAdapter& location) const
+    const VXGameSettings::AdsInterstitialLocation& location) const
 {
     const auto last = m_timeSinceLastInterstitialAtLocation.find(location.location);
     return last == m_timeSinceLastInterstitialAtLocation.end()

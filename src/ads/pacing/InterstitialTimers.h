@@ -20,8 +20,8 @@ public:
 
     InterstitialTimers();
 
-    Waits Check(const VXGameSettings::AdsAdapter& ads) const;
-    bool IsOverCooldownAt(const VXGameSettings::AdsInterstitialLocationsAdapter& location) const;
+    Waits Check(const VXGameSettings::Ads& ads) const;
+    bool IsOverCooldownAt(const VXGameSettings::AdsInterstitialLocation& location) const;
 
 private:
     void UpdateLastRewardAdTime(const std::string& location);

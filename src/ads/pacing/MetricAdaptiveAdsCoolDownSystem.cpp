@@ -72,16 +72,24 @@ PacingAnswer MetricAdaptiveAdsCoolDownSystem::CheckIntLocationAndCoolDown(
         return answer;
     }
 
-    LogAds("CheckIntLocationAndCoolDown - is provider no fill ? : {0}, player ad score : {1}, "
-           "threshold : {2}, ",
-        opportunity.isProviderNoFill, *score, *threshold);
-    Zuvadiri::Analytics()->AddEvent(
-        VXAnalytics::AdInterstitialOpportunitySchema(opportunity.location, *score, *threshold));
-    // At the threshold's precision, so that a score of 0.8 reaches a threshold of 0.8.
-    if (static_cast<float>(*score) < *threshold) {
+    if (!IsPlayerAdScoreAboveThreshold(
+            *score, *threshold, opportunity.isProviderNoFill, opportunity.location)) {
         answer.rejectionCause = "PAS_VALUE_IS_SMALLER";
     }
     return answer;
+}
+
+bool MetricAdaptiveAdsCoolDownSystem::IsPlayerAdScoreAboveThreshold(
+    double score, float threshold, bool isNoFill, const std::string& location) const
+{
+    LogAds("CheckIntLocationAndCoolDown - is provider no fill ? : {0}, player ad score : {1}, "
+           "threshold : {2}, ",
+        isNoFill, score, threshold);
+    Zuvadiri::Analytics()->AddEvent(
+        VXAnalytics::AdInterstitialOpportunitySchema(location, score, threshold));
+    // At the threshold's precision, so that a score of 0.8 reaches a threshold of 0.8. Only a score
+    // known to be below refuses.
+    return !(static_cast<float>(score) < threshold);
 }
 
 std::optional<float> MetricAdaptiveAdsCoolDownSystem::FindThreshold(

@@ -18,6 +18,9 @@ private:
     void SetIntImpressionsDataToBucket(const CoreMediatorImpressionData& impression);
     std::optional<float> FindThreshold(
         const Location& location, bool isNoFill, float noFillScale) const;
+    /// Whatever the answer, the opportunity is reported to analytics.
+    bool IsPlayerAdScoreAboveThreshold(
+        double score, float threshold, bool isNoFill, const std::string& location) const;
 
     size_t m_numIntLocationsReached = 0;
 };

@@ -93,9 +93,8 @@ double GetLoadedAdRelativeValue(const PlayerAdHistory& history, double bid, floa
 
 } // namespace
 
-std::optional<double> CalculatePlayerAdScore(
-    const VXGameSettings::AdsPlayerAdScoreAdapter& settings, double loadedAdRevenue,
-    const PlayerAdHistory& history)
+std::optional<double> CalculatePlayerAdScore(const VXGameSettings::AdsPlayerAdScore& settings,
+    double loadedAdRevenue, const PlayerAdHistory& history)
 {
     float weightsSum = 0;
     for (const auto& coefficient : settings.coefficients) {

@@ -27,9 +27,8 @@ namespace PlayerAdScoreCalculator {
 
 /// The weighted mean of the settings' metrics: the higher, the better a moment this is for an
 /// interstitial. None when a metric is unknown, or there are some and their weights sum to 0.
-std::optional<double> CalculatePlayerAdScore(
-    const VXGameSettings::AdsPlayerAdScoreAdapter& settings, double loadedAdRevenue,
-    const PlayerAdHistory& history);
+std::optional<double> CalculatePlayerAdScore(const VXGameSettings::AdsPlayerAdScore& settings,
+    double loadedAdRevenue, const PlayerAdHistory& history);
 
 } // namespace PlayerAdScoreCalculator
 

@@ -24,7 +24,7 @@ Routine DoAfter(RoutineWait wait, Callback action)
 
 } // namespace
 
-std::shared_ptr<const VXGameSettings::AdsAdapter> GetAdsSettings()
+std::shared_ptr<const VXGameSettings::Ads> GetAdsSettings()
 {
     const auto access = Zuvadiri::GameSettings();
     const auto settings = access ? access->GetCoreSettings() : nullptr;

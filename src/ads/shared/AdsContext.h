@@ -12,7 +12,7 @@
 namespace VXAds {
 
 /// A snapshot of the ads section of the core settings; null when there are none.
-std::shared_ptr<const VXGameSettings::AdsAdapter> GetAdsSettings();
+std::shared_ptr<const VXGameSettings::Ads> GetAdsSettings();
 
 /// The longest text that may describe an auction in an analytics event.
 int64_t GetMediatorJsonMaxCount();

@@ -14,7 +14,7 @@ void AdSystemBanners::InitialiseProviders(const ProviderList& providers)
 }
 
 const std::vector<std::string>& AdSystemBanners::GetWaterfallFromAdsPlacementProvider(
-    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+    const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const
 {
     return placementProviders.banner;
 }

@@ -20,6 +20,8 @@ public:
     float GetBannerHeight() const;
 
     void SetBannerSize(BannerSize size);
+    void SetBannerSizeToRegular() { SetBannerSize(BannerSize::REGULAR); }
+    void SetBannerSizeToRectangular() { SetBannerSize(BannerSize::RECTANGULAR); }
     void SetBannerPosition(BannerPosition position);
     void SetBannerBackgroundColor(Colour colour);
 
@@ -28,8 +30,7 @@ private:
 
     void InitialiseProviders(const ProviderList& providers) override;
     const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
-        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
-        const override;
+        const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const override;
     void DealProviderAd() override;
     void OnInitialised() override;
 

@@ -9,7 +9,7 @@ class AdSchema;
 }
 
 namespace VXGameSettings {
-struct AdsPlacementProviderWaterfallAdapter;
+struct AdsPlacementProviderWaterfall;
 }
 
 namespace VXAds {
@@ -43,7 +43,7 @@ protected:
     virtual void InitialiseProviders(const ProviderList& providers) = 0;
     /// The names that the settings list for the format.
     virtual const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
-        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const = 0;
+        const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const = 0;
     /// Tells each provider of the waterfall that it is to serve the format.
     virtual void DealProviderAd() = 0;
     virtual void OnInitialised() = 0;

@@ -24,7 +24,7 @@ void AdSystemInterstitials::InitialiseProviders(const ProviderList& providers)
 }
 
 const std::vector<std::string>& AdSystemInterstitials::GetWaterfallFromAdsPlacementProvider(
-    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+    const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const
 {
     return placementProviders.interstitial;
 }
@@ -139,11 +139,11 @@ void AdSystemInterstitials::CheckProbabilityForConsecutiveAd()
     if (!ads) {
         return;
     }
-    LogAds("DoubleInt - enableDoubleIntSystem: {0}", ads->interstitial.enableDoubleIntSystem);
+    LogAds("DoubleInt - enableDoubleIntSystem: {0}", ads->Interstitials().enableDoubleIntSystem);
     // A double is two ads: the second rolls for no third, though an ad break may show it later.
-    if (ads->interstitial.enableDoubleIntSystem && !m_isSecondOfDouble) {
+    if (ads->Interstitials().enableDoubleIntSystem && !m_isSecondOfDouble) {
         const float draw = DrawAdsChance();
-        const auto& locations = ads->interstitial.locations;
+        const auto& locations = ads->Interstitials().locations;
         const auto entry = std::ranges::find_if(locations, [this](const auto& listed) {
             return Strings::Contains(listed.location, m_currentAdLocation);
         });
@@ -186,9 +186,8 @@ void AdSystemInterstitials::ShowInterstitialAd()
         Refuse("", NO_FILL);
     } else {
         BeginShowing();
-        m_currentProviderInUse->ShowInterstitial(m_currentAdLocation, Bind(this, [this] {
-            SendOrlithAdEvent(AdInteraction::SHOWN, m_currentProviderInUse->GetWaterfallIndex());
-        }));
+        m_currentProviderInUse->ShowInterstitial(m_currentAdLocation,
+            Bind(this, [this] { SendOrlithAdEvent(AdInteraction::SHOWN, GetWaterfallIndex()); }));
     }
 }
 
@@ -284,7 +283,7 @@ bool AdSystemInterstitials::CanShowSplashAd()
     if (m_isSplashAdShowAttempted || !ads) {
         return false;
     }
-    const auto& [firstBoot, everyBoots] = ads->interstitial.splashSettings;
+    const auto& [firstBoot, everyBoots] = ads->Interstitials().splashSettings;
     const int boots = GetNumberOfBoots();
     LogAds("SPLASH - showEveryXBoots: {0} - startShowingAfterBoots: {1} - Current Boot: {2} - Is "
            "GameStarted: {3}",

@@ -21,12 +21,16 @@ public:
     bool CanShowInterstitial(const std::string& location, bool skipCoolDown);
     /// Ends the request before it. `callback` is called once, whether or not an ad is shown.
     void TryToShowInterstitial(std::string location, Callback callback, bool skipCoolDown);
+    /// Of the ad unit that the current provider would show; -1 without one.
+    int GetWaterfallIndex() const
+    {
+        return m_currentProviderInUse ? m_currentProviderInUse->GetWaterfallIndex() : -1;
+    }
 
 private:
     void InitialiseProviders(const ProviderList& providers) override;
     const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
-        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
-        const override;
+        const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const override;
     void DealProviderAd() override;
     void OnInitialised() override;
     void OnClearPopUpClosed() override;

@@ -18,7 +18,7 @@ void AdSystemNative::InitialiseProviders(const ProviderList& providers)
 }
 
 const std::vector<std::string>& AdSystemNative::GetWaterfallFromAdsPlacementProvider(
-    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+    const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const
 {
     return placementProviders.native;
 }

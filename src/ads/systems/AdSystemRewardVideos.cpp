@@ -37,7 +37,7 @@ void AdSystemRewardVideos::InitialiseProviders(const ProviderList& providers)
 }
 
 const std::vector<std::string>& AdSystemRewardVideos::GetWaterfallFromAdsPlacementProvider(
-    const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders) const
+    const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const
 {
     return placementProviders.reward;
 }
@@ -97,7 +97,7 @@ bool AdSystemRewardVideos::TryShowProviderAd()
 void AdSystemRewardVideos::ShowRewardAdBlocker()
 {
     const auto ads = GetAdsSettings();
-    if (!ads || !ads->rewardAds.rewardAdBlockerSettings.enabled || !m_delegate) {
+    if (!ads || !ads->rewardAds.BlockerSettings().enabled || !m_delegate) {
         return;
     }
     m_rewardAdBlocker =

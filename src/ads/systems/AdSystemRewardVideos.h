@@ -20,8 +20,7 @@ public:
 private:
     void InitialiseProviders(const ProviderList& providers) override;
     const std::vector<std::string>& GetWaterfallFromAdsPlacementProvider(
-        const VXGameSettings::AdsPlacementProviderWaterfallAdapter& placementProviders)
-        const override;
+        const VXGameSettings::AdsPlacementProviderWaterfall& placementProviders) const override;
     void DealProviderAd() override;
     void OnInitialised() override;
     void OnClearPopUpClosed() override;

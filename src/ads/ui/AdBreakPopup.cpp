@@ -62,7 +62,7 @@ void AdBreakPopup::Initialize(Callback showHandler, Callback rewardCallback)
     m_interstitialAdShowHandler = std::move(showHandler);
     m_rewardAdCallback = std::move(rewardCallback);
     const auto ads = GetAdsSettings();
-    const Settings settings = ads ? ads->adsBreakPopup : Settings();
+    const Settings settings = ads ? ads->BreakPopup() : Settings();
     SetBackground(settings);
     SetEarningsText(settings);
     LogAds("[ad_break_popup] Showing Ad break Popup");

@@ -30,7 +30,7 @@ public:
     void CheckContent() const override;
 
 private:
-    using Settings = VXGameSettings::AdsBreakPopupAdapter;
+    using Settings = VXGameSettings::AdsBreakPopup;
 
     void SetBackground(const Settings& settings);
     void SetEarningsText(const Settings& settings);

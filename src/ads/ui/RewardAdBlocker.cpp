@@ -32,7 +32,7 @@ void RewardAdBlocker::Update()
     if (!ads || !m_delegate || m_finished) {
         return;
     }
-    const auto& settings = ads->rewardAds.rewardAdBlockerSettings;
+    const auto& settings = ads->rewardAds.BlockerSettings();
     if (m_pendingFinish) {
         m_overtimeTimer += Time::UnscaledDelta();
         if (HasReached(m_overtimeTimer, std::max(SHORTEST_OVERTIME_MS, settings.overtimeToKill))) {

@@ -48,12 +48,12 @@ void Report(std::string_view format, const Arguments&... arguments)
     Debugger::Log(FormatText(format, arguments...), SharedSystems::ATTRIBUTION);
 }
 
-std::shared_ptr<const VXGameSettings::AppsFlyerAdapter> GetAttributionSettings()
+std::shared_ptr<const VXGameSettings::AppsFlyer> GetAttributionSettings()
 {
     const Ref<GameSettingsAccess> access = Zuvadiri::GameSettings();
     const auto settings = access ? access->GetCoreSettings() : nullptr;
     return settings
-        ? std::shared_ptr<const VXGameSettings::AppsFlyerAdapter>(settings, &settings->appsFlyer)
+        ? std::shared_ptr<const VXGameSettings::AppsFlyer>(settings, &settings->appsFlyer)
         : nullptr;
 }
 

@@ -30,10 +30,10 @@ void LogGDPR(std::string_view text)
 }
 
 /// Null when the settings, or their consent block, are missing.
-const VXGameSettings::GDPRAdapter* ConsentBlock(
+const VXGameSettings::GDPR* ConsentBlock(
     const std::shared_ptr<const VXGameSettings::GameSettings>& settings)
 {
-    return settings ? &settings->userConsentForms.gdpr : nullptr;
+    return settings ? &settings->userConsentForms.GDPR() : nullptr;
 }
 
 std::shared_ptr<const VXGameSettings::GameSettings> CoreSettings()
@@ -266,7 +266,7 @@ void GDPRManager::TryShowGDPRPopUp()
 bool GDPRManager::TryShowGoogleGDPR()
 {
     const auto settings = CoreSettings();
-    if (settings && !settings->userConsentForms.gdpr.enabled) {
+    if (settings && !settings->userConsentForms.GDPR().enabled) {
         return false;
     }
     LogGDPR("Trying to show Google UMP popup CheckGoogleGDPR()");

@@ -15,7 +15,7 @@ void VXIDFAPopUp::Start()
     CreateSchema();
     const Ref<GameSettingsAccess> access = Zuvadiri::GameSettings();
     const auto settings = access ? access->GetCoreSettings() : nullptr;
-    const bool softForceAccept = settings && settings->userConsentForms.idfa.softForceAccept;
+    const bool softForceAccept = settings && settings->userConsentForms.IDFA().softForceAccept;
     Debugger::Log("[IDFA] VXIDFAPopUp softForceAccept is " + ToText(softForceAccept));
     m_declineButton->SetActive(!softForceAccept);
     m_fakeDeclineButton->SetActive(softForceAccept);

@@ -31,7 +31,7 @@ void Report(std::string_view line)
     Debugger::Log(line, SharedSystems::ANALYTICS);
 }
 
-const VXGameSettings::AnalyticsAdapter* GetAnalyticsSettings()
+const VXGameSettings::Analytics* GetAnalyticsSettings()
 {
     const Ref<GameSettingsAccess> access = Zuvadiri::GameSettings();
     const auto settings = access ? access->GetCoreSettings() : nullptr;
@@ -123,7 +123,7 @@ void RedshiftAnalyticsProvider::TryFlushCacheOnNewEvents()
     if (m_suspendHasBegun) {
         return;
     }
-    const VXGameSettings::AnalyticsAdapter* settings = GetAnalyticsSettings();
+    const VXGameSettings::Analytics* settings = GetAnalyticsSettings();
     if (settings && std::cmp_less(m_eventCache.size(), settings->countToSend)) {
         return;
     }
@@ -167,7 +167,7 @@ void RedshiftAnalyticsProvider::SendEventsToHTTP()
 
 std::string RedshiftAnalyticsProvider::GetAPIEndPoint()
 {
-    const VXGameSettings::AnalyticsAdapter* settings = GetAnalyticsSettings();
+    const VXGameSettings::Analytics* settings = GetAnalyticsSettings();
     if (settings && !settings->apiEndPoint.empty()) {
         Report("Firehose GetAPIEndPoint() gameSettings.FirehoseSettings.apiEndPoint: "
             + settings->apiEndPoint);

@@ -42,7 +42,7 @@ void RatingsManager::TryShowRatingsPopUp()
     if (!settings) {
         return;
     }
-    const VXGameSettings::RatingAdapter& rating = settings->rating;
+    const VXGameSettings::Rating& rating = settings->rating;
     LogRating("TryShowRatingsPopUp() Ratings pop up is enabled: {0}", PascalBool(rating.enabled));
     if (!rating.enabled) {
         return;

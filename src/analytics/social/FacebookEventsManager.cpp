@@ -30,7 +30,7 @@ void Report(std::string_view format, const Arguments&... arguments)
 CustomEventGate::Entries CustomEventSettings(
     const std::shared_ptr<const VXGameSettings::GameSettings>& settings)
 {
-    return settings ? CustomEventGate::Entries(settings->facebookSettings.customEventsAdapter)
+    return settings ? CustomEventGate::Entries(settings->Facebook().CustomEvents())
                     : CustomEventGate::Entries();
 }
 

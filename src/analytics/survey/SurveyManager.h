@@ -45,7 +45,7 @@ private:
 
     std::unique_ptr<platform::WebView> m_webView;
     Ref<SceneObject> m_webViewObject;
-    std::optional<VXGameSettings::SurveyAdapter> m_surveySettings;
+    std::optional<VXGameSettings::Survey> m_surveySettings;
 };
 
 } // namespace VXGameCore::Survey

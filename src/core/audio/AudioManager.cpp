@@ -18,11 +18,11 @@ namespace {
 constexpr std::string_view MUSIC_ENABLED = "MUSIC_ENABLED";
 constexpr std::string_view SFX_ENABLED = "SFX_ENABLED";
 
-VXGameSettings::AudioAdapter RemoteAudioSettings()
+VXGameSettings::Audio RemoteAudioSettings()
 {
     const Ref<GameSettingsAccess> access = Zuvadiri::GameSettings();
     const auto settings = access ? access->GetCoreSettings() : nullptr;
-    return settings ? settings->audio : VXGameSettings::AudioAdapter();
+    return settings ? settings->audio : VXGameSettings::Audio();
 }
 
 } // namespace

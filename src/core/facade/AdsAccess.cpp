@@ -71,14 +71,14 @@ float AdsAccess::GetBannersHeight() const
 void AdsAccess::SetBannerSizeToRegular()
 {
     if (m_adsManager) {
-        m_adsManager->SetBannerSize(BannerSize::REGULAR);
+        m_adsManager->SetBannerSizeToRegular();
     }
 }
 
 void AdsAccess::SetBannerSizeToRectangular()
 {
     if (m_adsManager) {
-        m_adsManager->SetBannerSize(BannerSize::RECTANGULAR);
+        m_adsManager->SetBannerSizeToRectangular();
     }
 }
 

@@ -7,7 +7,7 @@
 namespace VXGameSettings {
 
 /// One placement of interstitials.
-struct AdsInterstitialLocationsAdapter {
+struct AdsInterstitialLocation {
     std::string location {};
     bool canShow = false;
     int64_t cooldown = 0;
@@ -19,15 +19,17 @@ struct AdsInterstitialLocationsAdapter {
     FIELDS(location, canShow, cooldown, probability, enableAdBreakPopup, impressionsThreshold,
         noFillImpressionsThreshold);
 };
+using AdsInterstitialLocationsAdapter = AdsInterstitialLocation;
 
-struct AdsInterstitialSplashSettingsAdapter {
+struct AdsInterstitialSplashSettings {
     int startShowingAfterBoots = 0;
     int showEveryXBoots = 0;
 
     FIELDS(startShowingAfterBoots, showEveryXBoots);
 };
+using AdsInterstitialSplashSettingsAdapter = AdsInterstitialSplashSettings;
 
-struct AdsInterstitialAdapter {
+struct AdsInterstitial {
     int startDelay = 60000; ///< Since the app started.
     int globalCooldown = 40000;
     int startDelayFirst = 60000; ///< In place of `startDelay` on the first boot.
@@ -39,9 +41,10 @@ struct AdsInterstitialAdapter {
     FIELDS(startDelay, globalCooldown, startDelayFirst, locations, splashSettings,
         enableDoubleIntSystem);
 };
+using AdsInterstitialAdapter = AdsInterstitial;
 
 /// The cover over the screen while a rewarded video starts.
-struct AdsRewardAdBlockerSettingsAdapter {
+struct AdsRewardAdBlockerSettings {
     bool enabled = true;
     int64_t duration = 3000;
     int64_t overtimeToKill = 0;
@@ -49,16 +52,20 @@ struct AdsRewardAdBlockerSettingsAdapter {
 
     FIELDS(enabled, duration, overtimeToKill, retryInterval);
 };
+using AdsRewardAdBlockerSettingsAdapter = AdsRewardAdBlockerSettings;
 
-struct AdsRewardAdsAdapter {
+struct AdsRewardAds {
     int interstitialCoolDown = 30000; ///< From a rewarded video to the next interstitial.
     AdsRewardAdBlockerSettingsAdapter rewardAdBlockerSettings;
 
+    const AdsRewardAdBlockerSettings& BlockerSettings() const { return rewardAdBlockerSettings; }
+
     FIELDS(interstitialCoolDown, rewardAdBlockerSettings);
 };
+using AdsRewardAdsAdapter = AdsRewardAds;
 
 /// The pop-up before an interstitial.
-struct AdsBreakPopupAdapter {
+struct AdsBreakPopup {
     int minRewardAmountInt = 5;
     int minRewardAmountRV = 10;
     int backgroundTransparency = 100;
@@ -75,9 +82,10 @@ struct AdsBreakPopupAdapter {
         rewardPercentageRV, enableRVOption, noRewardOffered, autoplayIntAfterMs,
         delayUntilNoThanksMs, enableCollectButton, backgroundColorHexCode);
 };
+using AdsBreakPopupAdapter = AdsBreakPopup;
 
 /// The names of the providers of each format, in the order in which they are tried.
-struct AdsPlacementProviderWaterfallAdapter {
+struct AdsPlacementProviderWaterfall {
     std::vector<std::string> interstitial;
     std::vector<std::string> playable;
     std::vector<std::string> reward;
@@ -86,8 +94,9 @@ struct AdsPlacementProviderWaterfallAdapter {
 
     FIELDS(interstitial, playable, reward, banner, native);
 };
+using AdsPlacementProviderWaterfallAdapter = AdsPlacementProviderWaterfall;
 
-struct AdsScoreCoeficientAdapter {
+struct AdsScoreCoeficient {
     std::string metric;
     float weight = 0;
     float relativeWeight = 0;
@@ -95,17 +104,19 @@ struct AdsScoreCoeficientAdapter {
 
     FIELDS(metric, weight, relativeWeight, timeInterval);
 };
+using AdsScoreCoeficientAdapter = AdsScoreCoeficient;
 
 /// Paces interstitials when the metric-adaptive system is on.
-struct AdsPlayerAdScoreAdapter {
+struct AdsPlayerAdScore {
     int64_t maxAdTimeCompensationMs = 90000;
     float noFillThresholdScaleFactor = 1;
     std::vector<AdsScoreCoeficientAdapter> coefficients;
 
     FIELDS(maxAdTimeCompensationMs, noFillThresholdScaleFactor, coefficients);
 };
+using AdsPlayerAdScoreAdapter = AdsPlayerAdScore;
 
-struct AdsAdapter {
+struct Ads {
     AdsInterstitialAdapter interstitial;
     AdsRewardAdsAdapter rewardAds;
     AdsBreakPopupAdapter adsBreakPopup;
@@ -116,8 +127,12 @@ struct AdsAdapter {
     /// The longest wait before a banner that failed to load is tried again.
     int64_t maxBannerReloadTime = 300000;
 
+    const AdsInterstitial& Interstitials() const { return interstitial; }
+    const AdsBreakPopup& BreakPopup() const { return adsBreakPopup; }
+
     FIELDS(interstitial, rewardAds, adsBreakPopup, placementProviderWaterfall, playerAdScore,
         enableMetricAdaptiveAdSystem, mediatorJsonMaxCount, maxBannerReloadTime);
 };
+using AdsAdapter = Ads;
 
 } // namespace VXGameSettings

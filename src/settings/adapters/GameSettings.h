@@ -28,6 +28,8 @@ struct GameSettings {
     XPromoAdapter xPromo;
     FacebookSettingsAdapter facebookSettings;
 
+    const FacebookSettings& Facebook() const { return facebookSettings; }
+
     FIELDS(ads, adSettingsIronsource, adsMediatorMAX, adsMediatorMirrane, audio, analytics,
         appsFlyer, connectivity, gameCore, links, userConsentForms, pushNotifications, rating,
         survey, huq, xPromo, facebookSettings);

@@ -4,38 +4,44 @@
 
 namespace VXGameSettings {
 
-struct AdsMAXPlatformAdUnitAdapter {
+struct AdsMAXPlatformAdUnit {
     std::string adUnit;
     bool enabled = false;
 
     FIELDS(adUnit, enabled);
 };
+using AdsMAXPlatformAdUnitAdapter = AdsMAXPlatformAdUnit;
 
 /// The ad units of one platform, in the order in which they are tried.
-struct AdsMAXWaterfallPlatformAdapter {
+struct AdsMAXWaterfallPlatform {
     std::vector<AdsMAXPlatformAdUnitAdapter> interstitial;
     std::vector<AdsMAXPlatformAdUnitAdapter> reward;
     std::vector<AdsMAXPlatformAdUnitAdapter> banner;
 
     FIELDS(interstitial, reward, banner);
 };
+using AdsMAXWaterfallPlatformAdapter = AdsMAXWaterfallPlatform;
 
-struct AdsMAXWaterfallDataAdapter {
+struct AdsMAXWaterfallData {
     bool enableMultipleWaterfalls = false;
     bool enableWaterfallsShuffle = false;
     AdsMAXWaterfallPlatformAdapter iosPlatform;
     AdsMAXWaterfallPlatformAdapter androidPlatform;
 
+    const AdsMAXWaterfallPlatform& Android() const { return androidPlatform; }
+
     FIELDS(enableMultipleWaterfalls, enableWaterfallsShuffle, iosPlatform, androidPlatform);
 };
+using AdsMAXWaterfallDataAdapter = AdsMAXWaterfallData;
 
-struct AdsMediatorMAXAdapter {
+struct AdsMediatorMAX {
     AdsMAXWaterfallDataAdapter waterfallData;
 
     FIELDS(waterfallData);
 };
+using AdsMediatorMAXAdapter = AdsMediatorMAX;
 
-struct AdsIronsourceAPSPlatformAdapter {
+struct AdsIronsourceAPSPlatform {
     std::string appKey;
     std::string interstitialKey;
     std::string rewardKey;
@@ -43,15 +49,17 @@ struct AdsIronsourceAPSPlatformAdapter {
 
     FIELDS(appKey, interstitialKey, rewardKey, bannerKey);
 };
+using AdsIronsourceAPSPlatformAdapter = AdsIronsourceAPSPlatform;
 
-struct AdsIronsourceAPSSettingsAdapter {
+struct AdsIronsourceAPSSettings {
     AdsIronsourceAPSPlatformAdapter iOS;
     AdsIronsourceAPSPlatformAdapter android;
 
     FIELDS(iOS, android);
 };
+using AdsIronsourceAPSSettingsAdapter = AdsIronsourceAPSSettings;
 
-struct AdsMediatorIronsourceAdapter {
+struct AdMediatorIronsource {
     AdsIronsourceAPSSettingsAdapter aps;
     std::string appKeyIos;
     std::string appKeyAndroid;
@@ -59,8 +67,9 @@ struct AdsMediatorIronsourceAdapter {
 
     FIELDS(aps, appKeyIos, appKeyAndroid, appKeyChina);
 };
+using AdsMediatorIronsourceAdapter = AdMediatorIronsource;
 
-struct AdsMediatorMirraneAdapter {
+struct AdsMediatorMirrane {
     std::string appIdAndroid;
     std::string appIdIOS;
     int64_t bannerRefreshTimeInMs = 0;
@@ -69,5 +78,6 @@ struct AdsMediatorMirraneAdapter {
     FIELDS(
         appIdAndroid, appIdIOS, bannerRefreshTimeInMs, retryBannerAdsRequestTimeAfterLostBidInMs);
 };
+using AdsMediatorMirraneAdapter = AdsMediatorMirrane;
 
 } // namespace VXGameSettings

@@ -4,7 +4,7 @@
 
 namespace VXGameSettings {
 
-struct AnalyticsAdapter {
+struct Analytics {
     int countToSend = 0; ///< Events gathered before an upload.
     /// Empty for the server of the services.
     std::string apiEndPoint;
@@ -12,6 +12,7 @@ struct AnalyticsAdapter {
 
     FIELDS(countToSend, apiEndPoint, debugMode);
 };
+using AnalyticsAdapter = Analytics;
 
 /// An event that is sent each time a measure passes one of `eventValues`.
 struct CustomEventAdapter {
@@ -24,8 +25,10 @@ struct CustomEventAdapter {
 
 using AppsFlyerCustomEventsAdapter = CustomEventAdapter;
 using FacebookCustomEventsAdapter = CustomEventAdapter;
+using AppsFlyerCustomEvents = CustomEventAdapter;
+using FacebookCustomEventSettings = CustomEventAdapter;
 
-struct AppsFlyerAdapter {
+struct AppsFlyer {
     std::vector<AppsFlyerCustomEventsAdapter> customEvents;
     int systemDisableAfterHours = 250000;
     int attributionWindow = -1;
@@ -40,22 +43,30 @@ struct AppsFlyerAdapter {
         conversionTable, conversionTableWithStrings, sendConversionData, sendRevenueData,
         idleThresholdSeconds);
 };
+using AppsFlyerAdapter = AppsFlyer;
 
-struct FacebookSettingsAdapter {
+struct FacebookSettings {
     std::vector<FacebookCustomEventsAdapter> customEventsAdapter;
+
+    const std::vector<FacebookCustomEventSettings>& CustomEvents() const
+    {
+        return customEventsAdapter;
+    }
 
     FIELDS(customEventsAdapter);
 };
+using FacebookSettingsAdapter = FacebookSettings;
 
-struct AudioAdapter {
+struct Audio {
     bool enableMusic = true;
     bool enableSFX = true;
 
     FIELDS(enableMusic, enableSFX);
 };
+using AudioAdapter = Audio;
 
 /// The pop-up that asks for a connection before play.
-struct ForceConnectionPopupAdapter {
+struct ForceConnectionPopup {
     int showAfterXBoots = 0;
     int showAfterXSessions = 0;
     int showAfterXGames = 1;
@@ -63,21 +74,24 @@ struct ForceConnectionPopupAdapter {
 
     FIELDS(showAfterXBoots, showAfterXSessions, showAfterXGames, enabled);
 };
+using ForceConnectionPopupAdapter = ForceConnectionPopup;
 
-struct ConnectivityAdapter {
+struct Connectivity {
     ForceConnectionPopupAdapter forceConnectionPopup;
 
     FIELDS(forceConnectionPopup);
 };
+using ConnectivityAdapter = Connectivity;
 
-struct GameCoreAdapter {
+struct GameCore {
     int64_t timeoutOnSubsequentBoots = 1000; ///< Milliseconds that loading waits for settings.
     bool enableBankAnalytics = false;
 
     FIELDS(timeoutOnSubsequentBoots, enableBankAnalytics);
 };
+using GameCoreAdapter = GameCore;
 
-struct LinksAdapter {
+struct Links {
     std::string appstoreIOSURL;
     std::string appstoreAndroidURL;
     std::string publishingLink;
@@ -85,15 +99,17 @@ struct LinksAdapter {
 
     FIELDS(appstoreIOSURL, appstoreAndroidURL, publishingLink, publishingBannerURI);
 };
+using LinksAdapter = Links;
 
-struct HuqAdapter {
+struct Huq {
     bool enabled = false;
     std::vector<std::string> huqCountries;
 
     FIELDS(enabled, huqCountries);
 };
+using HuqAdapter = Huq;
 
-struct PushNotificationsMessageAdapter {
+struct PushNotificationsMessage {
     int64_t timeMS = 0;
     std::string title;
     std::string message;
@@ -101,8 +117,9 @@ struct PushNotificationsMessageAdapter {
 
     FIELDS(timeMS, title, message, messageId);
 };
+using PushNotificationsMessageAdapter = PushNotificationsMessage;
 
-struct PushNotificationsAdapter {
+struct PushNotifications {
     std::vector<PushNotificationsMessageAdapter> messages;
     bool registerForNotifications = true;
     int bootsRequired = 0;
@@ -111,8 +128,9 @@ struct PushNotificationsAdapter {
 
     FIELDS(messages, registerForNotifications, bootsRequired, sessionsRequired, playsRequired);
 };
+using PushNotificationsAdapter = PushNotifications;
 
-struct RatingAdapter {
+struct Rating {
     bool enabled = false;
     bool native = false; ///< Use the store's own review flow.
     int ratingReviewThreshold = 0;
@@ -123,8 +141,9 @@ struct RatingAdapter {
     FIELDS(enabled, native, ratingReviewThreshold, showAfterXGames, appstoreAndroidURL,
         appstoreIOSURL);
 };
+using RatingAdapter = Rating;
 
-struct SurveyAdapter {
+struct Survey {
     bool enabled = false;
     std::string surveyUrl;
     int timesToShowSurvey = 0;
@@ -136,6 +155,7 @@ struct SurveyAdapter {
     FIELDS(enabled, surveyUrl, timesToShowSurvey, firstShowAfterXBoots, firstShowAfterXGames,
         loopShowAfterXBoots, loopShowAfterXGames);
 };
+using SurveyAdapter = Survey;
 
 /// Where players are asked for consent unless the settings say otherwise.
 inline std::vector<std::string> DefaultConsentCountries()
@@ -144,7 +164,7 @@ inline std::vector<std::string> DefaultConsentCountries()
         "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "CH", "AT" };
 }
 
-struct GDPRAdapter {
+struct GDPR {
     bool enabled = true;
     std::vector<std::string> euCountries = DefaultConsentCountries();
     std::string privacyPolicyLink = "https://www.vexmoor.example/privacy-policy";
@@ -152,9 +172,10 @@ struct GDPRAdapter {
 
     FIELDS(enabled, euCountries, privacyPolicyLink, termsAndConditionsLink);
 };
+using GDPRAdapter = GDPR;
 
 /// The tracking-permission prompt, and the soft message before it.
-struct IDFAAdapter {
+struct IDFA {
     bool enabled = true;
     bool softForceAccept = false;
     bool showSoftMessage = false;
@@ -163,16 +184,21 @@ struct IDFAAdapter {
 
     FIELDS(enabled, softForceAccept, showSoftMessage, useVexmoorStyleOnSoft, showOnOldOS);
 };
+using IDFAAdapter = IDFA;
 
-struct UserConsentFormsAdapter {
+struct UserConsentForms {
     GDPRAdapter gdpr;
     IDFAAdapter idfa;
 
+    const VXGameSettings::GDPR& GDPR() const { return gdpr; }
+    const VXGameSettings::IDFA& IDFA() const { return idfa; }
+
     FIELDS(gdpr, idfa);
 };
+using UserConsentFormsAdapter = UserConsentForms;
 
 /// Cross-promotion, and the tests that tell a low-end device.
-struct XPromoAdapter {
+struct XPromo {
     std::string privacyURL;
     int testingAdsResetTime = 0;
     int systemMemorySize = 0;
@@ -195,5 +221,6 @@ struct XPromoAdapter {
         simulationMode, enable, enableLowEndDeviceSupportTest, testingAdProbabilityMargin,
         testingAdExclusiveProbability, useAdExclusiveFlag, noFillCooldown, predictRequestTimer);
 };
+using XPromoAdapter = XPromo;
 
 } // namespace VXGameSettings

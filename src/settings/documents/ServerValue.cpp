@@ -132,14 +132,11 @@ bool TryToCast(std::string& field, const Json& value, std::string_view key)
     return value.IsText() || value.IsNumber();
 }
 
-bool ExpectKind(const Json& value, Json::Kind kind, std::string_view key)
+void LogCastError(const Json& value, Json::Kind kind, std::string_view key)
 {
-    if (value.GetKind() != kind && !value.IsNull()) {
-        const Json expected = kind == Json::Kind::ARRAY ? Json::Array() : Json::Object();
-        Debugger::Error(fmt::format("Could cast server object type {} to type {} for key {}",
-            NameOfType(value), NameOfType(expected), key));
-    }
-    return value.GetKind() == kind;
+    const Json expected = kind == Json::Kind::ARRAY ? Json::Array() : Json::Object();
+    Debugger::Error(fmt::format("Could cast server object type {} to type {} for key {}",
+        NameOfType(value), NameOfType(expected), key));
 }
 
 void WarnOfMismatch(const Json& value, std::string_view expectedType, std::string_view key)

@@ -29,8 +29,19 @@ bool TryToCast(int64_t& field, const Json& value, std::string_view key);
 bool TryToCast(float& field, const Json& value, std::string_view key);
 bool TryToCast(std::string& field, const Json& value, std::string_view key);
 
-/// Logs an error unless `value` is of that kind or null.
-bool ExpectKind(const Json& value, Json::Kind kind, std::string_view key);
+void LogCastError(const Json& value, Json::Kind kind, std::string_view key);
+
+/// Whether `value` is a list or a table, as asked. A value of another kind, unless null, is
+/// logged as an error.
+template <Json::Kind KIND>
+    requires(KIND == Json::Kind::ARRAY || KIND == Json::Kind::OBJECT)
+bool GetValue(const Json& value, std::string_view key)
+{
+    if (value.GetKind() != KIND && !value.IsNull()) {
+        LogCastError(value, KIND, key);
+    }
+    return value.GetKind() == KIND;
+}
 void WarnOfMismatch(const Json& value, std::string_view expectedType, std::string_view key);
 /// Logs that a value of the right type was refused, and why.
 void RefuseValue(const Json& value, std::string_view complaint, std::string_view key);
@@ -66,7 +77,7 @@ template <std::derived_from<ServerObjectBase> Record>
 struct ServerValue<Record> {
     static bool Parse(Record& field, const Json& value, const ParseOptions& options)
     {
-        const bool isTable = ExpectKind(value, Json::Kind::OBJECT, options.key);
+        const bool isTable = GetValue<Json::Kind::OBJECT>(value, options.key);
         if (isTable) {
             field.ParseResponse(value, true);
         }
@@ -131,7 +142,7 @@ template <class T>
 struct ServerValue<std::vector<T>> {
     static bool Parse(std::vector<T>& field, const Json& value, const ParseOptions& options)
     {
-        return ExpectKind(value, Json::Kind::ARRAY, options.key)
+        return GetValue<Json::Kind::ARRAY>(value, options.key)
             && ParseArray(field, value, options.initEmptyArrays, options.key);
     }
 
@@ -198,7 +209,7 @@ struct ServerValue<std::map<std::string, T>> {
 
     static bool Parse(Dictionary& field, const Json& value, const ParseOptions& options)
     {
-        if (!ExpectKind(value, Json::Kind::OBJECT, options.key)) {
+        if (!GetValue<Json::Kind::OBJECT>(value, options.key)) {
             return false;
         }
         ParseDictionary(field, value, options.key);

@@ -78,8 +78,14 @@ void FirebaseServerManager::Initialise(
         this, &FirebaseServerManager::OnRemoteConfigUpdated);
     CoreEvents::OnSplashScreenCompleted.Subscribe(
         this, &FirebaseServerManager::OnSplashScreenCompleted);
+    SetEnvironment();
     m_remoteConfigManager = std::make_unique<RemoteConfigManager>(m_environment);
     Zuvadiri::InitialiseFirebaseServer(this);
+}
+
+void FirebaseServerManager::SetEnvironment()
+{
+    m_environment = Environment::PRODUCTION;
 }
 
 void FirebaseServerManager::DoOnApplicationPause(bool isPaused)

@@ -29,6 +29,8 @@ public:
         Ref<VXCore::DeviceSettingsManager> deviceSettingsManager) override;
     void DoOnApplicationPause(bool isPaused) override;
     void DoOnApplicationQuit() override;
+    /// Every build reads the production values.
+    void SetEnvironment();
 
     /// A copy of the asset "FirebaseConfigs/<subDirectory>/<name>" with the remote value `name`
     /// laid over it. A record that is kept in memory is the answer to that name from then on, and
@@ -64,7 +66,7 @@ private:
     void TryShowForceUpgradePopup();
 
     std::unique_ptr<RemoteConfigManager> m_remoteConfigManager;
-    Environment m_environment = Environment::PRODUCTION;
+    Environment m_environment {};
     bool m_mainSceneLoaded = false;
     bool m_forceUpgradeShown = false;
     std::map<std::string, OverlaidRecord, std::less<>> m_cachedObjects;

@@ -20,10 +20,10 @@ TEST_F(PlayerAdScore, FollowsTheTimeInAdsAndTheValueOfTheLoadedOne)
     };
     const PlayerAdHistory seasoned { NOW, 900'000, timeline, 4, 2 };
     const auto metric = [](std::string name, float weight = 1) {
-        return VXGameSettings::AdsScoreCoeficientAdapter { std::move(name), weight, 1, WINDOW };
+        return VXGameSettings::AdsScoreCoeficient { std::move(name), weight, 1, WINDOW };
     };
     const struct {
-        std::vector<VXGameSettings::AdsScoreCoeficientAdapter> coefficients;
+        std::vector<VXGameSettings::AdsScoreCoeficient> coefficients;
         PlayerAdHistory history;
         double loadedRevenue;
         std::optional<double> score;
