@@ -49,7 +49,9 @@ void FullScreenAdLifeCycle::LoadAd()
 {
     platform::AdMediation& service = platform::Get().Ads();
     for (const MaxWaterfallStatusData& unit : m_waterfall.GetUnits()) {
-        if (!service.IsReady(m_traits.kind, unit.adUnitId)) {
+        // The unit of the ad on the screen has given it up, but its record is that ad's until the
+        // showing is over: it loads again then.
+        if (unit.adUnitId != m_unitOnScreen && !service.IsReady(m_traits.kind, unit.adUnitId)) {
             LogAds(m_traits.loading, unit.adUnitId);
             SetAdState(AdState::LOADING);
             unit.impressionData->StartLoad();
@@ -95,6 +97,7 @@ void FullScreenAdLifeCycle::ShowBestAd(const std::string& placement)
     const MaxWaterfallStatusData best = *m_waterfall.GetBest();
     m_currentAdLocation = placement;
     m_current = best.impressionData;
+    m_unitOnScreen = best.adUnitId;
     AdEvents::SendFullscreenAdStartedEvent(MAX_PROVIDER_NAME);
     platform::Get().Ads().Show(m_traits.kind, best.adUnitId, placement);
 }
@@ -138,6 +141,7 @@ void FullScreenAdLifeCycle::SendFinished() const
 
 void FullScreenAdLifeCycle::AdAttemptCompleted()
 {
+    m_unitOnScreen.clear();
     if (!CanClearAd()) {
         LogAds(m_traits.cannotClear);
         return;

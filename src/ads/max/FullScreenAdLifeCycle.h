@@ -55,7 +55,8 @@ protected:
     /// An ad must be ready.
     void ShowBestAd(const std::string& placement);
     void SendFinished() const;
-    /// Forgets the ad that was shown, so that the next best can take its place.
+    /// Forgets the ad that was shown, so that the next best can take its place, and lets its unit
+    /// load again.
     void AdAttemptCompleted();
     const MAXImpressionDataWrapper& CurrentImpressionData() const { return *m_current; }
     CoreAdImpressionData DescribeCurrentAd(std::string identifier) const;
@@ -79,6 +80,8 @@ private:
     MAXWaterfall m_waterfall;
     /// Of the ad being shown; empty between showings.
     ImpressionRecord m_current = NewImpressionRecord();
+    /// From the show until the attempt is over; empty when no ad is up.
+    std::string m_unitOnScreen;
     std::string m_currentAdLocation;
     /// One for the format, whichever unit changed it last.
     AdState m_adState = AdState::NONE;

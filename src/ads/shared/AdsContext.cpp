@@ -4,7 +4,10 @@
 #include "core/facade/CoreAccess.h"
 #include "core/facade/GameSettingsAccess.h"
 #include "core/stats/UseStatsManager.h"
+#include "engine/scene/Engine.h"
 #include "settings/adapters/GameSettings.h"
+
+#include <random>
 
 using VXCore::Zuvadiri;
 
@@ -41,6 +44,13 @@ int64_t GetMediatorJsonMaxCount()
 int GetNumberOfBoots()
 {
     return Zuvadiri::Core()->GetUseStats()->GetNumberOfBoots();
+}
+
+float DrawAdsChance()
+{
+    // A stream of its own from the game's seed, made at the first roll of the process.
+    static std::mt19937_64 generator(Engine::Get().GetOptions().seed ^ 0xAD5);
+    return static_cast<float>(generator() / static_cast<double>(std::mt19937_64::max()));
 }
 
 RoutineHandle WaitAndDo(RoutineWait wait, Callback action)

@@ -19,6 +19,11 @@ int64_t GetMediatorJsonMaxCount();
 
 int GetNumberOfBoots();
 
+/// From 0 to 1, both included, for the ads' own rolls. It draws nothing from `Random`, so that an
+/// ad shifts no later chance of play, but it follows the game's seed, so that a seeded run still
+/// repeats.
+float DrawAdsChance();
+
 /// Runs `action` after the wait, on the shared runner: bind it to its owner.
 RoutineHandle WaitAndDo(RoutineWait wait, Callback action);
 

@@ -6,8 +6,8 @@
 #include "core/facade/AnalyticsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "core/security/Encryption.h"
+#include "core/security/Guid.h"
 #include "core/time/TimeUtils.h"
-#include "engine/base/Random.h"
 
 using namespace VXAnalytics;
 using namespace VXCore;
@@ -49,8 +49,9 @@ AdSystemBase::AdSystemBase(AdFormat format) : m_format(format) { }
 
 std::string AdSystemBase::GenerateUniqueAdId(std::string_view adId)
 {
+    // Unique by the id that it is made with, which draws nothing from the game's chance.
     return Encryption::CalculateMD5Hash(
-        FormatText("{0}{1}{2}", adId, TimeUtils::GetEpochTimeMills(), Random::Range(0, INT32_MAX)));
+        FormatText("{0}{1}{2}", adId, TimeUtils::GetEpochTimeMills(), Guid::NewGuid()));
 }
 
 std::string_view AdSystemBase::SystemName() const

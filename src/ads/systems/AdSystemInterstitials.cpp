@@ -6,7 +6,6 @@
 #include "analytics/crash/FirebaseAdsTracker.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "framework/events/GameCoreEvents.h"
 
 using VXGameCore::GameCoreEvents;
@@ -143,7 +142,7 @@ void AdSystemInterstitials::CheckProbabilityForConsecutiveAd()
     LogAds("DoubleInt - enableDoubleIntSystem: {0}", ads->interstitial.enableDoubleIntSystem);
     // A double is two ads: the second rolls for no third, though an ad break may show it later.
     if (ads->interstitial.enableDoubleIntSystem && !m_isSecondOfDouble) {
-        const float draw = Random::Value();
+        const float draw = DrawAdsChance();
         const auto& locations = ads->interstitial.locations;
         const auto entry = std::ranges::find_if(locations, [this](const auto& listed) {
             return Strings::Contains(listed.location, m_currentAdLocation);

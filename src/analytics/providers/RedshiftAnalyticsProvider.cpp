@@ -78,8 +78,25 @@ void StampPlayerID(Hashtable& table)
 
 } // namespace
 
+void RedshiftAnalyticsProvider::TakeOverUnsentEvents()
+{
+    if (std::exchange(m_hasTakenOver, true)) {
+        return;
+    }
+    m_localStorage.Initialise();
+    std::vector<Hashtable> stored = m_localStorage.GetAllEvents(true);
+    if (std::optional<std::vector<Hashtable>> unsent = m_journal.Read()) {
+        // The pages on disk are those of the last save, which may be before the last batch left or
+        // the last event came; the journal is never behind.
+        stored = std::move(*unsent);
+    }
+    m_localStorage.SaveEvent(stored);
+    m_journal.Replace(stored);
+}
+
 void RedshiftAnalyticsProvider::LogEventInternal(BaseSchema& schema)
 {
+    TakeOverUnsentEvents();
     CacheEvent(schema);
     TryFlushCacheOnNewEvents();
 }
@@ -87,6 +104,8 @@ void RedshiftAnalyticsProvider::LogEventInternal(BaseSchema& schema)
 void RedshiftAnalyticsProvider::CacheEvent(BaseSchema& schema)
 {
     Hashtable table = schema.GetDataHastable();
+    // First, so that every event that the log shows is on disk.
+    m_journal.Append(table);
     Report("Firehose CacheEvent() json: " + Encode(table));
     const bool awaitsServerTime = table.Get(CREATED_NTP_KEY).IsNull()
         && !NTPServerTimeManager::IsTimeInitialized()
@@ -113,6 +132,7 @@ void RedshiftAnalyticsProvider::TryFlushCacheOnNewEvents()
 
 void RedshiftAnalyticsProvider::FlushCache()
 {
+    TakeOverUnsentEvents();
     Report(FormatText("Firehose FlushCache() m_eventCache.Count: {0}", m_eventCache.size()));
     // Stored events wait until there is one in memory, which shows that sending is possible.
     if (!m_eventCache.empty()) {
@@ -138,9 +158,11 @@ void RedshiftAnalyticsProvider::SendEventsToHTTP()
     const std::string url = GetAPIEndPoint();
     if (url.empty()) {
         Debugger::Error("Firehose SendEventsToHTTP() no api Endpoint");
-        return;
+    } else {
+        AddEventToServer(url, body);
     }
-    AddEventToServer(url, body);
+    // The batch is in the queue's cache now, or dropped.
+    m_journal.Replace({});
 }
 
 std::string RedshiftAnalyticsProvider::GetAPIEndPoint()

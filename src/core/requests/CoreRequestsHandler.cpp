@@ -67,7 +67,11 @@ void CoreRequestsHandler::AddNewCoreRequest(CoreRequest request)
     if (!m_isProcessActive) {
         Debugger::Error("AddNewCoreRequest() - Request added before queue is active");
     }
+    const bool isCacheable = request.shouldCacheRequests;
     m_coreRequestsQueue.push_back(std::move(request));
+    if (isCacheable) {
+        CacheRequests();
+    }
 }
 
 void CoreRequestsHandler::FlushQueueAndCache()
@@ -152,6 +156,9 @@ void CoreRequestsHandler::OnAnswer(int number, const platform::HttpResponse& res
     const CoreRequest request = std::move(m_requestsInFlight.extract(number).mapped().request);
     const std::string address = request.GetSendAddress();
     if (response.result == platform::HttpResult::SUCCESS) {
+        if (request.shouldCacheRequests) {
+            CacheRequests();
+        }
         CallIfSet(request.successCallback, response.body);
     } else {
         m_requestsPending.push_back(request);

@@ -12,7 +12,9 @@ namespace VXCore {
 
 /// The queue through which the services call their servers. Twice a second, while there is a
 /// network, it sends all that has been queued, side by side. A request that fails is not tried
-/// again in this run; if it is cacheable, a pause writes it to disk and the next run sends it.
+/// again in this run. A cacheable one is on disk from the moment it is queued until its answer has
+/// come, so that the next run sends again what had not got through by a kill or a quit, and
+/// nothing that had.
 class CoreRequestsHandler : public Tracked {
 public:
     /// Reads the cache.

@@ -161,7 +161,9 @@ void CanvasContent::BuildIfChanged(const Canvas& canvas)
     }
     for (const Element& element : m_elements) {
         const Scope& scope = m_scopes[element.scope];
-        const Colour colour = element.colour.WithAlpha(element.colour.a * scope.alpha);
+        // A fade may leave an alpha above 1, which would brighten what is drawn premultiplied.
+        const Colour colour =
+            element.colour.WithAlpha(std::min(element.colour.a * scope.alpha, 1.0f));
         if (colour.a > 0) {
             const Mat4& toWorld = element.graphic->GetObject()->GetWorldMatrix();
             m_triangles.Add(element.graphic->GetShape(), scope.squash * worldToCanvas * toWorld,

@@ -156,11 +156,18 @@ void UpgradeButton::OfferVideo()
     if (m_button) {
         m_button->SetInteractable(true);
     }
-    if (!GetComponent<InGameRVOfferedAnalyticsButton>()) {
-        const auto offer = GetObject()->AddComponent<InGameRVOfferedAnalyticsButton>();
+    // On the object of the button, whose click it hears as the offer taken.
+    const Ref<SceneObject> holder = OfferHolder();
+    if (!holder->GetComponent<InGameRVOfferedAnalyticsButton>()) {
+        const auto offer = holder->AddComponent<InGameRVOfferedAnalyticsButton>();
         offer->SetOfferReward(OFFER_PREFIX + m_upgradeType);
         offer->SetAdLocation(Manager()->GetCostAdLocation(m_upgradeType));
     }
+}
+
+Ref<SceneObject> UpgradeButton::OfferHolder() const
+{
+    return m_button ? m_button->GetObject() : GetObject();
 }
 
 void UpgradeButton::UpdateUI()
@@ -307,7 +314,7 @@ void UpgradeButton::VideoPurchase()
 
 void UpgradeButton::OnVideoSuccess()
 {
-    if (const auto offer = GetComponent<InGameRVOfferedAnalyticsButton>()) {
+    if (const auto offer = OfferHolder()->GetComponent<InGameRVOfferedAnalyticsButton>()) {
         offer->RemoveImmediately();
     }
     SetCounter(UNAFFORD_KEY, 0);

@@ -88,6 +88,8 @@ private:
     Routine PressAfterAFrame();
     void Play(std::string_view animation, Callback onFinished = {}) const;
     void OfferVideo();
+    /// The object that carries the record of a video offer.
+    Ref<SceneObject> OfferHolder() const;
     void OnMoneyChanged(int64_t, const std::string&, int64_t) { UpdateUI(); }
     void OnGameStarted();
     int64_t Money() const;

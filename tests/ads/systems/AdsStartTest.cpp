@@ -1,4 +1,6 @@
+#include "ads/manager/AdsInterface.h"
 #include "ads/providers/AdsProviderBase.h"
+#include "ads/ui/AdWidgets.h"
 #include "analytics/consent/GDPREvents.h"
 #include "analytics/consent/StoredConsent.h"
 #include "engine/ui/RectTransform.h"
@@ -92,6 +94,19 @@ TEST_F(AdsStart, ANativeAdThatNobodyServesCallsBack)
     StartAds();
     Ads()->ShowNativeAd("here", {}, [this] { ++m_finished; });
     EXPECT_EQ(m_finished, 1);
+}
+
+// No provider serves native ads yet; the view that one would fill is the project's, and stays
+// hidden until then.
+TEST_F(AdsStart, TheProjectHandsTheNativeSystemAHiddenStandInView)
+{
+    StartAds();
+    const auto ads = Scenes::FindComponent<VXAds::AdsInterface>(Inactive::INCLUDE);
+    ASSERT_TRUE(ads);
+    const Ref<SceneObject> view = ads->GetNativeView();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->GetComponent<VXAds::FakeNativeAdView>());
+    EXPECT_FALSE(view->IsActiveInHierarchy());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "ads/game/AdLocations.h"
 #include "ads/game/ArcadeIdleInterstitialHandler.h"
+#include "ads/systems/AdSystemBase.h"
 #include "ads/ui/AdBreakPopup.h"
 #include "analytics/crash/FirebaseManager.h"
 #include "core/facade/GameCoreAccess.h"
 #include "core/popups/PopUpBase.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "framework/bank/BaseBank.h"
 #include "support/AdsTest.h"
 #include "support/AnalyticsWatch.h"
@@ -139,6 +141,44 @@ TEST_F(Interstitials, ADoubleCallsBackAfterTheSecondAndHasNoThird)
     ASSERT_TRUE(CloseInterstitial());
     EXPECT_EQ(m_finished, 1);
     EXPECT_FALSE(Ads()->IsAdShowing());
+}
+
+TEST_F(Interstitials, EveryDoubleOfARunShowsTwoAdsEachWithItsOwnId)
+{
+    StartAds(Settings(R"(, "probability": 2, "cooldown": -1)"));
+    const AnalyticsWatch analytics;
+    for (int request = 1; request <= 3; ++request) {
+        RunClockOn(121'000);
+        StepSeconds(3);
+        ASSERT_EQ(AskForInterstitial(), "shown") << request;
+        EXPECT_TRUE(CloseInterstitial()) << request;
+        EXPECT_TRUE(CloseInterstitial()) << request;
+        EXPECT_EQ(m_finished, request);
+    }
+    EXPECT_THAT(analytics.Values("no_fill", "app_ad_rejection_cause_mediator"), IsEmpty());
+    std::vector<std::string> shown;
+    for (const VXCore::Hashtable& event : analytics.Named("ad_interstitial")) {
+        if (event.Get("app_ad_type") == "shown") {
+            shown.push_back(event.Get("app_ad_unique_id").ToString());
+        }
+    }
+    EXPECT_EQ(shown.size(), 6u);
+    EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size())
+        << testing::PrintToString(shown);
+}
+
+TEST_F(Interstitials, TheirRollsAndIdsDrawNothingFromTheGamesChance)
+{
+    StartAds(Settings(R"(, "probability": 0.5, "cooldown": -1)"));
+    Random::Seed(5);
+    const uint32_t expected = Random::Bits();
+    Random::Seed(5);
+    EXPECT_NE(
+        VXAds::AdSystemBase::GenerateUniqueAdId("a"), VXAds::AdSystemBase::GenerateUniqueAdId("a"));
+    AskForInterstitial();
+    while (CloseInterstitial()) { }
+    EXPECT_EQ(m_finished, 1);
+    EXPECT_EQ(Random::Bits(), expected);
 }
 
 TEST_F(Interstitials, ADoubleWithAnAdBreakBeforeEachIsStillTwoAds)

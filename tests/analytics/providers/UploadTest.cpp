@@ -12,7 +12,7 @@
 #include "levels/flow/GameManager.h"
 #include "platform/local/LocalPlatform.h"
 #include "settings/adapters/GameSettings.h"
-#include "support/LoopbackServer.h"
+#include "support/AnalyticsUploads.h"
 #include "support/PlatformTest.h"
 #include "support/PlayTest.h"
 
@@ -37,51 +37,6 @@ platform::LocalPlatform& Local()
 void Mark(const std::string& mark)
 {
     Zuvadiri::Analytics()->AddEvent(MarkSchema(mark));
-}
-
-/// An upload's body, which is JSON objects back to back, as a list of them.
-std::vector<Json> SplitBatch(const std::string& body)
-{
-    std::vector<Json> events;
-    size_t start = 0;
-    int depth = 0;
-    bool isInText = false;
-    bool isEscaped = false;
-    for (size_t at = 0; at < body.size(); ++at) {
-        const char letter = body[at];
-        if (isInText) {
-            isInText = isEscaped || letter != '"';
-            isEscaped = !isEscaped && letter == '\\';
-        } else if (letter == '"') {
-            isInText = true;
-        } else if (letter == '{') {
-            depth += 1;
-        } else if (letter == '}' && --depth == 0) {
-            events.push_back(Json::Parse(std::string_view(body).substr(start, at + 1 - start)));
-            start = at + 1;
-        } else if (depth == 0) {
-            ADD_FAILURE() << "between two objects: '" << letter << "'";
-        }
-    }
-    EXPECT_EQ(start, body.size()) << "an unfinished object";
-    return events;
-}
-
-std::vector<LoopbackServer::Request> Uploads(const LoopbackServer& server)
-{
-    std::vector<LoopbackServer::Request> uploads = server.GetRequests();
-    std::erase_if(uploads, [](const auto& request) { return request.method != "POST"; });
-    return uploads;
-}
-
-/// The events of every upload so far, in the order in which they came.
-std::vector<Json> UploadedEvents(const LoopbackServer& server)
-{
-    std::vector<Json> events;
-    for (const LoopbackServer::Request& upload : Uploads(server)) {
-        std::ranges::move(SplitBatch(upload.body), std::back_inserter(events));
-    }
-    return events;
 }
 
 std::vector<std::string> Names(const std::vector<Json>& events)
@@ -284,6 +239,31 @@ TEST_F(Uploading, ABatchThatTheServerRefusedIsSentAgainByTheNextRun)
         AwaitAnswers();
     });
     EXPECT_EQ(CountMarked(m_server, "refused"), 2);
+}
+
+TEST_F(Uploading, AcrossAKillEachEventArrivesOnce)
+{
+    RunOnce(
+        [&] {
+            StartGame();
+            // The pause writes the request cache as it sends the batch; the answer comes later.
+            Mark("answered");
+            LeaveAndReturn();
+            AwaitAnswers();
+            Mark("logged");
+            AwaitAnswers();
+        },
+        true);
+    EXPECT_EQ(CountMarked(m_server, "answered"), 1);
+    EXPECT_EQ(CountMarked(m_server, "logged"), 0);
+
+    RunOnce([&] {
+        StartGame();
+        LeaveAndReturn();
+        AwaitAnswers();
+    });
+    EXPECT_EQ(CountMarked(m_server, "answered"), 1);
+    EXPECT_EQ(CountMarked(m_server, "logged"), 1);
 }
 
 TEST_F(Uploading, WhatTheLastPauseSentBeforeAQuitIsNotSentAgainByTheNextRun)

@@ -122,6 +122,25 @@ TEST_F(Requests, APauseCachesTheFailedTheFlyingAndTheQueued)
     EXPECT_THAT(CachedEndpoints(), ElementsAre("queued", "flying", "failed"));
 }
 
+// What a kill leaves behind, which the next run sends.
+TEST_F(Requests, ACacheableOneIsOnDiskFromItsQueueingUntilItGetsThrough)
+{
+    m_server.On("/flying", { .isHeld = true });
+    m_server.On("/refused", { .status = 503 });
+    m_queue->AddNewCoreRequest(Post("flying"));
+    m_queue->AddNewCoreRequest(Post("dropped", false));
+    EXPECT_THAT(CachedEndpoints(), ElementsAre("flying"));
+    m_queue->AddNewCoreRequest(Post("refused"));
+    AwaitCallbacks(2);
+    m_queue->DoOnApplicationPause(true);
+    EXPECT_THAT(CachedEndpoints(), ElementsAre("refused", "flying"));
+
+    m_server.Release();
+    AwaitCallbacks(3);
+    EXPECT_THAT(m_answers, ElementsAre(""));
+    EXPECT_THAT(CachedEndpoints(), ElementsAre("refused"));
+}
+
 TEST_F(Requests, ADamagedAnswerAndAnUnsupportedMethodAreErrors)
 {
     m_server.On(

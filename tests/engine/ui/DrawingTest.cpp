@@ -54,6 +54,16 @@ TEST_F(InterfaceDrawing, FillsShowTheirPart)
     }
 }
 
+// A fade may set an alpha above 1; the element is drawn opaque, not brighter.
+TEST_F(InterfaceDrawing, AnAlphaAboveOneDrawsOpaqueAndNoBrighter)
+{
+    LoadOverBlack(R"({ "name": "Tile", "components": { "RectTransform": { "size": 400 },
+        "Image": { "colour": "#804020" } } })");
+    const Ref<Image> tile = Get<Image>("#Tile");
+    tile->SetColour(tile->GetColour().WithAlpha(1.3f));
+    EXPECT_THAT(Graphics::Capture().At(270, 480), IsColour("#804020"));
+}
+
 TEST_F(InterfaceDrawing, AKeptPictureFollowsMasksMovesGroupsAndOrder)
 {
     LoadOverBlack(R"(

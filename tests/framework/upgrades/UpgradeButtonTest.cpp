@@ -8,6 +8,7 @@
 #include "framework/bank/BaseBank.h"
 #include "framework/upgrades/UpgradeManager.h"
 #include "support/AdViewer.h"
+#include "support/AnalyticsWatch.h"
 #include "support/Finger.h"
 #include "support/GameTest.h"
 #include "support/Screenshot.h"
@@ -124,18 +125,20 @@ TEST_F(UpgradeButtons, ComingShortOftenEnoughOffersTheLevelForAVideo)
         EXPECT_EQ(ButtonOf("never")->GetCostType(), UpgradeButton::CostType::MONEY);
     }
     EXPECT_TRUE(CanBuy("speed"));
-    EXPECT_TRUE(
-        Scenes::FindObject("Shop")->Find("#speed")->GetComponent<InGameRVOfferedAnalyticsButton>());
     SaveScreenshot("upgrade-buttons-video");
 
+    const AnalyticsWatch analytics;
     m_finger.Tap(Scenes::FindObject("Shop")->Find("#speed")->Find("Buy"));
     ASSERT_TRUE(WatchVideo());
     StepSeconds(0.5f);
     EXPECT_EQ(UpgradeManager::Instance()->GetLevel("speed"), 1);
     EXPECT_EQ(Bank()->FetchCurrentMoney(), 50);
     EXPECT_EQ(ButtonOf("speed")->GetCostType(), UpgradeButton::CostType::MONEY);
-    EXPECT_FALSE(
-        Scenes::FindObject("Shop")->Find("#speed")->GetComponent<InGameRVOfferedAnalyticsButton>());
+    // The offer is recorded as taken.
+    const std::vector<VXCore::Hashtable> offers = analytics.Named("in_game_rv_offered");
+    ASSERT_FALSE(offers.empty());
+    EXPECT_EQ(offers.back().Get("generic_string_0").ToString(), "upgrade_speed");
+    EXPECT_EQ(offers.back().Get("generic_bool_0").ToString(), "True");
 
     Bank()->OverrideMoney(5000);
     ShowButtons({ "speed" });

@@ -346,6 +346,43 @@ TEST_F(Shooter, AStopHoldsThePlayerUntilEachOfItsEnemiesIsDown)
     EXPECT_NE(Get<AnimatorHelper>("#GateB")->GetCurrentStateName(), "Scifi_Door_Open02");
 }
 
+// The first gate is the street's controller's; the second opens by itself, as the second stop is
+// cleared, and the rail's camera goes through its doorway.
+TEST_F(Shooter, TheSecondGateOpensByItselfAsTheSecondStopIsCleared)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            Enter(0);
+            const auto stateOf = [](std::string_view gate) {
+                return Get<AnimatorHelper>(gate)->GetCurrentStateName();
+            };
+            const auto isOpen = [&](std::string_view gate, std::string_view opening) {
+                return stateOf(gate) == opening;
+            };
+            // Downs whoever shows until `done`.
+            const auto shootUntil = [](const std::function<bool()>& done) {
+                return StepUntil(
+                    [&] {
+                        if (const Ref<Enemy> enemy = Marksman::FindTarget(); enemy && !done()) {
+                            Marksman::ShootDown(enemy);
+                        }
+                        return done();
+                    },
+                    30);
+            };
+            ASSERT_TRUE(shootUntil([&] { return isOpen("#GateA", "SciFi-Door-Open"); }));
+            EXPECT_EQ(m_stops, 1);
+            EXPECT_FALSE(isOpen("#GateB", "Scifi_Door_Open02")) << "the first stop opens one gate";
+            ASSERT_TRUE(shootUntil([&] { return isOpen("#GateB", "Scifi_Door_Open02"); }));
+            EXPECT_EQ(m_stops, 2);
+            EXPECT_EQ(stateOf("#GateA"), "SciFi-Door-Open");
+            StepSeconds(1.5f);
+            SaveScreenshot(fmt::format("shooter-second-gate-{}x{}", size.x, size.y));
+        });
+    }
+}
+
 TEST_F(Shooter, AnEnemyStepsOutToItsMarkedPlaceWhoseMarkerIsOffInPlay)
 {
     Enter(0);
