@@ -19,6 +19,13 @@ TemporaryFolder::~TemporaryFolder()
     std::filesystem::remove_all(m_path, error);
 }
 
+void TemporaryFolder::Clear() const
+{
+    for (const auto& entry : std::filesystem::directory_iterator(m_path)) {
+        std::filesystem::remove_all(entry.path());
+    }
+}
+
 std::filesystem::path TemporaryFolder::Write(std::string_view file, std::string_view text) const
 {
     EXPECT_TRUE(Files::Write(m_path / file, text));

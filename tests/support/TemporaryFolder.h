@@ -13,6 +13,8 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     /// Returns the file's full path.
     std::filesystem::path Write(std::string_view file, std::string_view text) const;
+    /// Removes all that it holds, as for a new player on the same machine.
+    void Clear() const;
 
 private:
     std::filesystem::path m_path;

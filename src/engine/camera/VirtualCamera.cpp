@@ -44,11 +44,27 @@ Vec3 VirtualCamera::FramingOffset(float aspect) const
     const float distance = glm::length(m_followOffset);
     const float spread =
         std::tan(Maths::Clamp(m_fieldOfView, 1.0f, 179.0f) * Maths::DEGREES_TO_RADIANS / 2);
-    const float width = 2 * distance * aspect * spread;
-    if (m_widthInView <= 0 || !(width > 0) || width >= m_widthInView) {
-        return m_followOffset;
+    const auto backFor = [&](float shape) {
+        const float width = 2 * distance * shape * spread;
+        return m_widthInView <= 0 || !(width > 0) || width >= m_widthInView ? 1.0f
+                                                                            : m_widthInView / width;
+    };
+    const float back = backFor(aspect);
+    if (!(aspect < m_tallAspect)) {
+        return m_followOffset * back;
     }
-    return m_followOffset * (m_widthInView / width);
+    // Standing back scales the view about the camera's own place. Beyond the tall shape it scales
+    // about where the screen's lower edge meets the floor instead, so that the extra height shows
+    // what lies ahead.
+    const Vec3 tall = m_followOffset * backFor(m_tallAspect);
+    const Quat rotation = Maths::Euler(0, -m_appliedYaw, 0) * GetObject()->GetRotation();
+    const Vec3 down = rotation * Vec3(0, -spread, 1);
+    if (!(down.y < 0) || !(tall.y > 0)) {
+        return m_followOffset * back;
+    }
+    const Vec3 edge = tall + down * (tall.y / -down.y);
+    const float further = back / backFor(m_tallAspect);
+    return tall * further - Vec3(edge.x, 0, edge.z) * (further - 1);
 }
 
 void VirtualCamera::Track(float seconds, float aspect)

@@ -57,6 +57,10 @@ private:
     /// screen too narrow for it the camera stands further back along its offset; never nearer.
     /// 0 for none.
     float m_widthInView = 0;
+    /// On a screen narrower than this width to height, standing back for `m_widthInView` keeps the
+    /// screen's lower edge where this shape has it on the floor at the height of what it follows,
+    /// so that a taller screen shows more of what lies ahead. 0 for none.
+    float m_tallAspect = 0;
 
     int64_t m_rank = 0;
     bool m_hasCaughtUp = false;
@@ -67,7 +71,7 @@ private:
     static inline int64_t s_lastRank = 0;
 
     COMPONENT(VirtualCamera, Component, m_priority, m_fieldOfView, m_follow, m_followOffset,
-        m_offsetTurnsWithTarget, m_damping, m_lookAt, m_lookAtOffset, m_widthInView);
+        m_offsetTurnsWithTarget, m_damping, m_lookAt, m_lookAtOffset, m_widthInView, m_tallAspect);
     METHODS(SetPriority);
 };
 

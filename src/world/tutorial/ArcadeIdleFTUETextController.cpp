@@ -25,14 +25,32 @@ void ArcadeIdleFTUETextController::Start()
 
 void ArcadeIdleFTUETextController::ShowFTUEText(const std::string& textToLocalise)
 {
-    m_bannerText->SetText(textToLocalise.empty() ? "" : Vexmoor::GetLocalisedText(textToLocalise));
-    if (m_bannerText->GetText().empty()) {
+    const std::string text =
+        textToLocalise.empty() ? "" : Vexmoor::GetLocalisedText(textToLocalise);
+    if (text.empty()) {
+        // A banner held for its step goes once the step is done, still reading as it did.
+        if (m_holdTime <= 0 && std::exchange(m_isShown, false)) {
+            Hide();
+        } else {
+            m_bannerText->SetText("");
+        }
         return;
     }
+    m_bannerText->SetText(text);
     TryStopDelayCoroutine();
     m_isHolding = false;
+    m_isShown = true;
+    m_animatorHelper->Play(ANIM_APPEAR, Bind(this, [this] {
+        if (m_holdTime > 0) {
+            m_delay = StartRoutine(HoldAndHide());
+        }
+    }));
+}
+
+void ArcadeIdleFTUETextController::Hide()
+{
     m_animatorHelper->Play(
-        ANIM_APPEAR, Bind(this, [this] { m_delay = StartRoutine(HoldAndHide()); }));
+        ANIM_DISAPPEAR, Bind(this, [this] { m_animatorHelper->Play(ANIM_HIDDEN); }));
 }
 
 Routine ArcadeIdleFTUETextController::HoldAndHide()
@@ -40,6 +58,6 @@ Routine ArcadeIdleFTUETextController::HoldAndHide()
     m_isHolding = true;
     co_await Seconds(m_holdTime);
     m_isHolding = false;
-    m_animatorHelper->Play(
-        ANIM_DISAPPEAR, Bind(this, [this] { m_animatorHelper->Play(ANIM_HIDDEN); }));
+    m_isShown = false;
+    Hide();
 }

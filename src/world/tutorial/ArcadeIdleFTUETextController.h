@@ -5,7 +5,8 @@
 class AnimatorHelper;
 class Text;
 
-/// The banner that shows each of the tutorial's instructions for a while.
+/// The banner that shows each of the tutorial's instructions for a while, or, with no hold time,
+/// until the next instruction or an empty one.
 class ArcadeIdleFTUETextController : public BaseBehaviour {
 public:
     static constexpr std::string_view ANIM_APPEAR = "Appear";
@@ -21,12 +22,15 @@ public:
 private:
     void TryStopDelayCoroutine() { StopRoutine(m_delay); }
     Routine HoldAndHide();
+    void Hide();
 
     Ref<Text> m_bannerText;
     Ref<AnimatorHelper> m_animatorHelper;
     float m_holdTime = 3;
     RoutineHandle m_delay;
     bool m_isHolding = false;
+    /// An instruction is up, or on its way up.
+    bool m_isShown = false;
 
     COMPONENT(
         ArcadeIdleFTUETextController, BaseBehaviour, m_bannerText, m_animatorHelper, m_holdTime);

@@ -4,6 +4,9 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/animation/Tweens.h"
 #include "engine/base/TextFormat.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "framework/bank/BaseBank.h"
 #include "levels/cameras/CameraManager.h"
 #include "world/areas/ArcadeIdleArea.h"
@@ -12,6 +15,7 @@
 #include "world/events/GameplayEvents.h"
 #include "world/stacks/StackableBank.h"
 #include "world/stacks/WeaponStackableBank.h"
+#include "world/stations/PurchasableStation.h"
 #include "world/tutorial/ArcadeIdleFTUEManager.h"
 #include "world/tutorial/InteractorFTUE.h"
 
@@ -23,10 +27,37 @@ constexpr char TEXT_FILL_THE_RACK[] = "ArcadeIdle.FTUEstring3";
 constexpr char TEXT_SOLD_OUT[] = "ArcadeIdle.FTUEstring4";
 constexpr char TEXT_GRAB_THE_CASH[] = "ArcadeIdle.FTUEGrabCash";
 constexpr char TEXT_NEXT_CUSTOMER[] = "ArcadeIdle.FTUENextCustomer";
+constexpr char TEXT_BUY_ON_A_TILE[] = "ArcadeIdle.FTUEBuyOnATile";
+constexpr char NO_TEXT[] = "";
 
 int64_t GetCash()
 {
     return VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->FetchCurrentMoney();
+}
+
+/// Whether the main camera shows all of what the object draws.
+bool IsInView(Ref<SceneObject> object)
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return true;
+    }
+    const Vec2 screen = camera->GetPixelSize();
+    for (const Ref<Renderer> part : object->GetComponentsInChildren<Renderer>()) {
+        if (!part->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Bounds bounds = part->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at = camera->WorldToScreenPoint(Vec3(
+                corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                corner & 4 ? bounds.max.z : bounds.min.z));
+            if (at.z <= 0 || at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 /// Ends one interval after the first look that finds it done, which lets the player see it happen.
@@ -90,6 +121,19 @@ Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
     if (!Vexmoor::CheckCanPlay([] { GameplayEvents::SendTogglePlayerCanMoveEvent(true); })) {
         GameplayEvents::SendTogglePlayerCanMoveEvent(false);
     }
+    co_await TeachBuying();
+}
+
+Routine ArcadeIdleInitialCustomersFtue::TeachBuying()
+{
+    const Ref<VXArcadeIdle::PurchasableStation> tile = m_firstPriceTile;
+    if (!tile) {
+        co_return;
+    }
+    GameplayEvents::SendShowFTUETextEvent(TEXT_BUY_ON_A_TILE);
+    co_await Until(
+        [tile] { return !tile || tile->IsPurchaseCompleted() || tile->GetPurchaseProgress() > 0; });
+    GameplayEvents::SendShowFTUETextEvent(NO_TEXT);
 }
 
 Routine ArcadeIdleInitialCustomersFtue::TeachSelling()
@@ -166,6 +210,18 @@ Routine ArcadeIdleInitialCustomersFtue::TeachRefilling()
     const Ref<WeaponStackableBank> rack = m_initialGunRackBank;
     ShowLineFromPlayer(rack->GetObject());
     GameplayEvents::SendShowFTUETextEvent(TEXT_FILL_THE_RACK);
+    // A rack that the player cannot see is shown before the player sets off for it.
+    if (m_rackCamera && !IsInView(m_rackCamera->GetFollow())) {
+        GameplayEvents::SendTogglePlayerCanMoveEvent(false);
+        m_isViewAway = true;
+        CameraManager::Instance()->ForceUseCameraForX(
+            m_rackCamera, EMPTY_GUN_RACK_HOLD_TIME_MS, {}, Bind(this, [this] {
+                m_isViewAway = false;
+                GameplayEvents::SendTogglePlayerCanMoveEvent(true);
+            }));
+        co_await Until([this] { return !m_isViewAway; });
+    }
     co_await Until([rack] { return rack->GetNumStacked() >= rack->GetMaxVisuals(); });
     ArcadeIdleFTUEManager::Instance()->RemoveLine();
+    GameplayEvents::SendShowFTUETextEvent(NO_TEXT);
 }

@@ -8,8 +8,9 @@
 class ArcadeIdleArea;
 class InteractorFTUE;
 namespace VXArcadeIdle {
+class PurchasableStation;
 class StackableBank;
-}
+} // namespace VXArcadeIdle
 class VirtualCamera;
 class WeaponStackableBank;
 
@@ -39,6 +40,7 @@ private:
     Routine TeachSelling();
     Routine ShowWhereGunsAreMade();
     Routine TeachRefilling();
+    Routine TeachBuying();
 
     Ref<VirtualCamera> m_gunCollectionCamera;
     int m_numGunsToStartWith = 2;
@@ -54,10 +56,14 @@ private:
     std::vector<Ref<SceneObject>> m_hiddenObjects;
     /// The area that goes on sale then.
     Ref<ArcadeIdleArea> m_ulockArea;
+    /// Shows the rack to be filled when the player's view does not; it follows the rack.
+    Ref<VirtualCamera> m_rackCamera;
+    /// The price tile that the player is told to stand on once the stage is over.
+    Ref<VXArcadeIdle::PurchasableStation> m_firstPriceTile;
     bool m_isViewAway = false;
 
     COMPONENT(ArcadeIdleInitialCustomersFtue, ArcadeIdleFTUEStage, m_gunCollectionCamera,
         m_numGunsToStartWith, m_gunCurrencyData, m_initialGunRackBank, m_cashierSpot, m_cashPile,
         m_gunCollectionSpotParent, m_gunCollectionInteractionSpot, m_gunsToCollect, m_hiddenObjects,
-        m_ulockArea);
+        m_ulockArea, m_rackCamera, m_firstPriceTile);
 };

@@ -52,6 +52,38 @@ TEST_F(ShopCamera, HoldsTheFirstRoomsRacksMachineAndTillOnTallPhonesAndInAWideWi
     }
 }
 
+// By the door, where the player starts out and comes back to, a tall phone's extra height shows
+// more of the shop and no more of the street than a 9:16 phone.
+TEST_F(ShopCamera, ATallPhoneShowsTheShopRatherThanTheStreet)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenShop(0);
+            Find("Player")->SetPosition({ -0.3f, 0, 6.6f });
+            StepSeconds(2);
+            const Ref<Camera> camera = Camera::Main();
+            const Vec2 screen = camera->GetPixelSize();
+            // Up the middle of the screen, the first row that meets the floor of the shop rather
+            // than the pavement beyond its front wall.
+            float row = 0;
+            for (; row < screen.y; row += 1) {
+                const Ray ray = camera->ScreenPointToRay({ screen.x / 2, row });
+                const Vec3 floor = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+                if (floor.z > -0.3f) {
+                    break;
+                }
+            }
+            // A 9:16 phone shows 0.17 of it there.
+            EXPECT_LT(row / screen.y, 0.18f) << "the street fills the lower " << row / screen.y
+                                             << " of the " << size.x << 'x' << size.y << " screen";
+            const Vec3 player = camera->WorldToScreenPoint(Find("Player")->GetPosition());
+            EXPECT_GT(player.y, 0.25f * screen.y) << "the player is down by the joystick";
+            SaveScreenshot(fmt::format("door-{}x{}", size.x, size.y));
+        });
+    }
+}
+
 } // namespace
 
 namespace {

@@ -49,7 +49,60 @@ protected:
         StepSeconds(0.15f);
         return ahead();
     }
+
+    /// Runs straight at the place, the thumb always pointing at it, and answers the slowest pace
+    /// on the way as a share of the fastest: near 1 when nothing stands in the way.
+    static float RunStraightAt(Vec3 from, Vec3 place)
+    {
+        const Ref<SceneObject> player = Find("Player");
+        player->SetPosition(from);
+        StepSeconds(0.5f);
+        const Vec2 screen(Engine::Get().GetScreenSize());
+        const Vec2 thumb = screen * Vec2(0.5f, 0.25f);
+        const Quat toView = Maths::Euler(0, -Find("PlayerCamera")->GetEulerAngles().y, 0);
+        Finger finger;
+        finger.Press(thumb);
+        float fastest = 0;
+        float slowest = INFINITY;
+        for (int frame = 0; frame < 600; ++frame) {
+            const Vec3 way = (place - player->GetPosition()) * Vec3(1, 0, 1);
+            if (glm::length(way) < 0.4f) {
+                break;
+            }
+            const Vec3 heading = toView * glm::normalize(way);
+            finger.DragTo(thumb + Vec2(heading.x, heading.z) * screen.x * 0.1f);
+            const Vec3 before = player->GetPosition();
+            Step();
+            const float pace = glm::length((player->GetPosition() - before) * Vec3(1, 0, 1));
+            // Once it is up to speed.
+            if (frame > 10) {
+                fastest = std::max(fastest, pace);
+                slowest = std::min(slowest, pace);
+            }
+        }
+        finger.Release();
+        const bool arrived = glm::length((place - player->GetPosition()) * Vec3(1, 0, 1)) < 0.4f;
+        return arrived && fastest > 0 ? slowest / fastest : 0;
+    }
 };
+
+// The till's and the visitors' counter's spots lie behind their counters. From where the tutorial
+// sends the player to them, the straight way is open: nothing stops a player who runs at the spot.
+TEST_F(ZoneEdges, TheStraightWayToTheTillAndToTheVisitorsCounterIsOpen)
+{
+    OpenShop(0);
+    const Vec3 till = Find("Front/Till/Pad")->GetPosition();
+    const Vec3 takings = Find("Front/Till/Takings")->GetPosition();
+    const Vec3 counter = Find("MinigameCounter/Pad")->GetPosition();
+    const std::tuple<const char*, Vec3, Vec3> ways[] = {
+        { "from the takings back to the till", takings, till },
+        { "from the takings to the visitors' counter", takings, counter },
+        { "from the till to the visitors' counter", till, counter },
+    };
+    for (const auto& [name, from, to] : ways) {
+        EXPECT_GT(RunStraightAt(from, to), 0.8f) << name;
+    }
+}
 
 TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileATileOrAPadIsAnswered)
 {

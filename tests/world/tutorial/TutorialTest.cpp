@@ -1,8 +1,15 @@
+#include "core/animation/AnimatorHelper.h"
 #include "core/facade/Vexmoor.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "support/Screenshot.h"
 #include "support/ShopTest.h"
 #include "world/customers/ClientQueue.h"
 #include "world/customers/CustomerGenerator.h"
 #include "world/tutorial/FTUEDashLine.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -15,7 +22,110 @@ protected:
         const Ref<FTUEDashLine> line = Find("Tutorial")->GetComponentInChildren<FTUEDashLine>();
         return line ? line->GetTarget() : Ref<SceneObject>();
     }
+
+    /// The banner's instruction, or nothing while it is down or on its way down.
+    static std::string Instruction()
+    {
+        const Ref<SceneObject> card = Find("Tutorial/Banner/Card");
+        const std::string state = card->GetComponent<AnimatorHelper>()->GetCurrentStateName();
+        if (state == "Hidden" || state == "Disappear" || card->GetLocalScale().x < 0.01f) {
+            return {};
+        }
+        return card->Find("Text")->GetComponent<Text>()->GetText();
+    }
+
+    /// Whether the screen shows the object's place and all that it draws.
+    static bool IsOnScreen(Ref<SceneObject> object)
+    {
+        const Ref<Camera> camera = Camera::Main();
+        const Vec2 screen = camera->GetPixelSize();
+        const Vec3 place = camera->WorldToScreenPoint(object->GetPosition());
+        if (place.x < 0 || place.x > screen.x || place.y < 0 || place.y > screen.y) {
+            return false;
+        }
+        for (const Ref<Renderer> part : object->GetComponentsInChildren<Renderer>()) {
+            if (!part->IsActiveAndEnabled()) {
+                continue;
+            }
+            const Bounds bounds = part->GetBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at =
+                    camera->WorldToScreenPoint(Vec3(corner & 1 ? bounds.max.x : bounds.min.x,
+                        corner & 2 ? bounds.max.y : bounds.min.y,
+                        corner & 4 ? bounds.max.z : bounds.min.z));
+                if (at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
 };
+
+// A new player who stands still until told, then goes where the line leads: every step has its
+// line up until it is done, where the line leads is shown on the screen before the player has to
+// go there, and once the first customers are served the banner tells how to buy.
+TEST_F(Tutorial, EachInstructionStaysUntilItsStepIsDoneAndTheLineLeadsToWhatTheScreenShows)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            // A new player at each size.
+            m_data.Clear();
+            OpenGame();
+            const std::string where = fmt::format(" at {}x{}", size.x, size.y);
+            ASSERT_TRUE(StepUntil([] { return bool(LineTarget()); }, 30)) << "no line" << where;
+            Ref<SceneObject> target;
+            int frame = 0;
+            bool silentLine = false;
+            int steps = 0;
+            const bool finished = StepUntil(
+                [&] {
+                    if (Vexmoor::GetBool("ftue_complete", false, "INITIAL_CUSTOMERS")) {
+                        return true;
+                    }
+                    if (LineTarget() && Instruction().empty() && !silentLine) {
+                        silentLine = true;
+                        ADD_FAILURE() << "no instruction while the line leads to "
+                                      << LineTarget()->GetName() << where;
+                    }
+                    if (LineTarget() && LineTarget() != target) {
+                        target = LineTarget();
+                        // The player looks before going, and may be shown the way meanwhile.
+                        SaveScreenshot(fmt::format("tutorial-{}-{}x{}", ++steps, size.x, size.y));
+                        EXPECT_TRUE(StepUntil([&] { return IsOnScreen(target); }, 3))
+                            << target->GetName() << " is off the screen" << where;
+                        StepSeconds(0.5f);
+                    }
+                    // A rack is filled from the spot in front of it, going back to the table for
+                    // more as often as need be.
+                    if (target == BankOf("Front/FirstRack")->GetObject()) {
+                        const bool toTheTable = ++frame / 240 % 2 == 1; // four seconds each
+                        Find("Player")->SetPosition(
+                            Find(toTheTable ? "Front/Table/Pad" : "Front/FirstRack/Pad")
+                                ->GetPosition());
+                    } else if (target) {
+                        Find("Player")->SetPosition(target->GetPosition() * Vec3(1, 0, 1));
+                    }
+                    return false;
+                },
+                240);
+            ASSERT_TRUE(finished) << "the first customers' stage never ended" << where;
+            if (HasFailure()) {
+                return;
+            }
+
+            EXPECT_TRUE(
+                StepUntil([] { return Instruction() == "Stand on a price tile to buy it!"; }, 3))
+                << where;
+            StepSeconds(8);
+            EXPECT_EQ(Instruction(), "Stand on a price tile to buy it!") << where;
+            SaveScreenshot(fmt::format("tutorial-{}-{}x{}", ++steps, size.x, size.y));
+            StandOn("Front/Rack1/Offer/Spot", 2);
+            EXPECT_EQ(Instruction(), "") << "still up once the player has paid in" << where;
+        });
+    }
+}
 
 TEST_F(Tutorial, TheLineLeadsToTheFirstTakingsAndThenBackToTheTill)
 {

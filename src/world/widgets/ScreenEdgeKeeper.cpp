@@ -1,0 +1,96 @@
+#include "world/widgets/ScreenEdgeKeeper.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+/// The screen's rectangle round what the object and those below it draw; empty when any of it lies
+/// behind the camera.
+std::optional<Rect> ScreenRectOf(const SceneObject& object, const Camera& camera)
+{
+    Rect rect { Vec2(INFINITY), Vec2(-INFINITY) };
+    bool isBehind = false;
+    const auto grow = [&](Vec3 world) {
+        const Vec3 at = camera.WorldToScreenPoint(world);
+        isBehind = isBehind || !(at.z > 0);
+        rect.min = glm::min(rect.min, Vec2(at));
+        rect.max = glm::max(rect.max, Vec2(at));
+    };
+    for (const Ref<WorldText> text : object.GetComponentsInChildren<WorldText>()) {
+        if (!text->IsActiveAndEnabled() || text->GetText().empty()) {
+            continue;
+        }
+        // Centred on its object, as the shop's lettering is.
+        const Vec2 half = Vec2(text->GetPreferredLength(0), text->GetPreferredLength(1)) / 2.0f;
+        for (const Vec2& corner : { Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1) }) {
+            grow(text->GetObject()->TransformPoint(Vec3(corner * half, 0)));
+        }
+    }
+    for (const Ref<Renderer> part : object.GetComponentsInChildren<Renderer>()) {
+        if (!part->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Bounds bounds = part->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            grow(Vec3(corner & 1 ? bounds.max.x : bounds.min.x,
+                corner & 2 ? bounds.max.y : bounds.min.y,
+                corner & 4 ? bounds.max.z : bounds.min.z));
+        }
+    }
+    if (isBehind || !(rect.min.x <= rect.max.x)) {
+        return std::nullopt;
+    }
+    return rect;
+}
+
+/// How far to move a stretch from `low` to `high` along one axis so that it lies within `from` to
+/// `to`; 0 when it does already.
+float ShiftInto(float low, float high, float from, float to)
+{
+    if (low < from) {
+        return std::min(from - low, to - high);
+    }
+    if (high > to) {
+        return std::max(to - high, from - low);
+    }
+    return 0;
+}
+
+} // namespace
+
+void ScreenEdgeKeeper::Awake()
+{
+    m_home = GetObject()->GetLocalPosition();
+}
+
+void ScreenEdgeKeeper::LateUpdate()
+{
+    SceneObject& object = *GetObject();
+    object.SetLocalPosition(m_home);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const std::optional<Rect> rect = ScreenRectOf(object, *camera);
+    if (!rect) {
+        return;
+    }
+    const Vec2 screen = camera->GetPixelSize();
+    const float margin = m_margin * screen.x;
+    // Wholly off the screen on either axis, it is not cut.
+    if (rect->max.x <= 0 || rect->min.x >= screen.x || rect->max.y <= 0
+        || rect->min.y >= screen.y) {
+        return;
+    }
+    // Only up from the bottom: what the top edge cuts is far off, and moving it down would lay it
+    // over what stands in front of it, as a rack's count over the rack's own sign.
+    const Vec2 shift(ShiftInto(rect->min.x, rect->max.x, margin, screen.x - margin),
+        std::max(0.0f, ShiftInto(rect->min.y, rect->max.y, margin, screen.y - margin)));
+    if (shift == Vec2(0)) {
+        return;
+    }
+    const Vec3 at = camera->WorldToScreenPoint(object.GetPosition());
+    object.SetPosition(camera->ScreenToWorldPoint(at + Vec3(shift, 0)));
+}
