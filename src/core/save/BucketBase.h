@@ -7,11 +7,16 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace VXCore {
 
+class BucketBase;
 class SaveDataManager;
+
+/// From each declared key to the bucket that owns it.
+using KeyBucketDict = std::unordered_map<std::string_view, BucketBase*>;
 
 /// A bucket's name, which is also that of its record in the preference store, and the keys it owns.
 struct BucketDefinition {
@@ -32,8 +37,9 @@ public:
     explicit BucketBase(BucketDefinition definition) : m_definition(std::move(definition)) { }
     virtual ~BucketBase() = default;
 
-    std::string_view GetBucketKey() const { return m_definition.bucketKey; }
-    const std::vector<std::string_view>& GetKeys() const { return m_definition.keys; }
+    virtual std::string_view GetBucketKey() const { return m_definition.bucketKey; }
+    /// Enters each key this bucket owns. Throws `std::logic_error` when another bucket owns one.
+    virtual void AddKeys(KeyBucketDict& keyBucketDict);
     const Hashtable& GetData() const { return m_data; }
 
     /// Null when nothing is stored.
@@ -49,9 +55,26 @@ public:
 
     /// Does nothing unless the bucket has changed. The store is left to be flushed.
     void SaveToDisk();
+    /// Whether the bucket changed since it was last written.
+    bool NeedsSaveToDisk() const { return m_needsSaveToDisk; }
     void LoadFromDisk();
     /// The record. Throws `std::runtime_error` when the table cannot be encoded.
     Hashtable BuildCompressedData() const;
+
+    /// The text to store for a table, with the reason why it is in the plain form, if it is; no
+    /// text when even that cannot be written.
+    struct Record {
+        std::optional<std::string> text;
+        std::string failure;
+    };
+    /// Any thread may call.
+    static Record EncodeRecord(
+        std::string_view bucketKey, const Hashtable& data, const std::string& appVersion);
+    /// A copy of the table for `EncodeRecord` elsewhere; the bucket counts as written from now on,
+    /// unless `StoreRecord` is given no text.
+    Hashtable TakeChanges();
+    /// Stores the record of the table as it was. The store is left to be flushed.
+    void StoreRecord(const Record& record);
     /// The table in a record; none when that is damaged.
     static std::optional<Hashtable> BuildDecompressedData(const Hashtable& record);
 
@@ -76,7 +99,8 @@ protected:
     std::set<std::string, std::less<>> m_keysToIgnoreOnServerLoad;
 
 private:
-    std::optional<std::string> EncodeRecord() const;
+    static Hashtable BuildCompressedData(
+        std::string_view bucketKey, const Hashtable& data, const std::string& appVersion);
 
     BucketDefinition m_definition;
     Hashtable m_data;

@@ -1,11 +1,13 @@
 #include "core/save/SaveDataManager.h"
 
+#include "core/device/Application.h"
 #include "core/logging/Debugger.h"
 #include "core/save/CoreBuckets.h"
 #include "core/seams/MarketInterface.h"
 #include "core/seams/SaveDataInterface.h"
 #include "core/seams/ServerInterface.h"
 #include "engine/base/Strings.h"
+#include "platform/phone/DeviceFacts.h"
 #include "platform/phone/PreferenceStore.h"
 
 #include <fmt/core.h>
@@ -30,19 +32,28 @@ std::string StoredKey(std::string_view key, std::string_view subKey)
 void SaveDataManager::Initialise(Ref<SaveDataInterface> del,
     std::span<const Ref<ServerInterface>> serverInterfaces, Ref<MarketInterface> marketInterface)
 {
+    m_delegate = std::move(del);
+    m_serverInterfaces.assign(serverInterfaces.begin(), serverInterfaces.end());
+    m_marketInterface = std::move(marketInterface);
+    CreateBuckets();
+    CreateBucketDictionary();
+    LoadFromDisk();
+}
+
+void SaveDataManager::CreateBuckets()
+{
     AddBuckets(CreateCoreBuckets());
-    for (const Ref<ServerInterface>& server : serverInterfaces) {
+    for (const Ref<ServerInterface>& server : m_serverInterfaces) {
         AddBuckets(server->GetServerBuckets());
     }
-    if (marketInterface) {
-        AddBuckets(marketInterface->GetMarketBuckets());
+    if (m_marketInterface) {
+        AddBuckets(m_marketInterface->GetMarketBuckets());
     }
-    if (del) {
+    if (m_delegate) {
         BucketList projectBuckets;
-        del->CreateProjectBuckets(projectBuckets);
+        m_delegate->CreateProjectBuckets(projectBuckets);
         AddBuckets(std::move(projectBuckets));
     }
-    LoadFromDisk();
 }
 
 void SaveDataManager::AddBuckets(BucketList buckets)
@@ -69,21 +80,38 @@ void SaveDataManager::AddBucket(std::unique_ptr<BucketBase> bucket, bool allowRe
         m_buckets.erase(namesake);
     }
     BucketBase& added = *m_buckets.emplace_back(std::move(bucket));
-    for (const std::string_view key : added.GetKeys()) {
-        if (!m_keyBucketDict.emplace(key, &added).second) {
-            throw std::logic_error(fmt::format("the save key \"{}\" is declared twice", key));
-        }
+    if (m_keysDeclared) {
+        added.AddKeys(m_keyBucketDict);
+    }
+}
+
+void SaveDataManager::CreateBucketDictionary()
+{
+    m_keysDeclared = true;
+    for (const auto& bucket : m_buckets) {
+        bucket->AddKeys(m_keyBucketDict);
     }
 }
 
 void SaveDataManager::LoadFromDisk()
 {
+    FinishWriting();
     for (const auto& bucket : m_buckets) {
         bucket->LoadFromDisk();
     }
+    TransferAnyDataBetweenBuckets();
+    RemoveAnyOldKeys();
+}
+
+void SaveDataManager::TransferAnyDataBetweenBuckets()
+{
     for (const auto& bucket : m_buckets) {
         bucket->TransferAnyKeysToAnotherBucket(*this);
     }
+}
+
+void SaveDataManager::RemoveAnyOldKeys()
+{
     for (const auto& bucket : m_buckets) {
         bucket->RemoveAnyOldKeys(*this);
     }
@@ -104,8 +132,75 @@ void SaveDataManager::DoOnApplicationQuit()
 
 void SaveDataManager::Save()
 {
+    FinishWriting();
     SaveToDisk();
-    Preferences().Flush();
+    Flush();
+}
+
+void SaveDataManager::Flush()
+{
+    m_isFlushPending = !Preferences().Flush();
+    m_changedSince.reset();
+}
+
+void SaveDataManager::SaveWhenDue(double now)
+{
+    using namespace std::chrono_literals;
+    if (m_writing && m_writing->records.wait_for(0s) == std::future_status::ready) {
+        FinishWriting();
+    }
+    const bool hasChanges = std::ranges::any_of(
+        m_buckets, [](const auto& bucket) { return bucket->NeedsSaveToDisk(); });
+    if (m_writing || (!hasChanges && !m_isFlushPending)) {
+        m_changedSince = hasChanges ? m_changedSince.value_or(now) : std::optional<double>();
+        return;
+    }
+    if (!m_changedSince) {
+        m_changedSince = now;
+    }
+    if (now - *m_changedSince >= WRITE_DELAY_SECONDS) {
+        if (hasChanges) {
+            StartWriting();
+        } else {
+            Flush();
+        }
+    }
+}
+
+void SaveDataManager::StartWriting()
+{
+    Writing writing;
+    std::vector<std::pair<std::string, Hashtable>> tables;
+    for (const auto& bucket : m_buckets) {
+        if (bucket->NeedsSaveToDisk()) {
+            writing.buckets.push_back(bucket.get());
+            tables.emplace_back(bucket->GetBucketKey(), bucket->TakeChanges());
+        }
+    }
+    writing.records = std::async(std::launch::async,
+        [tables = std::move(tables), version = Application::GetApplicationVersion()] {
+            std::vector<BucketBase::Record> records;
+            for (const auto& [key, data] : tables) {
+                records.push_back(BucketBase::EncodeRecord(key, data, version));
+            }
+            return records;
+        });
+    m_writing = std::move(writing);
+    m_changedSince.reset();
+}
+
+void SaveDataManager::FinishWriting()
+{
+    if (!m_writing) {
+        return;
+    }
+    Writing writing = std::move(*m_writing);
+    m_writing.reset();
+    const std::vector<BucketBase::Record> records = writing.records.get();
+    for (size_t i = 0; i < records.size(); ++i) {
+        writing.buckets[i]->StoreRecord(records[i]);
+    }
+    Flush();
 }
 
 void SaveDataManager::SaveToDisk()
@@ -182,7 +277,7 @@ std::string SaveDataManager::GetString(
     return text ? *text : std::string(defaultValue);
 }
 
-void SaveDataManager::ReadHolder(std::string_view operation, std::string_view key,
+void SaveDataManager::ReadHolder(std::string_view failureLine, std::string_view key,
     std::string_view subKey, const std::function<void(const FieldReader&)>& read) const
 {
     const std::string text = GetString(key, subKey, "");
@@ -192,8 +287,21 @@ void SaveDataManager::ReadHolder(std::string_view operation, std::string_view ke
     try {
         read(FieldReader(Json::Parse(text), { .place = key, .isLenient = true }));
     } catch (const std::exception& failure) {
-        Debugger::Error(fmt::format("{} failed to Load. Reason: {}", operation, failure.what()));
+        Debugger::Error(fmt::format("{}{}", failureLine, failure.what()));
     }
+}
+
+void SaveDataManager::WriteHolder(std::string_view failureLine, std::string_view key,
+    std::string_view subKey, const std::function<Json()>& write)
+{
+    std::string text;
+    try {
+        text = write().Dump();
+    } catch (const std::exception& failure) {
+        Debugger::Error(fmt::format("{}{}", failureLine, failure.what()));
+        return;
+    }
+    SetString(key, subKey, text);
 }
 
 void SaveDataManager::SetValue(std::string_view key, std::string_view subKey, JsonValue value)
@@ -262,6 +370,8 @@ void SaveDataManager::TransferBucketKeyAndSubkeys(std::string_view oldKey, std::
 
 void SaveDataManager::DeleteAll()
 {
+    // Records of the tables as they were must not land after this.
+    FinishWriting();
     for (const auto& bucket : m_buckets) {
         bucket->DeleteAll();
     }
