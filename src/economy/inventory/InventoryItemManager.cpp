@@ -44,7 +44,7 @@ int InventoryItemManager::LegacyCountOf(const std::string& code)
 bool InventoryItemManager::OwnsCode(const std::string& code) const
 {
     Debugger::Log("GetPlayerOwnsInventoryItem code: " + code, SharedSystems::MARKET);
-    return LegacyCountOf(code) != 0 || m_mutationHistoryManager->GetInventoryMutation(code) != 0;
+    return LegacyCountOf(code) != 0 || m_mutationHistoryManager->GetInventoryItemBalance(code) != 0;
 }
 
 bool InventoryItemManager::HasPurchasedProduct(const Document<Product>& product) const

@@ -133,8 +133,13 @@ void MutationHistoryManager::OpenRecord(Mutation record)
     WriteRecord(record);
     m_currentMutationIndex = Maths::SaturatingAdd(m_currentMutationIndex, 1);
     Store().SetInt(MUTATION_INDEX, m_currentMutationIndex);
-    m_lastMutation = { record.objectType, record.objectKey };
+    SetLastMutation(record);
     m_accounts[*m_lastMutation].records.push_back(std::move(record));
+}
+
+void MutationHistoryManager::SetLastMutation(const Mutation& mutation)
+{
+    m_lastMutation = { mutation.objectType, mutation.objectKey };
 }
 
 int MutationHistoryManager::CalculateMutation(
@@ -142,6 +147,19 @@ int MutationHistoryManager::CalculateMutation(
 {
     const auto account = m_accounts.find({ objectType, objectKey });
     return account == m_accounts.end() ? 0 : Maths::Saturate<int>(account->second.sum);
+}
+
+int MutationHistoryManager::GetInventoryItemBalance(const std::string& code) const
+{
+    const auto account = m_accounts.find({ ObjectType::INVENTORY, code });
+    if (account == m_accounts.end()) {
+        return 0;
+    }
+    int64_t balance = 0;
+    for (const Mutation& record : account->second.records) {
+        balance += record.amount;
+    }
+    return Maths::Saturate<int>(balance);
 }
 
 void MutationHistoryManager::SetMutationCap(

@@ -35,7 +35,9 @@ public:
     static constexpr std::string_view TRANSACTION = "transhist_transaction_";
     static constexpr const char* TYPE_TRANSACTION = "transaction";
 
-    /// Comes before everything else. A record that is missing or damaged is passed over.
+    /// Comes before everything else.
+    void Initialise() { LoadMutationTreeFromDisk(); }
+    /// A record that is missing or damaged is passed over.
     void LoadMutationTreeFromDisk();
 
     // An amount of 0 records nothing and answers false.
@@ -55,7 +57,12 @@ public:
     {
         return CalculateMutation(inventoryCode, ObjectType::INVENTORY);
     }
+    /// Summed afresh from the item's records.
+    int GetInventoryItemBalance(const std::string& code) const;
     int CalculateMutation(const std::string& objectKey, ObjectType objectType) const;
+
+    /// The next gain of the same currency and type is added to that record.
+    void SetLastMutation(const Mutation& mutation);
 
     /// While the device is offline, no gain may take the key above its cap. 0 is no cap. Not saved.
     void SetMutationCap(const std::string& objectKey, ObjectType objectType, int newCap);

@@ -61,6 +61,15 @@ std::optional<std::string> ReadPacked(const std::string& name)
                                             : std::nullopt;
 }
 
+std::optional<std::string> ReportedIfUnread(
+    const std::string& name, std::optional<std::string> bytes)
+{
+    if (!bytes) {
+        ReportFailure(name + " cannot be read");
+    }
+    return bytes;
+}
+
 template <class Document>
 std::shared_ptr<VXServer::ServerObjectDocument> WithBalances(
     const ObjectGraph& graph, const ObjectGraph::Object& stored)
@@ -111,16 +120,12 @@ std::optional<ServerCacheUtils::Cache> ServerCacheUtils::LoadServerCacheSerialis
     }
 
     std::optional<std::string> bytes = hasGzip ? GetStreamForGZip(gzip) : std::nullopt;
-    const auto fallBackTo = [&bytes](const std::string& name, auto read) {
-        if (!bytes && Exists(name)) {
-            bytes = read(name);
-            if (!bytes) {
-                ReportFailure(name + " cannot be read");
-            }
-        }
-    };
-    fallBackTo(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP, ReadPacked);
-    fallBackTo(SAVE_CACHE_SERIALIZED, ReadPlain);
+    if (!bytes && Exists(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP)) {
+        bytes = GetStreamForBZip(SAVE_CACHE_SERIALIZED_COMPRESSED_BZIP);
+    }
+    if (!bytes && Exists(SAVE_CACHE_SERIALIZED)) {
+        bytes = GetStreamForBinary(SAVE_CACHE_SERIALIZED);
+    }
     if (!bytes) {
         LogCache("Stream was null");
         return std::nullopt;
@@ -175,10 +180,25 @@ std::optional<std::string> ServerCacheUtils::GetStreamForGZip(const std::string&
         if (std::optional<std::string> bytes = ReadPacked(GetFileToLoad(name))) {
             return bytes;
         }
-        LogCache(fmt::format("Failed to load file: {}", s_fileToLoad));
-        s_fileToLoad = Maths::SaturatingAdd(s_fileToLoad, 1);
+        FailedLoad();
     }
     return std::nullopt;
+}
+
+void ServerCacheUtils::FailedLoad()
+{
+    LogCache(fmt::format("Failed to load file: {}", s_fileToLoad));
+    s_fileToLoad = Maths::SaturatingAdd(s_fileToLoad, 1);
+}
+
+std::optional<std::string> ServerCacheUtils::GetStreamForBZip(const std::string& name)
+{
+    return ReportedIfUnread(name, ReadPacked(name));
+}
+
+std::optional<std::string> ServerCacheUtils::GetStreamForBinary(const std::string& name)
+{
+    return ReportedIfUnread(name, ReadPlain(name));
 }
 
 } // namespace VXZindle

@@ -41,7 +41,11 @@ private:
     static std::shared_ptr<const VXServer::ServerObjectDocument> FindDocument(
         std::string_view objectType);
     static std::string GetFileToLoad(const std::string& fileName);
+    /// The digit of the next attempt is one higher, for this run.
+    static void FailedLoad();
     static std::optional<std::string> GetStreamForGZip(const std::string& name);
+    static std::optional<std::string> GetStreamForBZip(const std::string& name);
+    static std::optional<std::string> GetStreamForBinary(const std::string& name);
 
     static inline std::optional<Cache> s_serverCache;
     static inline int s_fileToLoad = 1;

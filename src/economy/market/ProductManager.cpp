@@ -9,6 +9,8 @@
 #include "economy/offers/SpecialOfferManager.h"
 #include "engine/base/Log.h"
 
+#include <utility>
+
 using namespace VXZindle;
 using VXAnalytics::CurrencyTransactionSchema;
 using VXCore::Zuvadiri;
@@ -39,19 +41,27 @@ void ProductManager::BuyProduct(const Product& product, const Finished& finished
             "Another purchase still in progress, aborting purchase of " + product->code);
         return;
     }
+    m_finishedCallback = finishedCallback;
     if (!Zuvadiri::ZindleMarket()->CanAffordProduct(*product)) {
-        CallIfSet(finishedCallback, nullptr, PurchaseResult::CANNOT_AFFORD);
+        FinishedPurchaseRoutine(PurchaseResult::CANNOT_AFFORD);
         return;
     }
 
     // A listener to the money events that fails must neither give the goods away nor block the
     // shop.
-    m_purchaseInProgress = true;
+    m_purchaseInProgress = product;
     Log::Guard("delivering a product",
         [&] { m_inventoryItemManager->PurchaseInventoryItemsAndCurrenciesFromProduct(*product); });
     Log::Guard("paying for a product", [&] { Pay(*product); });
-    m_purchaseInProgress = false;
-    CallIfSet(finishedCallback, product, PurchaseResult::SUCCESS);
+    FinishedPurchaseRoutine(PurchaseResult::SUCCESS);
+}
+
+void ProductManager::FinishedPurchaseRoutine(PurchaseResult result)
+{
+    const Product product = std::exchange(m_purchaseInProgress, nullptr);
+    if (result != PurchaseResult::NONE) {
+        CallIfSet(std::exchange(m_finishedCallback, nullptr), product, result);
+    }
 }
 
 void ProductManager::Pay(const VXServer::Product& product)

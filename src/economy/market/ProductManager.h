@@ -30,6 +30,8 @@ public:
     /// Delivers, then charges, then calls back, all inside this call. There is no callback for no
     /// product, nor for a purchase asked for in the middle of another.
     void BuyProduct(const Product& product, const Finished& finishedCallback);
+    /// Ends the purchase under way, and calls its callback back unless the result is `NONE`.
+    void FinishedPurchaseRoutine(PurchaseResult result = PurchaseResult::NONE);
 
     bool HasProducts() const { return !m_zindleProducts.empty(); }
     Product GetProductWithClientID(std::string_view clientID) const;
@@ -45,7 +47,9 @@ private:
 
     std::vector<Product> m_zindleProducts;
     VXZindle::Documents<VXServer::ProductCategory> m_productCategories;
-    bool m_purchaseInProgress = false;
+    /// The product being bought; none when idle.
+    Product m_purchaseInProgress;
+    Finished m_finishedCallback;
     Ref<VXZindle::InventoryItemManager> m_inventoryItemManager;
 };
 

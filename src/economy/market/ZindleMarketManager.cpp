@@ -13,10 +13,10 @@ namespace VXZindle {
 void ZindleMarketManager::Initialise(Ref<MarketInterface> /*marketInterface*/)
 {
     const Catalogue catalogue;
-    m_mutationHistoryManager.LoadMutationTreeFromDisk();
+    m_mutationHistoryManager.Initialise();
     m_bankManager.LoadCurrenciesFromCache(catalogue);
     m_inventoryItemManager.Initialise(&m_mutationHistoryManager, catalogue);
-    m_specialOfferManager.Initialise(m_offerTemplate, m_imageBaseAddress);
+    m_specialOfferManager.Initialise(&m_productManager, this);
     m_productManager.Initialise(&m_inventoryItemManager, &m_specialOfferManager, catalogue);
     Zuvadiri::InitialiseMarketZuvadiri(this);
 }

@@ -24,6 +24,8 @@ public:
     const BankManager& Bank() const { return m_bankManager; }
     const InventoryItemManager& Inventory() const { return m_inventoryItemManager; }
     SpecialOfferManager& Offers() { return m_specialOfferManager; }
+    const Template<SpecialOfferPopup>& OfferTemplate() const { return m_offerTemplate; }
+    const std::string& ImageBaseAddress() const { return m_imageBaseAddress; }
 
     /// Never below 0, though the ledger's sum may be.
     int GetBalanceForCurrency(const std::string& currencyCode) const;

@@ -6,6 +6,8 @@
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
 #include "core/time/TimeUtils.h"
+#include "economy/market/ProductManager.h"
+#include "economy/market/ZindleMarketManager.h"
 #include "economy/offers/SpecialOfferPopup.h"
 #include "platform/phone/Reachability.h"
 
@@ -69,18 +71,6 @@ bool AreTriggersMet(const Offer& offer)
     return isMet;
 }
 
-bool IsOwnedForGood(const Offer& offer)
-{
-    for (const std::string& code : { offer.oldProductCode, offer.productCode }) {
-        const auto product =
-            code.empty() ? nullptr : Zuvadiri::ZindleMarket()->GetProductWithCode(code);
-        if (Zuvadiri::ZindleMarket()->HasPurchasedProduct(product)) {
-            return !product->consumable;
-        }
-    }
-    return false;
-}
-
 bool IsCoolingDown(const Offer& offer)
 {
     const CoreAccess& core = *Zuvadiri::Core();
@@ -108,10 +98,10 @@ void RecordShowing(const Offer& offer)
 } // namespace
 
 void SpecialOfferManager::Initialise(
-    Template<SpecialOfferPopup> offerTemplate, std::string imageBaseAddress)
+    Ref<VXMarket::ProductManager> productManager, Ref<ZindleMarketManager> delegate)
 {
-    m_offerTemplate = std::move(offerTemplate);
-    m_imageBaseAddress = std::move(imageBaseAddress);
+    m_productManager = productManager;
+    m_delegate = delegate;
 }
 
 void SpecialOfferManager::SetSpecialOffers(Documents<Offer> offers)
@@ -137,9 +127,20 @@ void SpecialOfferManager::LoadImage(const Offer& offer)
     const auto report = [id](const std::string& reason) {
         LogOffer(fmt::format("LoadImages() failed for: {}, reason: {}", id, reason));
     };
-    const std::string address = m_imageBaseAddress + offer.imageURL;
+    const std::string address = m_delegate->ImageBaseAddress() + offer.imageURL;
     LogOffer("LoadImage() imageUrl: " + address);
     WebImage::Request(address, keep, report, {}, "SpecialOfferManager");
+}
+
+bool SpecialOfferManager::IsOwnedForGood(const Offer& offer) const
+{
+    for (const std::string& code : { offer.oldProductCode, offer.productCode }) {
+        const auto product = code.empty() ? nullptr : m_productManager->GetProductWithCode(code);
+        if (Zuvadiri::ZindleMarket()->HasPurchasedProduct(product)) {
+            return !product->consumable;
+        }
+    }
+    return false;
 }
 
 std::string SpecialOfferManager::FindObstacle(const Offer& offer, const std::string& location) const
@@ -185,11 +186,14 @@ Document<Offer> SpecialOfferManager::FindValidSpecialOfferAtLocation(
 bool SpecialOfferManager::TryShowSpecialOfferAtLocation(
     const std::string& location, bool allowOverOtherPopup)
 {
-    if ((PopUpBase::IsTherePopupActive() && !allowOverOtherPopup) || !m_offerTemplate) {
+    if ((PopUpBase::IsTherePopupActive() && !allowOverOtherPopup) || !m_delegate
+        || !m_delegate->OfferTemplate()) {
         return false;
     }
     const Document<Offer> offer = FindValidSpecialOfferAtLocation(location);
-    const auto popUp = offer ? PopUpBase::ShowPopup<SpecialOfferPopup>(m_offerTemplate) : nullptr;
+    const auto popUp = offer ? PopUpBase::ShowPopup<SpecialOfferPopup>(m_delegate->OfferTemplate(),
+                                   Bind(this, &SpecialOfferManager::PopupClosed))
+                             : nullptr;
     if (!popUp) {
         return false;
     }

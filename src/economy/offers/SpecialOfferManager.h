@@ -8,9 +8,14 @@
 
 class Texture;
 
+namespace VXMarket {
+class ProductManager;
+} // namespace VXMarket
+
 namespace VXZindle {
 
 class SpecialOfferPopup;
+class ZindleMarketManager;
 
 /// Shows the first of the catalogue's offers whose place, triggers, repeat limit and cool-downs
 /// allow it. There are no offers while the device is offline.
@@ -18,23 +23,28 @@ class SpecialOfferManager : public Tracked {
 public:
     using Offer = VXServer::ProductSpecialOffer;
 
-    void Initialise(Template<SpecialOfferPopup> offerTemplate, std::string imageBaseAddress);
+    /// The delegate holds the pop-up's template and the address of the pictures.
+    void Initialise(
+        Ref<VXMarket::ProductManager> productManager, Ref<ZindleMarketManager> delegate);
     /// Starts to fetch their pictures. An offer that has one is not valid until it has arrived.
     void SetSpecialOffers(Documents<Offer> offers);
 
     Document<Offer> FindValidSpecialOfferAtLocation(const std::string& location) const;
     bool TryShowSpecialOfferAtLocation(const std::string& location, bool allowOverOtherPopup);
+    /// The pop-up's closed callback. Nothing follows its closing.
+    void PopupClosed() { }
 
 private:
     void LoadImage(const Offer& offer);
     /// Why the offer cannot be shown there now; empty when it can.
     std::string FindObstacle(const Offer& offer, const std::string& location) const;
+    bool IsOwnedForGood(const Offer& offer) const;
 
     Documents<Offer> m_specialOffers;
     /// By the offer's id.
     std::map<std::string, AssetRef<Texture>> m_specialOfferTextures;
-    Template<SpecialOfferPopup> m_offerTemplate;
-    std::string m_imageBaseAddress;
+    Ref<VXMarket::ProductManager> m_productManager;
+    Ref<ZindleMarketManager> m_delegate;
 };
 
 } // namespace VXZindle

@@ -119,15 +119,45 @@ void ArcadeIdleArea::ForceHide()
 
 void ArcadeIdleArea::SetOpen(bool isOpen)
 {
-    SetAllActive(m_enableOnPurchase, isOpen);
-    SetAllActive(m_orderedVendingMachines, isOpen);
-    SetAllActive(m_orderedGunRacks, isOpen);
+    ToggleEnableOnPurchase(isOpen);
+    ToggleVendingMachines(isOpen);
+    ToggleGunRacks(isOpen);
+    TogglePreFilledCashPile(isOpen);
+    ToggleBlockingCollider(!isOpen);
+}
+
+void ArcadeIdleArea::ToggleEnableOnPurchase(bool isEnabled)
+{
+    SetAllActive(m_enableOnPurchase, isEnabled);
+}
+
+void ArcadeIdleArea::ToggleVendingMachines(bool isEnabled)
+{
+    SetAllActive(m_orderedVendingMachines, isEnabled);
+}
+
+void ArcadeIdleArea::ToggleGunRacks(bool isEnabled)
+{
+    SetAllActive(m_orderedGunRacks, isEnabled);
+}
+
+void ArcadeIdleArea::TogglePreFilledCashPile(bool isEnabled)
+{
     if (m_preFilledCollectionStation) {
-        m_preFilledCollectionStation->GetObject()->SetActive(isOpen);
+        m_preFilledCollectionStation->GetObject()->SetActive(isEnabled);
     }
+}
+
+void ArcadeIdleArea::ToggleBlockingCollider(bool isEnabled)
+{
     if (m_blockingCollider) {
-        m_blockingCollider->SetEnabled(!isOpen);
+        m_blockingCollider->SetEnabled(isEnabled);
     }
+}
+
+void ArcadeIdleArea::TogglePurchasableEnvironment(bool isEnabled)
+{
+    SetAllActive(m_arcadeIdleAreaPurchasableEnvironment, isEnabled);
 }
 
 void ArcadeIdleArea::RemoveBarrier(std::string_view animation)
@@ -146,7 +176,7 @@ void ArcadeIdleArea::TogglePurchaseStation(bool isEnabled)
         m_arcadeIdleAreaPurchasable->GetObject()->SetActive(
             isEnabled && canPurchase && !m_isWithdrawn);
     }
-    SetAllActive(m_arcadeIdleAreaPurchasableEnvironment, !canPurchase);
+    TogglePurchasableEnvironment(!canPurchase);
 }
 
 void ArcadeIdleArea::SetRackPrices(const std::vector<Costs>& costsPerRack)

@@ -49,6 +49,14 @@ public:
     void SetPurchasePrice(Costs costs);
     void SetMoneyPileValue(std::vector<PreFilledCurrencyData> contents);
 
+    // Each switches its objects, those that the area has.
+    void ToggleEnableOnPurchase(bool isEnabled);
+    void ToggleVendingMachines(bool isEnabled);
+    void ToggleGunRacks(bool isEnabled);
+    void TogglePreFilledCashPile(bool isEnabled);
+    void ToggleBlockingCollider(bool isEnabled);
+    void TogglePurchasableEnvironment(bool isEnabled);
+
 private:
     using Objects = std::vector<Ref<SceneObject>>;
     using Stations = std::vector<Ref<VXArcadeIdle::PurchasableStation>>;

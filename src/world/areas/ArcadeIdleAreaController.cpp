@@ -66,12 +66,14 @@ void ArcadeIdleAreaController::InitialiseAreas()
 {
     for (int i = 0; i < GetAreaCount(); ++i) {
         if (i >= std::ssize(AreaRecords())) {
+            StoreMeshRenderersForArea(i);
             HideAreaFromIndex(i);
             m_orderedAreaDatas[i].arcadeIdleArea->ForceHide();
             continue;
         }
         UpdateAreaCostValues(i);
         if (!IsAreaUnlocked(i)) {
+            StoreMeshRenderersForArea(i);
             HideAreaFromIndex(i);
             continue;
         }
@@ -84,37 +86,85 @@ void ArcadeIdleAreaController::InitialiseAreas()
 
 void ArcadeIdleAreaController::UpdateAreaCostValues(int areaIndex)
 {
-    const VXZindle::ArcadeIdleAreaData record = AreaRecords()[areaIndex];
     const Ref<ArcadeIdleArea> area = m_orderedAreaDatas[areaIndex].arcadeIdleArea;
-    area->SetVendingMachinePrices(ToCosts(record.vendingMachinePrices, m_overrideCurrencyData));
-    area->SetRackPrices(ToCosts(record.rackPrices, m_overrideCurrencyData));
-    area->SetPurchasePrice({ { record.unlockAreaPrice, m_overrideCurrencyData } });
-    area->SetMoneyPileValue({ { m_overrideCurrencyData, record.unlockedMoneyPile } });
+    area->SetVendingMachinePrices(GetCostArrayForVendingMachines(areaIndex));
+    area->SetRackPrices(GetCostArrayForAreaRacks(areaIndex));
+    area->SetPurchasePrice(GetAreaPurchaseCost(areaIndex));
+    area->SetMoneyPileValue(GetAreaPrefilledValue(areaIndex));
+}
+
+const VXZindle::ArcadeIdleAreaData& ArcadeIdleAreaController::GetValidArcadeIdleAreaData(
+    int desiredIndex)
+{
+    const auto& records = AreaRecords();
+    return records.at(std::min<size_t>(desiredIndex, records.size() - 1));
+}
+
+std::vector<ArcadeIdleArea::Costs> ArcadeIdleAreaController::GetCostArrayForAreaRacks(
+    int areaIndex) const
+{
+    return ToCosts(GetValidArcadeIdleAreaData(areaIndex).rackPrices, m_overrideCurrencyData);
+}
+
+std::vector<ArcadeIdleArea::Costs> ArcadeIdleAreaController::GetCostArrayForVendingMachines(
+    int areaIndex) const
+{
+    return ToCosts(
+        GetValidArcadeIdleAreaData(areaIndex).vendingMachinePrices, m_overrideCurrencyData);
+}
+
+ArcadeIdleArea::Costs ArcadeIdleAreaController::GetAreaPurchaseCost(int areaIndex) const
+{
+    return { { GetValidArcadeIdleAreaData(areaIndex).unlockAreaPrice, m_overrideCurrencyData } };
+}
+
+std::vector<PreFilledCurrencyData> ArcadeIdleAreaController::GetAreaPrefilledValue(
+    int areaIndex) const
+{
+    return { { m_overrideCurrencyData, GetValidArcadeIdleAreaData(areaIndex).unlockedMoneyPile } };
+}
+
+void ArcadeIdleAreaController::StoreMeshRenderersForArea(int index)
+{
+    const Ref<SceneObject> visuals = m_orderedAreaDatas[index].environmentVisuals;
+    for (const auto& renderer : visuals->GetComponentsInChildren<MeshRenderer>()) {
+        m_visualMeshAndMaterialDatas[index].push_back({ renderer, renderer->GetSharedMaterials() });
+    }
 }
 
 void ArcadeIdleAreaController::HideAreaFromIndex(int index)
 {
-    const AreaData& area = m_orderedAreaDatas[index];
-    for (const auto& renderer : area.environmentVisuals->GetComponentsInChildren<MeshRenderer>()) {
-        m_visualMeshAndMaterialDatas[index].push_back({ renderer, renderer->GetSharedMaterials() });
-        renderer->SetSharedMaterials({ m_lockedMaterial });
+    for (const auto& stored : m_visualMeshAndMaterialDatas[index]) {
+        stored.meshRenderer->SetSharedMaterials({ m_lockedMaterial });
     }
-    area.arcadeIdleArea->DisableArea();
+    m_orderedAreaDatas[index].arcadeIdleArea->DisableArea();
 }
 
-void ArcadeIdleAreaController::EnableAreaFromIndex(int index, bool instant)
+void ArcadeIdleAreaController::ShowAreaWithUnlockedMaterials(int index)
 {
     for (const auto& [renderer, materials] : m_visualMeshAndMaterialDatas[index]) {
         renderer->SetSharedMaterials(materials);
     }
+}
+
+void ArcadeIdleAreaController::EnableAreaFromIndex(int index, bool instant)
+{
     const Ref<ArcadeIdleArea> area = m_orderedAreaDatas[index].arcadeIdleArea;
-    if (instant) {
-        area->EnableArea(true);
+    EnableEnvironmentVisualsForIndex(
+        index, instant, Bind(area, [area, instant] { area->EnableArea(instant); }));
+}
+
+void ArcadeIdleAreaController::EnableEnvironmentVisualsForIndex(
+    int index, bool showInstant, Callback tweenCompleteCallback)
+{
+    ShowAreaWithUnlockedMaterials(index);
+    if (showInstant) {
+        CallIfSet(tweenCompleteCallback);
         return;
     }
     const Ref<SceneObject> visuals = m_orderedAreaDatas[index].environmentVisuals;
     Tweens::PunchScale(visuals, visuals->GetLocalScale() * PUNCH_MULTI, PUNCH_TIME, PUNCH_VIBRATO,
-        1, Bind(area, [area] { area->EnableArea(false); }));
+        1, std::move(tweenCompleteCallback));
 }
 
 void ArcadeIdleAreaController::TryPurchaseArea(int areaIndexToPurchase)
@@ -136,13 +186,24 @@ void ArcadeIdleAreaController::RevealUpgradeShop()
 {
     GameplayEvents::SendTogglePlayerCanMoveEvent(false);
     CameraManager::Instance()->ForceUseCameraForX(m_upgradeShopFTUECamera,
-        FTUE_UPGRADE_SHOP_SHOW_DELAY, Bind(this, [this] { StartRoutine(ShowUpgradeShop()); }));
+        FTUE_UPGRADE_SHOP_SHOW_DELAY,
+        Bind(this, &ArcadeIdleAreaController::OnFinishedEnabledFTUEUpgradeShop));
+}
+
+void ArcadeIdleAreaController::OnFinishedEnabledFTUEUpgradeShop()
+{
+    m_upgradeShop->SetActive(true);
+    StartRoutine(ShowUpgradeShop());
 }
 
 Routine ArcadeIdleAreaController::ShowUpgradeShop()
 {
-    m_upgradeShop->SetActive(true);
     co_await Seconds(FTUE_UPGRADE_SHOP_SHOW_DELAY / 1000.0f);
+    co_await OnFinishedFTUEUpgradeShopShowDelay();
+}
+
+Routine ArcadeIdleAreaController::OnFinishedFTUEUpgradeShopShowDelay()
+{
     co_await Seconds(CameraManager::Instance()->GetBlendTime(
         CameraManager::CameraType::ARCADE_IDLE_PLAYER_FOLLOW));
     GameplayEvents::SendTogglePlayerCanMoveEvent(true);

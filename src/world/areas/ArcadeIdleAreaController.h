@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "world/areas/ArcadeIdleArea.h"
 #include "world/stacks/CurrencyData.h"
 
-class ArcadeIdleArea;
 class MeshRenderer;
 class VirtualCamera;
+
+namespace VXZindle {
+struct ArcadeIdleAreaData;
+} // namespace VXZindle
 
 /// Owns the shop's areas: which are open, what they and their stations cost, and the show that
 /// reveals the upgrade shop when the first is bought. It must start before the price spots do.
@@ -40,8 +44,25 @@ private:
     void UpdateAreaCostValues(int areaIndex);
     void EnableAreaFromIndex(int index, bool instant);
     void HideAreaFromIndex(int index);
+    /// Notes the renderers of the area's floor and dressing with the materials that they show.
+    void StoreMeshRenderersForArea(int index);
+    /// Gives the noted renderers their own materials back.
+    void ShowAreaWithUnlockedMaterials(int index);
+    /// Unless instant, the floor is punched first; then the callback runs.
+    void EnableEnvironmentVisualsForIndex(
+        int index, bool showInstant, Callback tweenCompleteCallback);
+
+    std::vector<ArcadeIdleArea::Costs> GetCostArrayForAreaRacks(int areaIndex) const;
+    std::vector<ArcadeIdleArea::Costs> GetCostArrayForVendingMachines(int areaIndex) const;
+    ArcadeIdleArea::Costs GetAreaPurchaseCost(int areaIndex) const;
+    std::vector<PreFilledCurrencyData> GetAreaPrefilledValue(int areaIndex) const;
+    /// Areas past the end of the records share the last one.
+    static const VXZindle::ArcadeIdleAreaData& GetValidArcadeIdleAreaData(int desiredIndex);
+
     void RevealUpgradeShop();
+    void OnFinishedEnabledFTUEUpgradeShop();
     Routine ShowUpgradeShop();
+    Routine OnFinishedFTUEUpgradeShopShowDelay();
 
     std::vector<AreaData> m_orderedAreaDatas;
     /// Of all prices and piles.

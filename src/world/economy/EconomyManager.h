@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/behaviour/SceneSingleton.h"
+#include "settings/tuning/BrassholtSettings.h"
 
 /// Prices the weapons of the levels by the size of the shop.
 class EconomyManager : public VXCore::SceneSingleton<EconomyManager> {
@@ -16,9 +17,13 @@ public:
     /// Once in each run for every rack that is owned.
     void RegisterRackPurchased() { ++m_racksPurchased; }
 
-private:
-    void Init() override { }
+    /// Takes the prices from the game's settings, which it does again whenever they change.
+    void StoreSettings();
 
+private:
+    void Init() override;
+
+    VXZindle::EconomySettings m_economySettings;
     int m_racksPurchased = 1;
 
     COMPONENT(EconomyManager, SceneSingleton<EconomyManager>);

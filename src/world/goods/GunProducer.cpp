@@ -76,7 +76,7 @@ void GunProducer::StopInteraction(Ref<Station> /*station*/, Ref<StationInteracto
 
 bool GunProducer::CanProduce() const
 {
-    return m_stationInteractor && !m_stationInteractor->GetStackableBank()->ReachedLimit();
+    return m_stationInteractor && !m_stationInteractor->StackableStackableBank()->ReachedLimit();
 }
 
 void GunProducer::Produced(const ProductionStationData& /*data*/,
@@ -109,7 +109,7 @@ void GunProducer::ShowRest()
 
 void GunProducer::UpdateCounter()
 {
-    const Ref<StackableBank> carried = m_stationInteractor->GetStackableBank();
+    const Ref<StackableBank> carried = m_stationInteractor->StackableStackableBank();
     m_counterText->SetText(
         fmt::format("{}/{}", carried->GetNumStacked(), carried->GetStackLimit()));
 }

@@ -47,7 +47,8 @@ void PreFilledCollectionStation::StartInteraction(Ref<StationInteractor> interac
 void PreFilledCollectionStation::TransferAllTheCurrencyPossible(Ref<StationInteractor> interactor)
 {
     for (const PreFilledCurrencyData& entry : m_preFilledCurrencies) {
-        m_collectionStack->TransferAllThatFits(interactor->GetStackableBank(), entry.currency);
+        m_collectionStack->TransferAllThatFits(
+            interactor->StackableStackableBank(), entry.currency);
     }
     if (m_destroyOnCollect) {
         Vexmoor::SetBool(COLLECTED_KEY, true, m_collectionStack->ClientId());

@@ -24,9 +24,14 @@ void PlayerAnimator::PlayIdle()
 
 void PlayerAnimator::PlayWalk()
 {
-    const float speed = ConfigParams::Instance()->arcadeIdleSettingsBlock.playerMovementSpeed;
-    m_animatorHelper->SetAnimatorSpeed(speed * WALK_SPEED_MULTI);
+    m_animatorHelper->SetAnimatorSpeed(m_walkAnimSpeed);
     m_animatorHelper->Play(ANIM_WALK, {}, 0, false, CROSSFADE);
+}
+
+void PlayerAnimator::SetWalkAnimSpeed()
+{
+    m_walkAnimSpeed =
+        ConfigParams::Instance()->arcadeIdleSettingsBlock.playerMovementSpeed * WALK_SPEED_MULTI;
 }
 
 void PlayerAnimator::UpdateWeaponHoldingLayers(int numHeld, int maxToHold)

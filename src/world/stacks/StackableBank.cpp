@@ -259,14 +259,21 @@ Ref<CurrencyObject> StackableBank::StackCurrency(const Currency& currency, Vec3 
 
 Ref<CurrencyObject> StackableBank::UnstackCurrency(const Currency& currency)
 {
-    const auto top = std::find_if(m_stackedObjects.rbegin(), m_stackedObjects.rend(),
-        [&](auto unit) { return unit->GetCurrencyData()->clientID == currency->clientID; });
-    if (top == m_stackedObjects.rend()) {
+    const auto top = FindMathFromTop(currency);
+    if (top == m_stackedObjects.end()) {
         return {};
     }
     const Ref<CurrencyObject> unit = *top;
-    m_stackedObjects.erase(std::next(top).base());
+    m_stackedObjects.erase(top);
     return unit;
+}
+
+std::vector<Ref<CurrencyObject>>::iterator StackableBank::FindMathFromTop(
+    const Currency& currencyData)
+{
+    const auto top = std::find_if(m_stackedObjects.rbegin(), m_stackedObjects.rend(),
+        [&](auto unit) { return unit->GetCurrencyData()->clientID == currencyData->clientID; });
+    return top == m_stackedObjects.rend() ? m_stackedObjects.end() : std::next(top).base();
 }
 
 Vec3 StackableBank::RemoveFromTop(const Currency& currency)

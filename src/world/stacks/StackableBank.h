@@ -112,6 +112,8 @@ protected:
     virtual Ref<CurrencyObject> StackCurrency(const Currency& currency, Vec3 offset, bool hidden);
     /// The topmost object of that currency, for the caller to return; or none.
     virtual Ref<CurrencyObject> UnstackCurrency(const Currency& currency);
+    /// The topmost object of that currency in the stack, or its end.
+    std::vector<Ref<CurrencyObject>>::iterator FindMathFromTop(const Currency& currencyData);
     virtual void OnStackCleared() { }
     virtual void PlayDropCurrencySFX();
 

@@ -12,7 +12,7 @@ bool CollectionStation::HasAnyCurrencyToCollect() const
 
 void CollectionStation::TransferAllTheCurrencyPossible(Ref<StationInteractor> interactor)
 {
-    const Ref<StackableBank> carried = interactor->GetStackableBank();
+    const Ref<StackableBank> carried = interactor->StackableStackableBank();
     for (const Currency& currency : m_curreciesToCollect) {
         if (carried->IsCurrencyAccepted(currency) && m_collectionStack->CanAfford(currency, 1)) {
             m_collectionStack->TransferAllThatFits(carried, currency);
@@ -24,7 +24,7 @@ void CollectionStation::TransferAllTheCurrencyPossible(Ref<StationInteractor> in
 
 Routine CollectionStation::Serve(Ref<StationInteractor> interactor)
 {
-    const Ref<StackableBank> carried = interactor->GetStackableBank();
+    const Ref<StackableBank> carried = interactor->StackableStackableBank();
     const float interval = m_collectionStationData->giveCurrencyEveryXSeconds;
 
     while (carried && m_collectionStationData->giveAtOnce) {

@@ -4,7 +4,7 @@ namespace VXArcadeIdle {
 
 void DepositStation::TransferAllTheCurrencyPossible(Ref<StationInteractor> interactor)
 {
-    const Ref<StackableBank> carried = interactor->GetStackableBank();
+    const Ref<StackableBank> carried = interactor->StackableStackableBank();
     for (const Currency& currency : m_acceptedCurrencies) {
         if (carried->GetCurrencyAmount(currency) > 0) {
             carried->TransferAllThatFits(m_stackableBank, currency);
@@ -16,7 +16,7 @@ void DepositStation::TransferAllTheCurrencyPossible(Ref<StationInteractor> inter
 
 Routine DepositStation::Serve(Ref<StationInteractor> interactor)
 {
-    const Ref<StackableBank> carried = interactor->GetStackableBank();
+    const Ref<StackableBank> carried = interactor->StackableStackableBank();
     const float interval = m_depositStationData->depositCurrencyEveryXSeconds;
 
     while (carried && m_depositStationData->depositAtOnce) {

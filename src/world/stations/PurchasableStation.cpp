@@ -103,7 +103,7 @@ Routine PurchasableStation::Serve(Ref<StationInteractor> interactor)
     if (!MayPay(interactor)) {
         co_return;
     }
-    const Ref<StackableBank> payer = interactor->GetStackableBank();
+    const Ref<StackableBank> payer = interactor->StackableStackableBank();
     const PurchasableStationData& pace = *m_purchasableStationData;
     float timer = 0;
     float waitTime = pace.startTimeInterval;

@@ -31,7 +31,7 @@ class StationInteractor : public BaseBehaviour {
 public:
     void Awake() override;
 
-    Ref<StackableBank> GetStackableBank() const { return m_stackableBank; }
+    Ref<StackableBank> StackableStackableBank() const { return m_stackableBank; }
     std::string ClientId() const { return m_iInteractor->GetClientId(); }
     bool IsMoving() const { return m_iInteractor->IsMoving(); }
     bool CanInteractWith(Ref<Station> station) const

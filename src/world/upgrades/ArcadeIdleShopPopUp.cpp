@@ -12,27 +12,45 @@ void ArcadeIdleShopPopUp::Config(std::vector<AssetRef<ArcadeIdleShopData>> shopD
 {
     m_shopDatas = std::move(shopDatas);
     for (int index = 0; index < std::ssize(m_shopDatas); ++index) {
-        const Ref<ArcadeIdleShopTap> tab =
-            m_shopSectionTapPrefab.Instantiate(m_shopSectionTapParent);
-        tab->Config(
-            m_shopDatas[index], index, Bind(this, &ArcadeIdleShopPopUp::TryShowSectionWidget));
-        m_shopSectionTapSpawned.push_back(tab);
+        m_shopSectionTapPrefab.Instantiate(m_shopSectionTapParent)
+            ->Config(m_shopDatas[index], index,
+                Bind(this, &ArcadeIdleShopPopUp::TryShowSectionWidget), this);
     }
     if (!m_shopDatas.empty()) {
         SwapShopSectionWidget(0);
     }
     ToggleStaticBackground(true);
-    m_animatorHelper->Play(ANIM_HIDDEN);
+    PlayHidden();
 }
 
 void ArcadeIdleShopPopUp::Start()
 {
     m_closeButton->OnClick().Subscribe(this, &ArcadeIdleShopPopUp::OnClickClose);
     m_closeBackground->OnClick().Subscribe(this, &ArcadeIdleShopPopUp::OnClickClose);
-    m_animatorHelper->Play(ANIM_APPEAR, Bind(this, [this] {
+    PlayAppear(Bind(this, [this] {
         Vexmoor::PlayOneShotSFX(VXCore::Zuvadiri::Audio()->AudioSoundList().arcadeIdleOpenShop);
         ToggleStaticBackground(false);
     }));
+}
+
+void ArcadeIdleShopPopUp::RegisterOnToggleActiveTap(std::function<void(int)> callback)
+{
+    m_onToggleActiveTap.push_back(std::move(callback));
+}
+
+void ArcadeIdleShopPopUp::PlayAppear(Callback onFinished)
+{
+    m_animatorHelper->Play(ANIM_APPEAR, std::move(onFinished));
+}
+
+void ArcadeIdleShopPopUp::PlayDisappear(Callback onFinished)
+{
+    m_animatorHelper->Play(ANIM_DISAPPEAR, std::move(onFinished));
+}
+
+void ArcadeIdleShopPopUp::PlayHidden()
+{
+    m_animatorHelper->Play(ANIM_HIDDEN);
 }
 
 void ArcadeIdleShopPopUp::TryShowSectionWidget(int index)
@@ -45,8 +63,8 @@ void ArcadeIdleShopPopUp::TryShowSectionWidget(int index)
 void ArcadeIdleShopPopUp::SwapShopSectionWidget(int index)
 {
     m_shopSectionActiveIndex = index;
-    for (const Ref<ArcadeIdleShopTap>& tab : m_shopSectionTapSpawned) {
-        tab->ToggleActiveTap(index);
+    for (const auto& toggleActiveTap : m_onToggleActiveTap) {
+        toggleActiveTap(index);
     }
     m_shopSection->DeleteItems();
     m_shopSection->CreateItems(*m_shopDatas[index]);
@@ -56,7 +74,7 @@ void ArcadeIdleShopPopUp::OnClickClose()
 {
     ToggleStaticBackground(true);
     Vexmoor::PlayOneShotSFX(VXCore::Zuvadiri::Audio()->AudioSoundList().arcadeIdleCloseShop);
-    m_animatorHelper->Play(ANIM_DISAPPEAR, Bind(this, [this] {
+    PlayDisappear(Bind(this, [this] {
         OnShopClosed.Send();
         Close(true);
     }));

@@ -24,7 +24,12 @@ public:
     /// Once, when it has been shown: one tab for each.
     void Config(std::vector<AssetRef<ArcadeIdleShopData>> shopDatas);
     void TryShowSectionWidget(int index);
+    /// Called with the index of each tab that is opened.
+    void RegisterOnToggleActiveTap(std::function<void(int)> callback);
     void OnClickClose();
+    void PlayAppear(Callback onFinished);
+    void PlayDisappear(Callback onFinished);
+    void PlayHidden();
 
     void Start() override;
 
@@ -41,7 +46,7 @@ private:
     Ref<ArcadeIdleShopSection> m_shopSection;
 
     std::vector<AssetRef<ArcadeIdleShopData>> m_shopDatas;
-    std::vector<Ref<ArcadeIdleShopTap>> m_shopSectionTapSpawned;
+    std::vector<std::function<void(int)>> m_onToggleActiveTap;
     int m_shopSectionActiveIndex = 0;
 
     COMPONENT(ArcadeIdleShopPopUp, PopUpBase, m_closeButton, m_closeBackground, m_staticBackground,

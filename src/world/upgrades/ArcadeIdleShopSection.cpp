@@ -1,9 +1,10 @@
 #include "world/upgrades/ArcadeIdleShopSection.h"
 
-#include "core/lists/ListExtensions.h"
 #include "engine/ui/Text.h"
 #include "framework/upgrades/UpgradeManager.h"
 #include "world/upgrades/ArcadeIdleShopItem.h"
+
+#include <algorithm>
 
 void ArcadeIdleShopSubTitle::Config(std::string titleName)
 {
@@ -25,15 +26,22 @@ bool ArcadeIdleShopSection::CanSpawnUpgradeItem(const UpgradeItemData& itemData)
 void ArcadeIdleShopSection::CreateItems(const ArcadeIdleShopData& shopData)
 {
     for (const auto& group : shopData.shopSectionDatas) {
-        const auto items = ListExtensions::VXWhere(group.upgradeDatas, CanSpawnUpgradeItem);
-        if (!items.empty()) {
+        if (CanSpawnAnyItemsInSection(group.upgradeDatas)) {
             m_subTitlePrefab.Instantiate(m_shopItemParent)
                 ->Config(group.GetLocalisedSubSectionName());
         }
-        for (const UpgradeItemData& item : items) {
-            SpawnShopItem(item);
+        for (const UpgradeItemData& item : group.upgradeDatas) {
+            if (CanSpawnUpgradeItem(item)) {
+                SpawnShopItem(item);
+            }
         }
     }
+}
+
+bool ArcadeIdleShopSection::CanSpawnAnyItemsInSection(
+    const std::vector<UpgradeItemData>& upgradeDatas)
+{
+    return std::ranges::any_of(upgradeDatas, CanSpawnUpgradeItem);
 }
 
 void ArcadeIdleShopSection::SpawnShopItem(const UpgradeItemData& itemData)

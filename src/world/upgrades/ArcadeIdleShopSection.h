@@ -27,6 +27,8 @@ public:
 
     /// Also false for a hire that the settings do not list.
     static bool CanSpawnUpgradeItem(const UpgradeItemData& itemData);
+    /// A group with nothing to show has no title either.
+    static bool CanSpawnAnyItemsInSection(const std::vector<UpgradeItemData>& upgradeDatas);
 
     void CreateItems(const ArcadeIdleShopData& shopData);
     void DeleteItems();

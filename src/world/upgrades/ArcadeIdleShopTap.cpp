@@ -10,9 +10,10 @@
 #include "framework/events/GameCoreEvents.h"
 #include "world/economy/ArcadeIdleManager.h"
 #include "world/upgrades/ArcadeIdleShopData.h"
+#include "world/upgrades/ArcadeIdleShopPopUp.h"
 
-void ArcadeIdleShopTap::Config(
-    AssetRef<ArcadeIdleShopData> shopData, int tapIndex, std::function<void(int)> onClickTap)
+void ArcadeIdleShopTap::Config(AssetRef<ArcadeIdleShopData> shopData, int tapIndex,
+    std::function<void(int)> onClickTap, Ref<ArcadeIdleShopPopUp> shopPopUp)
 {
     m_shopData = std::move(shopData);
     m_tapIndex = tapIndex;
@@ -23,6 +24,7 @@ void ArcadeIdleShopTap::Config(
     });
     VXGameCore::GameCoreEvents::MoneyValueChanged.Subscribe(
         this, &ArcadeIdleShopTap::OnMoneyValueChanged);
+    shopPopUp->RegisterOnToggleActiveTap(Bind(this, &ArcadeIdleShopTap::ToggleActiveTap));
 }
 
 void ArcadeIdleShopTap::ToggleActiveTap(int newIndex)
@@ -42,6 +44,10 @@ void ArcadeIdleShopTap::OnMoneyValueChanged(
 
 void ArcadeIdleShopTap::TryToggleNotification()
 {
-    m_notification->SetActive(
-        !m_isTapActive && ArcadeIdleManager::Instance()->CanUpgradeAnyShopDatas({ m_shopData }));
+    m_notification->SetActive(!m_isTapActive && CanShowNotification());
+}
+
+bool ArcadeIdleShopTap::CanShowNotification() const
+{
+    return ArcadeIdleManager::Instance()->CanUpgradeAnyShopDatas({ m_shopData });
 }

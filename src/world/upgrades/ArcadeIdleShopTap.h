@@ -4,6 +4,7 @@
 
 class AnimatorHelper;
 class ArcadeIdleShopData;
+class ArcadeIdleShopPopUp;
 class Button;
 class Text;
 
@@ -14,14 +15,17 @@ public:
     static constexpr std::string_view ANIM_SELECTED = "Selected";
     static constexpr std::string_view ANIM_DESELECTED = "Deselected";
 
-    void Config(
-        AssetRef<ArcadeIdleShopData> shopData, int tapIndex, std::function<void(int)> onClickTap);
+    /// It hears from the pop-up which tab is opened.
+    void Config(AssetRef<ArcadeIdleShopData> shopData, int tapIndex,
+        std::function<void(int)> onClickTap, Ref<ArcadeIdleShopPopUp> shopPopUp);
     /// Tells it which tab is open.
     void ToggleActiveTap(int newIndex);
 
 private:
     void OnMoneyValueChanged(int64_t total, const std::string& currencyID, int64_t change);
     void TryToggleNotification();
+    /// Whether anything behind the tab can be afforded now.
+    bool CanShowNotification() const;
 
     Ref<Button> m_tapButton;
     Ref<Text> m_tapText;

@@ -29,9 +29,20 @@ void ArcadeIdleBankDisplay::Start()
 
 void ArcadeIdleBankDisplay::Update()
 {
+    if (!IsEmpty()) {
+        TryShowDisplay();
+    }
+}
+
+void ArcadeIdleBankDisplay::TryShowDisplay()
+{
     const float distance =
         glm::distance(m_playerTransform->GetPosition(), GetObject()->GetPosition());
-    SetShown(IsEmpty() || distance <= TEXT_SHOW_RADIUS);
+    if (distance <= TEXT_SHOW_RADIUS) {
+        ShowDisplay();
+    } else {
+        HideDisplay();
+    }
 }
 
 bool ArcadeIdleBankDisplay::IsEmpty() const
@@ -39,16 +50,32 @@ bool ArcadeIdleBankDisplay::IsEmpty() const
     return m_stackableBank->GetNumStacked() == 0;
 }
 
-void ArcadeIdleBankDisplay::SetShown(bool isShown)
+void ArcadeIdleBankDisplay::ShowDisplay()
 {
-    if (std::exchange(m_displayShown, isShown) != isShown) {
-        m_animatorHelper->Play(isShown ? "Appear" : "Disappear");
+    if (!std::exchange(m_displayShown, true)) {
+        m_animatorHelper->Play("Appear");
+    }
+}
+
+void ArcadeIdleBankDisplay::HideDisplay()
+{
+    if (std::exchange(m_displayShown, false)) {
+        m_animatorHelper->Play("Disappear");
     }
 }
 
 void ArcadeIdleBankDisplay::UpdateDisplayText()
 {
-    m_worldText->SetText(IsEmpty() ? m_bankEmptyDisplayString
-                                   : fmt::format("{}/{}", m_stackableBank->GetNumStacked(),
-                                         m_stackableBank->GetStackLimit()));
+    if (IsEmpty()) {
+        ShowDisplay();
+        UpdateDisplayToShowEmptyBank();
+        return;
+    }
+    m_worldText->SetText(
+        fmt::format("{}/{}", m_stackableBank->GetNumStacked(), m_stackableBank->GetStackLimit()));
+}
+
+void ArcadeIdleBankDisplay::UpdateDisplayToShowEmptyBank()
+{
+    m_worldText->SetText(m_bankEmptyDisplayString);
 }

@@ -18,11 +18,17 @@ public:
     void OnDestroy() override;
 
     bool IsShown() const { return m_displayShown; }
+    // Each plays its animation only when the display is the other way.
+    void ShowDisplay();
+    void HideDisplay();
+    /// Shown only while the player is near.
+    void TryShowDisplay();
 
 private:
     bool IsEmpty() const;
-    void SetShown(bool isShown);
+    /// An empty rack shows from anywhere.
     void UpdateDisplayText();
+    void UpdateDisplayToShowEmptyBank();
 
     Ref<WeaponStackableBank> m_stackableBank;
     Ref<Text> m_worldText;

@@ -22,7 +22,7 @@ void ArcadeIdleInteractionTimer::HideTimer(Callback hiddenCallback)
     if (std::exchange(m_isShown, false)) {
         m_animatorHelper->Play("Disappear", Bind(this, [this, hiddenCallback] {
             CallIfSet(hiddenCallback);
-            UpdateFillMaterial(0);
+            OnTimerHidden();
             GetObject()->SetActive(false);
         }));
     }
@@ -32,11 +32,11 @@ void ArcadeIdleInteractionTimer::ManualUpdate(float t)
 {
     UpdateFillMaterial(t);
     if (t >= 1) {
-        ManuallyShowComplete();
+        OnTimerComplete();
     }
 }
 
-void ArcadeIdleInteractionTimer::ManuallyShowComplete()
+void ArcadeIdleInteractionTimer::OnTimerComplete()
 {
     if (m_fullParticleSystem) {
         m_fullParticleSystem->Play();

@@ -16,10 +16,13 @@ public:
     void HideTimer(Callback hiddenCallback = {});
     /// From 0 to 1.
     void ManualUpdate(float t);
-    void ManuallyShowComplete();
+    void ManuallyShowComplete() { OnTimerComplete(); }
 
 private:
     void UpdateFillMaterial(float t);
+    void OnTimerComplete();
+    /// Empties the ring for the next time.
+    void OnTimerHidden() { UpdateFillMaterial(0); }
 
     /// Optional.
     Ref<ParticleSystem> m_fullParticleSystem;
