@@ -1,6 +1,8 @@
+#include "engine/base/Time.h"
 #include "support/Finger.h"
 #include "support/ShopTest.h"
 #include "world/stations/PurchasableStation.h"
+#include "world/stations/StationTrigger3D.h"
 
 using namespace VXArcadeIdle;
 
@@ -101,6 +103,45 @@ TEST_F(ZoneEdges, TheStraightWayToTheTillAndToTheVisitorsCounterIsOpen)
     };
     for (const auto& [name, from, to] : ways) {
         EXPECT_GT(RunStraightAt(from, to), 0.8f) << name;
+    }
+}
+
+// A new player comes in at the door, in front of both counters, and runs up the screen at the
+// spot seen behind each: the counter stops the player at its front, and there it answers.
+TEST_F(ZoneEdges, APlayerWhoRunsFromTheDoorAtTheTillOrTheVisitorsCounterIsAnswered)
+{
+    OpenShop(0);
+    const Vec3 door = Find("Front/Environment/Mat")->GetPosition();
+    for (const char* pad : { "Front/Till/Pad", "MinigameCounter/Pad" }) {
+        const Ref<Station> station =
+            Find(pad)->GetComponent<StationTrigger3D>()->GetStations().at(0);
+        const Ref<SceneObject> player = Find("Player");
+        player->SetPosition(door);
+        StepSeconds(0.5f);
+        ASSERT_FALSE(station->InUse()) << pad;
+        const Vec3 place = Find(pad)->GetPosition();
+        const Vec2 screen(Engine::Get().GetScreenSize());
+        const Vec2 thumb = screen * Vec2(0.5f, 0.25f);
+        const Quat toView = Maths::Euler(0, -Find("PlayerCamera")->GetEulerAngles().y, 0);
+        Finger finger;
+        finger.Press(thumb);
+        // Until the spot is reached or the player has come to a stand against something.
+        bool answered = false;
+        float still = 0;
+        for (int frame = 0; frame < 600 && !answered && still < 0.5f; ++frame) {
+            const Vec3 way = (place - player->GetPosition()) * Vec3(1, 0, 1);
+            const Vec3 heading = toView * glm::normalize(way);
+            finger.DragTo(thumb + Vec2(heading.x, heading.z) * screen.x * 0.1f);
+            const Vec3 before = player->GetPosition();
+            Step();
+            still = glm::length(player->GetPosition() - before) < 0.01f ? still + Time::Delta() : 0;
+            answered = station->InUse();
+        }
+        // And then lets go, as a player does who is stopped.
+        finger.Release();
+        answered = answered || StepUntil([&] { return station->InUse(); }, 1);
+        EXPECT_TRUE(answered) << pad << " with the player at " << player->GetPosition().x << ", "
+                              << player->GetPosition().z;
     }
 }
 
