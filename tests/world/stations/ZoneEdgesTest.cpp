@@ -1,8 +1,12 @@
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "support/Finger.h"
 #include "support/ShopTest.h"
 #include "world/stations/PurchasableStation.h"
 #include "world/stations/StationTrigger3D.h"
+
+#include <fmt/core.h>
 
 using namespace VXArcadeIdle;
 
@@ -23,11 +27,11 @@ protected:
 
     /// Walks up the screen toward the zone, as a thumb would, lets go so that the player comes to
     /// rest about that far in front of the zone's centre, and answers where it rested.
-    static float WalkOntoTheNearEdge(std::string_view zone, float distance)
+    static float WalkOntoTheNearEdge(std::string_view zone, float distance, float runUp = 1.5f)
     {
         const Vec3 centre = Find(zone)->GetPosition();
         const Vec3 front(0, 0, -1);
-        Find("Player")->SetPosition(centre + front * (distance + 1.5f));
+        Find("Player")->SetPosition(centre + front * (distance + runUp));
         StepSeconds(0.5f);
 
         const Vec2 screen(Engine::Get().GetScreenSize());
@@ -183,6 +187,57 @@ TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileATileOrAPadIsAnswered)
         // On the edge: neither short of it nor walked on toward the middle.
         ASSERT_NEAR(rest, zone.distance, 0.03f) << zone.zone;
         EXPECT_TRUE(StepUntil(zone.hasAnswered, 0.5f)) << zone.zone << " at " << rest;
+    }
+}
+
+// The camera looks down at the player from the street, so a player whose head is drawn over a
+// machine's ring, with the feet just in front of it, is seen standing on it, and is answered.
+TEST_F(ZoneEdges, APlayerWhoseHeadIsSeenOverAMachinesRingIsAnswered)
+{
+    const std::function<Ref<SceneObject>(Ref<SceneObject>)> headOf = [&](Ref<SceneObject> part) {
+        if (Strings::ToLower(part->GetName()).find("head") != std::string::npos) {
+            return part;
+        }
+        for (const Ref<SceneObject>& child : part->GetChildren()) {
+            if (const Ref<SceneObject> head = headOf(child)) {
+                return head;
+            }
+        }
+        return Ref<SceneObject>();
+    };
+    for (const Vec2i& size : { Vec2i(1280, 720), Vec2i(1080, 2400) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenShop(5000);
+            const Ref<PurchasableStation> gate =
+                Find("Armoury/Gate/Spot")->GetComponent<PurchasableStation>();
+            Find("Player")->SetPosition(Find("Armoury/Gate/Spot")->GetPosition());
+            ASSERT_TRUE(StepUntil([&] { return gate->IsPurchaseCompleted(); }, 20));
+            StepSeconds(6); // The upgrade shop's reveal.
+            const Ref<PurchasableStation> machine =
+                Find("Armoury/Vending1/Offer/Spot")->GetComponent<PurchasableStation>();
+            Find("Player")->SetPosition(Find("Armoury/Vending1/Offer/Spot")->GetPosition());
+            ASSERT_TRUE(StepUntil([&] { return machine->IsPurchaseCompleted(); }, 20));
+            StepSeconds(3);
+
+            for (const char* pad : { "Front/Table/Pad", "Armoury/Vending1/Bought/Machine/Pad" }) {
+                const std::string where = fmt::format("{} at {}x{}", pad, size.x, size.y);
+                const Ref<Station> station =
+                    Find(pad)->GetComponent<StationTrigger3D>()->GetStations().at(0);
+                const float rest = WalkOntoTheNearEdge(pad, 1.45f, 0.8f);
+                // What the screen shows: the head over the ring's near edge, the feet below it.
+                const Ref<Camera> camera = Camera::Main();
+                const Vec3 feet = Find("Player")->GetPosition();
+                const float nearEdge =
+                    camera->WorldToScreenPoint(Find(pad)->GetPosition() + Vec3(0, 0, -0.8f)).y;
+                ASSERT_GT(
+                    camera->WorldToScreenPoint(headOf(Find("Player"))->GetPosition()).y, nearEdge)
+                    << where << ", resting " << rest << " in front of its middle";
+                ASSERT_LT(camera->WorldToScreenPoint(feet).y, nearEdge) << where;
+                EXPECT_TRUE(StepUntil([&] { return station->InUse(); }, 1))
+                    << where << ", resting " << rest << " in front of its middle";
+            }
+        });
     }
 }
 
