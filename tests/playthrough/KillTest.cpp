@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Strings.h"
 #include "playthrough/Holdings.h"
+#include "playthrough/HoldingsLog.h"
 #include "support/Environment.h"
 #include "support/RestartTest.h"
 #include "support/TemporaryFolder.h"
@@ -193,12 +194,12 @@ private:
 /// timeline read line by line as it prints it.
 class PlayProgram {
 public:
-    PlayProgram(
-        const fs::path& data, uint64_t seed, const fs::path& services, const fs::path& errors)
+    PlayProgram(const fs::path& data, uint64_t seed, const fs::path& services,
+        const fs::path& errors, const fs::path& holdings)
     {
         const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "playthrough";
         std::vector<std::string> arguments { "playthrough", "--data-dir", data.string(), "--seed",
-            std::to_string(seed), "--until", "shop" };
+            std::to_string(seed), "--until", "shop", "--holdings", holdings.string() };
         if (!services.empty()) {
             arguments.insert(arguments.end(), { "--services", services.string() });
         }
@@ -362,8 +363,9 @@ protected:
 
 // Each round lets the play-through play on from the save, waits for a moment of a given kind, and
 // ends the program at a random instant within it, by a kill, a quit, or a kill during the quit.
-// The next start must keep every value saved by then, give back all that the player owns or is
-// owed, pay a finished level's reward once, and play on; the round after plays on from there, and
+// The next start must find all that the player owned or was owed at some moment of the last second
+// before the end, keep every value saved by then, give all of it back, pay a finished level's
+// reward once, and play on; the round after plays on from there, and
 // a round aimed at the tutorial begins a new save.
 TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
 {
@@ -372,6 +374,7 @@ TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
     const fs::path plainServices = WriteServices(false);
     const fs::path adBreakServices = WriteServices(true);
     const fs::path errors = m_notes.Path() / "errors.txt";
+    const fs::path holdings = m_notes.Path() / "holdings.tsv";
     std::mt19937_64 chance(11);
     std::map<std::pair<Moment, Ending>, int> landed;
     // The skins bought and worn since the save began, which every later start must keep on.
@@ -387,7 +390,7 @@ TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
         }
         MomentReader reader(isNewSave);
         PlayProgram program(m_data.Path(), round + 1,
-            target.moment == Moment::AD_BREAK ? adBreakServices : plainServices, errors);
+            target.moment == Moment::AD_BREAK ? adBreakServices : plainServices, errors, holdings);
         const auto delay = std::chrono::microseconds(
             std::uniform_int_distribution<int>(0, target.window * 1000)(chance));
         const Clock::time_point giveUp = Clock::now() + LONGEST_WAIT;
@@ -423,6 +426,9 @@ TEST_F(Kill, InLevelsAndAdsARestartKeepsAllThatWasSavedAndPlaysOn)
                 : fmt::format(", wearing {} as bought", fmt::join(reader.WornSkins(), " and ")));
 
         ExpectRestartKeepsAllAndPlaysOn([&](const SavedValues& saved) {
+            for (const std::string& fault : HoldingsLog::CheckLastSecondIsKept(holdings, saved)) {
+                ADD_FAILURE() << fault;
+            }
             for (const std::string& fault :
                 Holdings(saved, reward, wornSkins).CheckGameGivesBack()) {
                 ADD_FAILURE() << fault;

@@ -55,6 +55,19 @@ private:
     COMPONENT(FrameWatch, Component);
 };
 
+/// Calls the play-through at the start of each frame, frozen or not, with what the last left.
+class StartWatch : public EngineSystem {
+public:
+    void OnPhase(FramePhase phase) override
+    {
+        if (phase == FramePhase::PLATFORM) {
+            onStart();
+        }
+    }
+
+    Callback onStart;
+};
+
 /// Asks at the start of each frame, frozen or not, whether the program is to end.
 class SignalWatch : public EngineSystem {
 public:
@@ -126,12 +139,19 @@ Playthrough::Playthrough(
         m_timeline.SetCover(IsCurtainDrawn);
     }
     m_app.emplace(m_settings.game, extraAssets);
+    if (!m_settings.holdings.empty()) {
+        m_holdings = std::make_unique<HoldingsLog>(m_settings.holdings);
+        Engine::System<StartWatch>().onStart = [this] { m_holdings->Record(); };
+    }
     if (m_settings.signals) {
         auto& watch = Engine::System<SignalWatch>();
         watch.signals = m_settings.signals;
         watch.onSignal = [this] {
             m_timeline.Add("told to quit");
             m_app->Quit();
+            if (m_holdings) {
+                m_holdings->Record();
+            }
             std::fflush(nullptr);
             std::_Exit(EXIT_SUCCESS);
         };

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/QuitSignals.h"
+#include "playthrough/HoldingsLog.h"
 #include "playthrough/Timeline.h"
 
 #include <memory>
@@ -63,6 +64,8 @@ public:
         /// the screen: the game quits in the ordinary way, and the process is gone, as a phone
         /// ends an app.
         const QuitSignals* signals = nullptr;
+        /// The game's holdings are written there as they change; nowhere without.
+        std::filesystem::path holdings;
     };
 
     Playthrough(Settings settings, std::FILE* out, const std::filesystem::path& extraAssets = {});
@@ -97,6 +100,7 @@ private:
 
     Settings m_settings;
     Timeline m_timeline;
+    std::unique_ptr<HoldingsLog> m_holdings;
     std::optional<App> m_app;
     std::unique_ptr<StockAudit> m_audit;
     std::unique_ptr<Shopkeeper> m_shopkeeper;

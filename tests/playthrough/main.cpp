@@ -19,6 +19,7 @@ constexpr std::string_view USAGE =
   --services FILE  use the outside services that FILE names
   --offline        play as if there were no network
   --no-videos      turn down whatever a video would pay for
+  --holdings FILE  write what the player holds to FILE as it changes
 
 It goes on from the save in DIR, prints a timeline, and ends with 1 when the game stalls or logs an
 error. A quit signal quits the game at once, whatever it is playing, as its own program would.
@@ -47,7 +48,8 @@ Playthrough::Settings ParseSettings(std::span<const std::string_view> arguments)
             settings.watchesVideos = false;
             continue;
         }
-        const bool isOwn = name == "--until" || name == "--minutes" || name == "--shots";
+        const bool isOwn =
+            name == "--until" || name == "--minutes" || name == "--shots" || name == "--holdings";
         if (!isOwn) {
             game.push_back(name);
             continue;
@@ -65,6 +67,8 @@ Playthrough::Settings ParseSettings(std::span<const std::string_view> arguments)
                 throw UsageError(fmt::format("\"{}\" is not a number of minutes", value));
             }
             settings.minutes = static_cast<float>(*minutes);
+        } else if (name == "--holdings") {
+            settings.holdings = value;
         } else {
             settings.shots = value;
         }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/facade/GameCoreAccess.h"
+#include "core/facade/Vexmoor.h"
 #include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
+#include "settings/tuning/ZindleGameSettings.h"
 #include "support/Finger.h"
 #include "support/PlayTest.h"
+#include "world/economy/EconomyManager.h"
 #include "world/events/GameplayEvents.h"
 
 /// The whole game, with what a test of a stage's screens keeps asking.
@@ -23,6 +26,22 @@ protected:
     {
         const Ref<SceneObject> object = Scenes::FindObject(path);
         return object && object->IsActiveInHierarchy() && Finger::CanReach(object);
+    }
+
+    /// What the item of a level sells for in a shop with `racksBought` racks.
+    static int ShopPrice(int racksBought)
+    {
+        const auto& economy = Vexmoor::GetGameSettings()->brassholtSettings.economySettings;
+        return static_cast<int>(economy.earningsModifier * static_cast<float>(racksBought + 1)
+            * static_cast<float>(economy.baseEarnings));
+    }
+
+    /// Saves the count of racks that a shop with `racksBought` of them keeps, after `Boot`, and
+    /// answers `ShopPrice`.
+    static int SaveShopRacks(int racksBought)
+    {
+        Vexmoor::SetInt(EconomyManager::RACK_COUNT_KEY, racksBought + 1);
+        return ShopPrice(racksBought);
     }
 
     static void TapWhenShown(std::string_view path)

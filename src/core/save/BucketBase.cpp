@@ -99,24 +99,40 @@ void BucketBase::DeleteAll()
 
 void BucketBase::SaveToDisk()
 {
-    if (!m_needsSaveToDisk) {
-        return;
-    }
-    // With nothing to write, the old record and the changed mark both stay.
-    if (const OptionalText record = EncodeRecord()) {
-        platform::Get().Preferences().SetString(GetBucketKey(), *record);
-        LogSaveData(fmt::format("Bucket: {}, savedToDisk: {}", GetBucketKey(), *record));
+    if (m_needsSaveToDisk) {
         m_needsSaveToDisk = false;
+        StoreRecord(
+            EncodeRecord(GetBucketKey(), m_data, platform::Get().Device().Describe().appVersion));
     }
 }
 
-OptionalText BucketBase::EncodeRecord() const
+Hashtable BucketBase::TakeChanges()
+{
+    m_needsSaveToDisk = false;
+    return m_data;
+}
+
+void BucketBase::StoreRecord(const Record& record)
+{
+    if (!record.failure.empty()) {
+        Debugger::Error(fmt::format("SaveToDisk() {}", record.failure));
+    }
+    // With nothing to write, the old record stays, and the bucket is written again later.
+    if (!record.text) {
+        m_needsSaveToDisk = true;
+        return;
+    }
+    platform::Get().Preferences().SetString(GetBucketKey(), *record.text);
+    LogSaveData(fmt::format("Bucket: {}, savedToDisk: {}", GetBucketKey(), *record.text));
+}
+
+BucketBase::Record BucketBase::EncodeRecord(
+    std::string_view bucketKey, const Hashtable& data, const std::string& appVersion)
 {
     try {
-        return JsonSerializer::JsonEncode(BuildCompressedData());
+        return { JsonSerializer::JsonEncode(BuildCompressedData(bucketKey, data, appVersion)), {} };
     } catch (const std::exception& failure) {
-        Debugger::Error(fmt::format("SaveToDisk() {}", failure.what()));
-        return JsonSerializer::JsonEncode(m_data);
+        return { JsonSerializer::JsonEncode(data), failure.what() };
     }
 }
 
@@ -150,12 +166,19 @@ void BucketBase::LoadFromDisk()
 
 Hashtable BucketBase::BuildCompressedData() const
 {
-    const OptionalText json = JsonSerializer::JsonEncode(m_data);
+    return BuildCompressedData(
+        GetBucketKey(), m_data, platform::Get().Device().Describe().appVersion);
+}
+
+Hashtable BucketBase::BuildCompressedData(
+    std::string_view bucketKey, const Hashtable& data, const std::string& appVersion)
+{
+    const OptionalText json = JsonSerializer::JsonEncode(data);
     if (!json) {
-        throw std::runtime_error(fmt::format("{} cannot be written as JSON", GetBucketKey()));
+        throw std::runtime_error(fmt::format("{} cannot be written as JSON", bucketKey));
     }
     return {
-        { KEY_VERSION, platform::Get().Device().Describe().appVersion },
+        { KEY_VERSION, appVersion },
         { KEY_COMPRESSED, true },
         { KEY_DATA, Compression::CompressStringGZip(*json) },
     };

@@ -49,9 +49,26 @@ public:
 
     /// Does nothing unless the bucket has changed. The store is left to be flushed.
     void SaveToDisk();
+    /// Whether the bucket changed since it was last written.
+    bool NeedsSaveToDisk() const { return m_needsSaveToDisk; }
     void LoadFromDisk();
     /// The record. Throws `std::runtime_error` when the table cannot be encoded.
     Hashtable BuildCompressedData() const;
+
+    /// The text to store for a table, with the reason why it is in the plain form, if it is; no
+    /// text when even that cannot be written.
+    struct Record {
+        std::optional<std::string> text;
+        std::string failure;
+    };
+    /// Any thread may call.
+    static Record EncodeRecord(
+        std::string_view bucketKey, const Hashtable& data, const std::string& appVersion);
+    /// A copy of the table for `EncodeRecord` elsewhere; the bucket counts as written from now on,
+    /// unless `StoreRecord` is given no text.
+    Hashtable TakeChanges();
+    /// Stores the record of the table as it was. The store is left to be flushed.
+    void StoreRecord(const Record& record);
     /// The table in a record; none when that is damaged.
     static std::optional<Hashtable> BuildDecompressedData(const Hashtable& record);
 
@@ -76,7 +93,8 @@ protected:
     std::set<std::string, std::less<>> m_keysToIgnoreOnServerLoad;
 
 private:
-    std::optional<std::string> EncodeRecord() const;
+    static Hashtable BuildCompressedData(
+        std::string_view bucketKey, const Hashtable& data, const std::string& appVersion);
 
     BucketDefinition m_definition;
     Hashtable m_data;

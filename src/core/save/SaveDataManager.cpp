@@ -6,6 +6,7 @@
 #include "core/seams/SaveDataInterface.h"
 #include "core/seams/ServerInterface.h"
 #include "engine/base/Strings.h"
+#include "platform/phone/DeviceFacts.h"
 #include "platform/phone/PreferenceStore.h"
 
 #include <fmt/core.h>
@@ -78,6 +79,7 @@ void SaveDataManager::AddBucket(std::unique_ptr<BucketBase> bucket, bool allowRe
 
 void SaveDataManager::LoadFromDisk()
 {
+    FinishWriting();
     for (const auto& bucket : m_buckets) {
         bucket->LoadFromDisk();
     }
@@ -104,8 +106,75 @@ void SaveDataManager::DoOnApplicationQuit()
 
 void SaveDataManager::Save()
 {
+    FinishWriting();
     SaveToDisk();
-    Preferences().Flush();
+    Flush();
+}
+
+void SaveDataManager::Flush()
+{
+    m_isFlushPending = !Preferences().Flush();
+    m_changedSince.reset();
+}
+
+void SaveDataManager::SaveWhenDue(double now)
+{
+    using namespace std::chrono_literals;
+    if (m_writing && m_writing->records.wait_for(0s) == std::future_status::ready) {
+        FinishWriting();
+    }
+    const bool hasChanges = std::ranges::any_of(
+        m_buckets, [](const auto& bucket) { return bucket->NeedsSaveToDisk(); });
+    if (m_writing || (!hasChanges && !m_isFlushPending)) {
+        m_changedSince = hasChanges ? m_changedSince.value_or(now) : std::optional<double>();
+        return;
+    }
+    if (!m_changedSince) {
+        m_changedSince = now;
+    }
+    if (now - *m_changedSince >= WRITE_DELAY_SECONDS) {
+        if (hasChanges) {
+            StartWriting();
+        } else {
+            Flush();
+        }
+    }
+}
+
+void SaveDataManager::StartWriting()
+{
+    Writing writing;
+    std::vector<std::pair<std::string, Hashtable>> tables;
+    for (const auto& bucket : m_buckets) {
+        if (bucket->NeedsSaveToDisk()) {
+            writing.buckets.push_back(bucket.get());
+            tables.emplace_back(bucket->GetBucketKey(), bucket->TakeChanges());
+        }
+    }
+    writing.records = std::async(std::launch::async,
+        [tables = std::move(tables), version = platform::Get().Device().Describe().appVersion] {
+            std::vector<BucketBase::Record> records;
+            for (const auto& [key, data] : tables) {
+                records.push_back(BucketBase::EncodeRecord(key, data, version));
+            }
+            return records;
+        });
+    m_writing = std::move(writing);
+    m_changedSince.reset();
+}
+
+void SaveDataManager::FinishWriting()
+{
+    if (!m_writing) {
+        return;
+    }
+    Writing writing = std::move(*m_writing);
+    m_writing.reset();
+    const std::vector<BucketBase::Record> records = writing.records.get();
+    for (size_t i = 0; i < records.size(); ++i) {
+        writing.buckets[i]->StoreRecord(records[i]);
+    }
+    Flush();
 }
 
 void SaveDataManager::SaveToDisk()
@@ -262,6 +331,8 @@ void SaveDataManager::TransferBucketKeyAndSubkeys(std::string_view oldKey, std::
 
 void SaveDataManager::DeleteAll()
 {
+    // Records of the tables as they were must not land after this.
+    FinishWriting();
     for (const auto& bucket : m_buckets) {
         bucket->DeleteAll();
     }

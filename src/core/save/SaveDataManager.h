@@ -5,7 +5,9 @@
 #include "engine/base/Ref.h"
 
 #include <functional>
+#include <future>
 #include <map>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -16,7 +18,8 @@ class SaveDataInterface;
 class ServerInterface;
 
 /// Owns the buckets in which every persistent value lives, and reads and writes values by their
-/// declared key and an optional sub-key. Changes stay in memory until a pause, the quit or `Save`.
+/// declared key and an optional sub-key. Changes stay in memory until a pause, the quit, `Save`, or
+/// the end of the frame at which `SaveWhenDue` finds the first of them old enough.
 ///
 /// A key that no bucket declares is logged, reads as the default and stores nothing. A value of
 /// another type reads as the default too. An int, float or text that is not stored is sought as a
@@ -37,6 +40,15 @@ public:
     void Save();
     /// The same without the flush.
     void SaveToDisk();
+    /// Saves once the oldest change not yet written is `WRITE_DELAY_SECONDS` old by `now`, the
+    /// game's unscaled clock, so that a kill loses at most that much play and a burst of changes
+    /// costs one write. The records are encoded on a worker thread, from a copy of the changed
+    /// tables, and stored and flushed at the first call after they are ready; until then, `Save`
+    /// and the other whole-manager passes wait for them. The start-up object calls it at the end
+    /// of every frame, after the drawing.
+    void SaveWhenDue(double now);
+
+    static constexpr double WRITE_DELAY_SECONDS = 0.5;
 
     /// Null, having logged it, for a key that is not declared.
     BucketBase* GetBucketForKey(std::string_view paramKey) const;
@@ -122,8 +134,24 @@ private:
     void ReadHolder(std::string_view operation, std::string_view key, std::string_view subKey,
         const std::function<void(const FieldReader&)>& read) const;
 
+    /// The buckets whose records a worker is encoding, in the order of its answers.
+    struct Writing {
+        std::vector<BucketBase*> buckets;
+        std::future<std::vector<BucketBase::Record>> records;
+    };
+
+    void StartWriting();
+    /// Waits for the records that are being encoded, if any, and stores and flushes them.
+    void FinishWriting();
+    void Flush();
+
     BucketList m_buckets;
     std::unordered_map<std::string_view, BucketBase*> m_keyBucketDict;
+    std::optional<Writing> m_writing;
+    /// When `SaveWhenDue` first saw a change that is not yet on the disk.
+    std::optional<double> m_changedSince;
+    /// The store refused the last flush, which the next one tries again.
+    bool m_isFlushPending = false;
 };
 
 } // namespace VXCore

@@ -114,6 +114,16 @@ void Bootstrap::Awake()
     GetObject()->SetParent(nullptr);
     GetObject()->SurviveSceneLoads();
     InitBeforeSplash();
+    StartRoutine(KeepSaving());
+}
+
+Routine Bootstrap::KeepSaving()
+{
+    while (true) {
+        // After the drawing, so that the frame is on its way to the screen first.
+        co_await EndOfFrame();
+        m_saveDataManager->SaveWhenDue(Time::PreciseReal());
+    }
 }
 
 void Bootstrap::InitBeforeSplash()

@@ -104,6 +104,8 @@ public:
     void InitAfterSplash();
 
 private:
+    /// Puts what changed on the disk soon after it changed, so that a kill costs little play.
+    Routine KeepSaving();
     void InitBeforeSplash();
     void InitNTPTime();
     void InitHuq();

@@ -105,6 +105,9 @@ bool MutationHistoryManager::AddMutation(ObjectType objectType, const std::strin
         OpenRecord({ m_currentMutationIndex, change, mutationType,
             description.value_or(isBank ? "none" : ""), objectType, objectKey });
     }
+    // A balance is what its records add up to, so each is on the disk before anything can rely
+    // on it.
+    Store().Flush();
     if (isBank) {
         MarketEvents::SendEventCurrencyUpdate();
     }
@@ -169,6 +172,7 @@ void MutationHistoryManager::ClearQueue(int untilMutationIndex)
             m_lastMutation.reset();
         }
     }
+    Store().Flush();
 }
 
 } // namespace VXZindle

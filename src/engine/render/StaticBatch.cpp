@@ -35,17 +35,6 @@ bool MayJoin(const MeshRenderer& renderer)
         && !renderer.GetSharedMaterial()->IsBlended() && !renderer.GetPropertyBlock(0);
 }
 
-AssetRef<Mesh> CombineInOneSlot(std::span<const CombineInstance> parts, std::string label)
-{
-    const AssetRef<Mesh> combined = Mesh::Create();
-    combined->Combine(parts);
-    MeshData data = combined->GetData();
-    data.subMeshes = { { 0, static_cast<uint32_t>(data.indices.size()) } };
-    AssetRef<Mesh> mesh = Mesh::Create(std::move(data));
-    mesh->label = std::move(label);
-    return mesh;
-}
-
 } // namespace
 
 void StaticBatch::Start()
@@ -62,10 +51,7 @@ void StaticBatch::Start()
             continue;
         }
         const SceneObject& object = *renderer->GetObject();
-        // A mesh with no slots of its own casts none, as it is drawn alone.
-        const bool castsShadows =
-            renderer->CastsShadows() && renderer->GetMesh()->GetSubMeshCount();
-        Members& members = groups[{ renderer->GetSharedMaterial().get(), castsShadows,
+        Members& members = groups[{ renderer->GetSharedMaterial().get(), renderer->CastsShadows(),
             object.GetLayer().index, cellOf(object.GetPosition()) }];
         members.parts.push_back({ renderer->GetMesh(), toRoot * object.GetWorldMatrix() });
         members.renderers.push_back(renderer);
@@ -81,7 +67,10 @@ void StaticBatch::Start()
         holder->SetLocalScale(Vec3(1));
         holder->SetLayer({ group.layer });
         const Ref<MeshRenderer> whole = holder->AddComponent<MeshRenderer>();
-        whole->SetMesh(CombineInOneSlot(members.parts, root->GetName() + " (Static Batch)"));
+        AssetRef<Mesh> mesh = Mesh::Create();
+        mesh->Combine(members.parts);
+        mesh->label = root->GetName() + " (Static Batch)";
+        whole->SetMesh(std::move(mesh));
         whole->SetSharedMaterial(members.renderers.front()->GetSharedMaterial());
         whole->SetCastsShadows(group.castsShadows);
         for (const Ref<MeshRenderer>& renderer : members.renderers) {

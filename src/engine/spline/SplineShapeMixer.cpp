@@ -27,7 +27,11 @@ void SplineShapeMixer::Rebuild()
     const Mat4 toLocal = glm::inverse(GetObject()->GetWorldMatrix());
     const Vec3 colour = ColourSpace::ToLinear(m_colour);
     m_mesh->Edit([&](MeshData& data) {
-        data = {};
+        // Emptied rather than replaced, so that a shape that changes every frame keeps its room.
+        for (auto* list : { &data.positions, &data.normals, &data.colours }) {
+            list->clear();
+        }
+        data.indices.clear();
         for (int i = 0; i <= segments; ++i) {
             const float percent = static_cast<float>(i) / static_cast<float>(segments);
             const float mix = m_mixCurve.Evaluate(percent);

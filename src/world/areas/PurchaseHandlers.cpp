@@ -19,7 +19,6 @@ namespace {
 
 constexpr char EVENT_NAME[] = "idle_purchase";
 constexpr std::string_view PURCHASED_KEY = "station_purchased";
-constexpr std::string_view RACK_COUNT_KEY = "num_stations_purchased";
 constexpr std::string_view STOCKED_KEY = "starting_value_given";
 
 void PlayFanfare(const VXCore::AudioClipReference& clip)
@@ -110,7 +109,7 @@ void GunRackPurchaseHandler::OnPurchase()
     if (!IsPurchased()) {
         Vexmoor::ShowInterstitialAd(AdLocations::Ints::INTERSTITIAL_UNLOCKING_RACK);
         PlayFanfare(VXCore::Zuvadiri::Audio()->AudioSoundList().arcadeIdleRackPurchased);
-        Vexmoor::IncrementAndSetInt(RACK_COUNT_KEY, 1);
+        Vexmoor::IncrementAndSetInt(EconomyManager::RACK_COUNT_KEY, 1);
         TryFillRack();
     }
     Super::OnPurchase();

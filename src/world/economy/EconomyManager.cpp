@@ -6,6 +6,7 @@
 int EconomyManager::GetWeaponPriceForLevel() const
 {
     const auto& settings = Vexmoor::GetGameSettings()->brassholtSettings.economySettings;
-    return Maths::Saturate<int>(settings.earningsModifier * static_cast<float>(m_racksPurchased)
+    const int racks = std::max(m_racksPurchased, Vexmoor::GetInt(RACK_COUNT_KEY, 1));
+    return Maths::Saturate<int>(settings.earningsModifier * static_cast<float>(racks)
         * static_cast<float>(settings.baseEarnings));
 }

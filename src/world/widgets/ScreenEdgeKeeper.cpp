@@ -4,11 +4,15 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 
+#include <span>
+
 namespace {
 
 /// The screen's rectangle round what the object and those below it draw; empty when any of it lies
 /// behind the camera.
-std::optional<Rect> ScreenRectOf(const SceneObject& object, const Camera& camera)
+template <class Lettering>
+std::optional<Rect> ScreenRectOf(
+    std::span<Lettering> texts, std::span<const Ref<Renderer>> parts, const Camera& camera)
 {
     Rect rect { Vec2(INFINITY), Vec2(-INFINITY) };
     bool isBehind = false;
@@ -18,18 +22,22 @@ std::optional<Rect> ScreenRectOf(const SceneObject& object, const Camera& camera
         rect.min = glm::min(rect.min, Vec2(at));
         rect.max = glm::max(rect.max, Vec2(at));
     };
-    for (const Ref<WorldText> text : object.GetComponentsInChildren<WorldText>()) {
-        if (!text->IsActiveAndEnabled() || text->GetText().empty()) {
+    for (Lettering& lettering : texts) {
+        const Ref<WorldText>& text = lettering.text;
+        if (!text || !text->IsActiveAndEnabled() || text->GetText().empty()) {
             continue;
         }
+        if (text->GetText() != lettering.measured) {
+            lettering.measured = text->GetText();
+            lettering.half = Vec2(text->GetPreferredLength(0), text->GetPreferredLength(1)) / 2.0f;
+        }
         // Centred on its object, as the shop's lettering is.
-        const Vec2 half = Vec2(text->GetPreferredLength(0), text->GetPreferredLength(1)) / 2.0f;
         for (const Vec2& corner : { Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1) }) {
-            grow(text->GetObject()->TransformPoint(Vec3(corner * half, 0)));
+            grow(text->GetObject()->TransformPoint(Vec3(corner * lettering.half, 0)));
         }
     }
-    for (const Ref<Renderer> part : object.GetComponentsInChildren<Renderer>()) {
-        if (!part->IsActiveAndEnabled()) {
+    for (const Ref<Renderer>& part : parts) {
+        if (!part || !part->IsActiveAndEnabled()) {
             continue;
         }
         const Bounds bounds = part->GetBounds();
@@ -63,6 +71,11 @@ float ShiftInto(float low, float high, float from, float to)
 void ScreenEdgeKeeper::Awake()
 {
     m_home = GetObject()->GetLocalPosition();
+    for (const Ref<WorldText>& text :
+        GetObject()->GetComponentsInChildren<WorldText>(Inactive::INCLUDE)) {
+        m_texts.push_back({ .text = text });
+    }
+    m_parts = GetObject()->GetComponentsInChildren<Renderer>(Inactive::INCLUDE);
 }
 
 void ScreenEdgeKeeper::LateUpdate()
@@ -73,7 +86,8 @@ void ScreenEdgeKeeper::LateUpdate()
     if (!camera) {
         return;
     }
-    const std::optional<Rect> rect = ScreenRectOf(object, *camera);
+    const std::optional<Rect> rect =
+        ScreenRectOf(std::span(m_texts), std::span<const Ref<Renderer>>(m_parts), *camera);
     if (!rect) {
         return;
     }

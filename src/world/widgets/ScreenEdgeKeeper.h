@@ -2,6 +2,12 @@
 
 #include "core/behaviour/BaseBehaviour.h"
 
+#include <string>
+#include <vector>
+
+class Renderer;
+class WorldText;
+
 /// Keeps a sign in the shop whole on the screen: while part of what it draws would be cut by the
 /// screen's edge, it is drawn moved in along the screen, just clear of the edge. Once all of it
 /// would be off the screen it stays where it belongs. It runs after the camera has moved in the
@@ -14,6 +20,16 @@ public:
 private:
     /// Where it belongs, in its parent's space.
     Vec3 m_home;
+    /// A text that it draws, and half its size, which is measured again only when it changes.
+    struct Lettering {
+        Ref<WorldText> text;
+        std::string measured;
+        Vec2 half {};
+    };
+
+    /// What it draws, gathered once: a sign's parts stay as they are made.
+    std::vector<Lettering> m_texts;
+    std::vector<Ref<Renderer>> m_parts;
     /// Of the screen's width, the gap kept from each edge.
     float m_margin = 0.01f;
 

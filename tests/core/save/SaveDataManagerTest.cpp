@@ -4,9 +4,12 @@
 #include "core/project/ProjectSaveDataInterface.h"
 #include "core/save/FileUtils.h"
 #include "core/security/Compression.h"
+#include "platform/local/phone/SqlitePreferences.h"
 #include "support/PlatformTest.h"
 
+#include <chrono>
 #include <climits>
+#include <thread>
 
 namespace VXCore {
 namespace {
@@ -99,6 +102,61 @@ TEST_F(SaveData, OnlyAChangedBucketIsWrittenAndItsRecordKeepsItsFormat)
     m_saves->DeleteAll();
     m_saves->Save();
     EXPECT_EQ(storedData(), "{}");
+}
+
+// What a kill leaves behind is what the file holds, read as the next start would read it.
+TEST_F(SaveData, AChangeIsOnTheDiskWithinASecondAndABurstIsWrittenOnce)
+{
+    const auto onDisk = [this]() -> std::string {
+        const platform::SqlitePreferences file(m_data.Path() / "preferences.db");
+        if (!file.HasKey(GAMEPLAY)) {
+            return "nothing";
+        }
+        return *Compression::DecompressStringGZip(
+            Json::Parse(file.GetString(GAMEPLAY))["data"].AsText());
+    };
+    // Frames from `from` until the disk holds `expected`, as the worker gets to it; the time of
+    // the first frame that sees it there.
+    const auto framesUntil = [&](double from, std::string_view expected) -> std::optional<double> {
+        for (double now = from; now < from + 1; now += 1.0 / 60) {
+            m_saves->SaveWhenDue(now);
+            if (onDisk() == expected) {
+                return now;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return std::nullopt;
+    };
+    m_saves->SaveWhenDue(10);
+    m_saves->SaveWhenDue(20);
+    EXPECT_EQ(onDisk(), "nothing");
+
+    // Each frame's end sees the changes of that frame.
+    for (int frame = 0; frame < 5; ++frame) {
+        m_saves->SetInt("tip_jar_money", {}, frame);
+        m_saves->SaveWhenDue(20 + frame * 0.1);
+        EXPECT_EQ(onDisk(), "nothing") << frame;
+    }
+    EXPECT_THAT(framesUntil(20.45, R"({"tip_jar_money":4})"),
+        testing::Optional(testing::AllOf(testing::Ge(20.5), testing::Lt(21))));
+
+    // A change while the records are being made is written after them.
+    m_saves->SetInt("tip_jar_money", {}, 5);
+    m_saves->SaveWhenDue(30);
+    m_saves->SaveWhenDue(30.5);
+    m_saves->SetInt("tip_jar_money", {}, 6);
+    EXPECT_THAT(framesUntil(30.5, R"({"tip_jar_money":6})"), testing::Optional(testing::Lt(31.5)));
+
+    // A save at once waits for them.
+    m_saves->SetInt("tip_jar_money", {}, 7);
+    m_saves->SaveWhenDue(40);
+    m_saves->SaveWhenDue(40.5);
+    m_saves->SetInt("unlocked_areas", "2", 1);
+    m_saves->Save();
+    EXPECT_EQ(onDisk(), R"({"tip_jar_money":7, "unlocked_areas2":1})");
+    m_saves->SaveWhenDue(41);
+    m_saves->SaveWhenDue(42);
+    EXPECT_EQ(onDisk(), R"({"tip_jar_money":7, "unlocked_areas2":1})");
 }
 
 TEST_F(SaveData, AnUnreadableRecordIsKeptAsideAndSparesTheOtherBuckets)

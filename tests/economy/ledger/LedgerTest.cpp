@@ -1,4 +1,5 @@
 #include "economy/ledger/MutationHistoryManager.h"
+#include "platform/local/phone/SqlitePreferences.h"
 #include "platform/phone/PreferenceStore.h"
 #include "support/PlatformTest.h"
 
@@ -39,6 +40,19 @@ TEST_F(Ledger, GainsOfOneCurrencyInARowShareARecordWithinARun)
     EXPECT_EQ(Store().GetInt("transhist_transaction_id"), 7);
     EXPECT_EQ(m_ledger.GetBankMutation("coin"), 30);
     EXPECT_EQ(m_ledger.GetInventoryMutation("coin"), 2);
+}
+
+TEST_F(Ledger, EachChangeIsOnTheDiskAtOnce)
+{
+    const auto onDisk = [this](std::string_view key) {
+        return platform::SqlitePreferences(m_data.Path() / "preferences.db").GetString(key);
+    };
+    m_ledger.DoBankTransaction("coin", 10, "a");
+    EXPECT_THAT(onDisk("transhist_transaction_1"), testing::HasSubstr(R"("amount":10,)"));
+    m_ledger.DoBankTransaction("coin", 5, "b");
+    EXPECT_THAT(onDisk("transhist_transaction_1"), testing::HasSubstr(R"("amount":15,)"));
+    m_ledger.ClearQueue(1);
+    EXPECT_EQ(onDisk("transhist_transaction_1"), "");
 }
 
 TEST_F(Ledger, AHugeGainSaturatesAndCanStillBeSpent)

@@ -11,7 +11,6 @@
 #include "support/Dealer.h"
 #include "support/Haggler.h"
 #include "support/StageTest.h"
-#include "world/economy/EconomyManager.h"
 
 namespace {
 
@@ -19,6 +18,9 @@ constexpr int BUYING = 0;
 constexpr int PRICING = 1;
 constexpr int SELLING = 2;
 constexpr int SHOOTING = 3;
+
+/// A shop of that many racks pays eight times the price of an empty one for the item of a level.
+constexpr int RACKS_BOUGHT = 7;
 
 /// The levels in which a VIP offers an item, and in which one asks for an item.
 constexpr int VIP_SELLS_LEVEL = 3;
@@ -180,7 +182,7 @@ protected:
         if (run.acceptsVip != true || run.level != VIP_BUYS_LEVEL) {
             EXPECT_EQ(Vexmoor::CurrentLevel(), run.level);
             EXPECT_EQ(Vexmoor::CurrentStage(), SHOOTING);
-            EXPECT_EQ(reward, EconomyManager::Instance()->GetWeaponPriceForLevel());
+            EXPECT_EQ(reward, m_shopPrice);
             return;
         }
         EXPECT_EQ(Vexmoor::CurrentLevel(), run.level + 1);
@@ -209,6 +211,9 @@ protected:
         EXPECT_EQ(Bank()->FetchCurrentMoney() - before, promised);
     }
 
+    /// What the item of a level sells for in the shop that the save holds.
+    int m_shopPrice = 0;
+
 private:
     static void Offer(Ref<SellingItemController> item)
     {
@@ -229,9 +234,10 @@ TEST_P(LevelRun, ReachesItsShootingStageOrPaysOut)
     const Playing& run = GetParam();
     RunOnce(
         [&] {
+            Boot();
+            m_shopPrice = SaveShopRacks(RACKS_BOUGHT);
             if (run.acceptsVip == false) {
                 // Only an offer that costs a video can be turned down.
-                Boot();
                 Vexmoor::SetBool(VipOfferScreen::HAS_SEEN_VIP_KEY, true);
             }
             OpenStage(run.level, BUYING);
@@ -244,6 +250,7 @@ TEST_P(LevelRun, ReachesItsShootingStageOrPaysOut)
     if (run.restartsIn && !HasFatalFailure()) {
         RunOnce([&] {
             OpenGame();
+            m_shopPrice = ShopPrice(RACKS_BOUGHT);
             ASSERT_EQ(Vexmoor::CurrentLevel(), run.level);
             ASSERT_EQ(Vexmoor::CurrentStage(), *run.restartsIn);
             if (run.acceptsVip == true) {

@@ -18,7 +18,6 @@
 #include "support/Haggler.h"
 #include "support/Screenshot.h"
 #include "support/StageTest.h"
-#include "world/economy/EconomyManager.h"
 #include "world/tips/TipJar.h"
 
 using testing::ElementsAre;
@@ -94,6 +93,8 @@ TEST_F(SellingContent, EveryShelfHoldsExactlyOneMatch)
 
 TEST_F(Selling, AWrongItemIsRuledOutAndTheRightOneSetsTheReward)
 {
+    Boot();
+    const int price = SaveShopRacks(3);
     OpenStage(1, 2);
     StepSeconds(0.8f);
     SaveScreenshot("selling-arrival");
@@ -107,7 +108,6 @@ TEST_F(Selling, AWrongItemIsRuledOutAndTheRightOneSetsTheReward)
     EXPECT_FALSE(tipJar->IsActiveAndEnabled()) << "the jar would cover the shelves' arrows";
 
     const Ref<SellingItemController> wrong = Dealer::FindShelfItem(false);
-    const int price = EconomyManager::Instance()->GetWeaponPriceForLevel();
     EXPECT_EQ(wrong->Price(), static_cast<int>(wrong->Data()->priceModifier * price));
     Offer(wrong);
     StepSeconds(1.5f);
