@@ -1,4 +1,3 @@
-#include "engine/base/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -228,17 +227,6 @@ TEST_F(Covering, ThePricingScreenComesUpReadyAndAloneAfterTheBuyingScreen)
 // The jar keeps off the faces of a VIP's photographers as they come in with the VIP and stand by.
 TEST_F(Covering, TheTipJarKeepsClearOfTheVipsEscort)
 {
-    const std::function<Ref<SceneObject>(Ref<SceneObject>)> headOf = [&](Ref<SceneObject> part) {
-        if (Strings::ToLower(part->GetName()).find("head") != std::string::npos) {
-            return part;
-        }
-        for (const Ref<SceneObject>& child : part->GetChildren()) {
-            if (const Ref<SceneObject> head = headOf(child)) {
-                return head;
-            }
-        }
-        return Ref<SceneObject>();
-    };
     for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
         m_options.size = size;
         RunOnce([&] {
@@ -256,7 +244,7 @@ TEST_F(Covering, TheTipJarKeepsClearOfTheVipsEscort)
                     }
                     ++seen;
                     const Vec2 face(Camera::Main()->WorldToScreenPoint(
-                        headOf(photographer)->GetPosition() + Vec3(0, 0.1f, 0)));
+                        FindHead(photographer)->GetPosition() + Vec3(0, 0.1f, 0)));
                     for (const char* part :
                         { "#TipJar/Glass", "#TipJar/Amount", "#TipJar/Claim" }) {
                         const auto jar = Shown(part);

@@ -1,4 +1,3 @@
-#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "support/Finger.h"
@@ -194,17 +193,6 @@ TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileATileOrAPadIsAnswered)
 // machine's ring, with the feet just in front of it, is seen standing on it, and is answered.
 TEST_F(ZoneEdges, APlayerWhoseHeadIsSeenOverAMachinesRingIsAnswered)
 {
-    const std::function<Ref<SceneObject>(Ref<SceneObject>)> headOf = [&](Ref<SceneObject> part) {
-        if (Strings::ToLower(part->GetName()).find("head") != std::string::npos) {
-            return part;
-        }
-        for (const Ref<SceneObject>& child : part->GetChildren()) {
-            if (const Ref<SceneObject> head = headOf(child)) {
-                return head;
-            }
-        }
-        return Ref<SceneObject>();
-    };
     for (const Vec2i& size : { Vec2i(1280, 720), Vec2i(1080, 2400) }) {
         m_options.size = size;
         RunOnce([&] {
@@ -231,7 +219,7 @@ TEST_F(ZoneEdges, APlayerWhoseHeadIsSeenOverAMachinesRingIsAnswered)
                 const float nearEdge =
                     camera->WorldToScreenPoint(Find(pad)->GetPosition() + Vec3(0, 0, -0.8f)).y;
                 ASSERT_GT(
-                    camera->WorldToScreenPoint(headOf(Find("Player"))->GetPosition()).y, nearEdge)
+                    camera->WorldToScreenPoint(FindHead(Find("Player"))->GetPosition()).y, nearEdge)
                     << where << ", resting " << rest << " in front of its middle";
                 ASSERT_LT(camera->WorldToScreenPoint(feet).y, nearEdge) << where;
                 EXPECT_TRUE(StepUntil([&] { return station->InUse(); }, 1))
