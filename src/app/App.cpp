@@ -47,7 +47,6 @@ platform::LocalOptions MakePlatformOptions(const Options& options)
 {
     platform::LocalOptions local {
         .dataFolder = options.dataFolder,
-        .appVersion = std::string(Options::Version()),
         .isReachable = !options.isOffline,
         .isInteractive = HasWindow(options),
     };

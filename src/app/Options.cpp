@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "engine/base/Strings.h"
+#include "platform/phone/BuildVersion.h"
 
 #include <fmt/core.h>
 
@@ -98,5 +99,5 @@ std::string Options::HelpText()
 
 std::string_view Options::Version()
 {
-    return BRASSHOLT_VERSION;
+    return platform::BuildVersion();
 }

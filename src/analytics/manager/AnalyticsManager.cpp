@@ -189,6 +189,7 @@ void AnalyticsManager::CloseAnyOpenEvents()
 
 void AnalyticsManager::FlushSession()
 {
+    const std::scoped_lock lock(m_flushSessionLock);
     Report("Flush session");
     CloseAnyOpenEvents();
     TellProviders(&BaseProvider::FlushSession);

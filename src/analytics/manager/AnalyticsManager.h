@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 
 #include <memory>
+#include <mutex>
 
 namespace VXCore {
 class ServerInterface;
@@ -78,7 +79,9 @@ public:
         CloseOpenEventWithKey(key, OpenSchemaType::Of<T>());
     }
 
-    /// Closes every open event, and has the providers send what they hold.
+    /// Closes every open event, and has the providers send what they hold. A flush asked for on
+    /// another thread, as from an outside service's callback, waits until the one under way is
+    /// done; one asked for from inside a flush runs at once.
     void FlushSession();
     void AppSuspendHasBegun(bool suspend);
     void DoOnApplicationPause(bool paused);
@@ -107,6 +110,7 @@ private:
     std::map<int, std::shared_ptr<OpenSchema>> m_openKeySchemas;
     int m_openSchemaKeyIndex = 0;
     int m_appInstallKey = NO_KEY;
+    std::recursive_mutex m_flushSessionLock;
 };
 
 } // namespace VXAnalytics

@@ -26,18 +26,22 @@ std::string Encode(const std::vector<Hashtable>& tables)
 
 } // namespace
 
-UnsentEventsJournal::UnsentEventsJournal()
-    : m_path(platform::Get().Device().Describe().dataFolder / "analytics_unsent.jsonl")
+const std::filesystem::path& UnsentEventsJournal::GetPath() const
 {
+    // Not as it is made: the provider that holds it may be loaded where no platform runs.
+    if (m_path.empty()) {
+        m_path = platform::Get().Device().Describe().dataFolder / "analytics_unsent.jsonl";
+    }
+    return m_path;
 }
 
 std::optional<std::vector<Hashtable>> UnsentEventsJournal::Read() const
 {
     std::error_code error;
-    if (!std::filesystem::exists(m_path, error)) {
+    if (!std::filesystem::exists(GetPath(), error)) {
         return std::nullopt;
     }
-    const std::string text = Files::Read(m_path).value_or("");
+    const std::string text = Files::Read(GetPath()).value_or("");
     std::vector<Hashtable> tables;
     for (const std::string_view line : Strings::Split(text, '\n')) {
         bool isRead = false;
@@ -54,7 +58,7 @@ std::optional<std::vector<Hashtable>> UnsentEventsJournal::Read() const
 
 void UnsentEventsJournal::Append(const Hashtable& table) const
 {
-    std::ofstream file(m_path, std::ios::binary | std::ios::app);
+    std::ofstream file(GetPath(), std::ios::binary | std::ios::app);
     file << Encode({ table }) << std::flush;
     if (!file) {
         Debugger::Error("UnsentEventsJournal Append() cannot write " + m_path.string());
@@ -63,7 +67,7 @@ void UnsentEventsJournal::Append(const Hashtable& table) const
 
 void UnsentEventsJournal::Replace(const std::vector<Hashtable>& tables) const
 {
-    if (!Files::Write(m_path, Encode(tables))) {
+    if (!Files::Write(GetPath(), Encode(tables))) {
         Debugger::Error("UnsentEventsJournal Replace() cannot write " + m_path.string());
     }
 }

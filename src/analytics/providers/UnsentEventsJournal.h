@@ -15,19 +15,17 @@ namespace VXAnalytics {
 /// thread only.
 class UnsentEventsJournal {
 public:
-    /// In the app's data folder.
-    UnsentEventsJournal();
-
     /// Oldest first; none when there is no file, as before the first run that kept one.
     std::optional<std::vector<VXCore::Hashtable>> Read() const;
     void Append(const VXCore::Hashtable& table) const;
     /// Replaces the file as a whole, or not at all.
     void Replace(const std::vector<VXCore::Hashtable>& tables) const;
 
-    const std::filesystem::path& GetPath() const { return m_path; }
+    /// In the app's data folder.
+    const std::filesystem::path& GetPath() const;
 
 private:
-    std::filesystem::path m_path;
+    mutable std::filesystem::path m_path;
 };
 
 } // namespace VXAnalytics

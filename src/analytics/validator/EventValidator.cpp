@@ -221,6 +221,19 @@ std::optional<ParameterDefinitions> EventValidatorCache::LoadCache()
     return std::nullopt;
 }
 
+void AnalyticsEventValidatorRequestHandler::SendRequest(
+    TextCallback onSuccess, TextCallback onError) const
+{
+    // The pass phrase is added as the request leaves, so that it stays out of logs and the cache.
+    Zuvadiri::Core()->AddNewCoreServerRequest({
+        .uri = platform::Get().Services().ServerAddress(ENDPOINT),
+        .password = RequestPassword::ANALYTICS,
+        .successCallback = std::move(onSuccess),
+        .errorCallback = std::move(onError),
+        .shouldCacheRequests = true,
+    });
+}
+
 void EventValidator::Initialize()
 {
     if (!m_isInitialized) {
@@ -236,14 +249,8 @@ void EventValidator::LoadParameterDefinitions()
     } else {
         Report("No cached parameter definitions found. Loading from server.");
     }
-    // The pass phrase is added as the request leaves, so that it stays out of logs and the cache.
-    Zuvadiri::Core()->AddNewCoreServerRequest({
-        .uri = platform::Get().Services().ServerAddress(ENDPOINT),
-        .password = RequestPassword::ANALYTICS,
-        .successCallback = Bind(this, &EventValidator::OnEventSuccess),
-        .errorCallback = Bind(this, &EventValidator::OnEventError),
-        .shouldCacheRequests = true,
-    });
+    m_requestHandler.SendRequest(
+        Bind(this, &EventValidator::OnEventSuccess), Bind(this, &EventValidator::OnEventError));
 }
 
 void EventValidator::Use(ParameterDefinitions definitions)

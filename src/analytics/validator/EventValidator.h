@@ -3,6 +3,7 @@
 #include "analytics/schemas/BaseSchema.h"
 #include "engine/base/Ref.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,13 +55,23 @@ struct EventValidatorCache {
     static std::optional<ParameterDefinitions> LoadCache();
 };
 
+/// Asks the game's server for the columns, through the web-request queue, whose cache keeps the
+/// request until it is answered.
+class AnalyticsEventValidatorRequestHandler {
+public:
+    static constexpr std::string_view ENDPOINT = "get_analytics_parameter";
+
+    using TextCallback = std::function<void(const std::string&)>;
+
+    /// The answer's text, or the error's, comes on the main thread.
+    void SendRequest(TextCallback onSuccess, TextCallback onError) const;
+};
+
 /// Keeps out of every event the values that would not fit their column, and reports each one as an
 /// "event_info_error" event of its own. It starts from the shipped columns and takes the server's
 /// when they come. Until it has columns, every value passes. Main thread only.
 class EventValidator : public Tracked, public IEventValidator {
 public:
-    static constexpr std::string_view ENDPOINT = "get_analytics_parameter";
-
     /// Loads the shipped columns and asks the server for its own.
     void Initialize();
     bool IsInitialized() const { return m_isInitialized; }
@@ -94,6 +105,7 @@ private:
         const std::string& rawJson);
 
     std::optional<ParameterDefinitions> m_parameterDefinitions;
+    AnalyticsEventValidatorRequestHandler m_requestHandler;
     bool m_isInitialized = false;
 };
 

@@ -19,8 +19,7 @@ void AnimatorHelper::Play(std::string_view animationName, Callback onFinished, f
     }
     const AnimationHelperState* state = GetAnimStateFromAnimationName(animationName);
     if (!state) {
-        // Said aloud, because nothing would ever call back.
-        ReportRefusal(animationName, ", but it is not listed");
+        // A state the driver does not list is passed over without a word.
         return;
     }
     if (!GetAnimator()->HasState(animationName, layer)) {

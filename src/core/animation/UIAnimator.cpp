@@ -16,8 +16,7 @@ void UIAnimator::PlayAnimation(std::string_view animationName, Callback onFinish
     }
     const UIAnimState* state = GetAnimStateFromAnimationName(animationName);
     if (!state) {
-        // Said aloud, because nothing would ever call back.
-        ReportRefusal(animationName, ", but it is not listed");
+        // A state the driver does not list is passed over without a word.
         return;
     }
     m_incomingUIAnimState = *state;

@@ -49,6 +49,8 @@ public:
     static bool IsTemporaryInstance() { return s_isTemporaryInstance; }
     /// `Instance()->Touch()` says that the call is there only to bring the instance into being.
     void Touch() const { }
+    /// Every instance survives scene loads whatever this answers; a subclass may say so here.
+    virtual bool PerisistBetweenScenes() const { return false; }
 
     /// An override calls this first, and goes on only if `IsInstance`.
     void Awake() override

@@ -12,11 +12,12 @@ using VXCore::JsonValue;
 
 namespace {
 
-std::vector<std::string_view> s_systemNames;
+const Debugger::System s_defaultSystem;
+std::vector<Debugger::System> s_systems;
 
-std::string_view SystemName(int system)
+const Debugger::System& GetSystem(int system)
 {
-    return system >= 0 && system < std::ssize(s_systemNames) ? s_systemNames[system] : "DEFAULT";
+    return system >= 0 && system < std::ssize(s_systems) ? s_systems[system] : s_defaultSystem;
 }
 
 std::pair<LogLevel, std::string_view> LevelAndName(Debugger::Severity severity)
@@ -59,10 +60,10 @@ std::string DescribeValue(const JsonValue& value, int level)
 
 void Debugger::BuildSystemTable(std::span<const EnumEntry> gameSystems)
 {
-    s_systemNames.clear();
+    s_systems.clear();
     for (const auto systems : { EnumEntries<SharedSystems::Systems>(), gameSystems }) {
         for (size_t i = 0; i + 1 < systems.size(); ++i) {
-            s_systemNames.push_back(systems[i].name);
+            s_systems.push_back({ .name = std::string(systems[i].name) });
         }
     }
 }
@@ -76,7 +77,7 @@ void Debugger::Log(std::string_view log, Severity severity, Ref<SceneObject> /*c
     int system, Colour /*colour*/)
 {
     const auto [level, severityName] = LevelAndName(severity);
-    const std::string line = fmt::format("{} {} :: {}", severityName, SystemName(system), log);
+    const std::string line = fmt::format("{} {} :: {}", severityName, GetSystem(system).name, log);
     ::Log::Write(level, line);
     LineReported.Send(line);
 }
@@ -112,6 +113,17 @@ void Debugger::WarningSync(std::string log, int system)
 void Debugger::ErrorSync(std::string log)
 {
     ActionsDispatcher::RunOnMainThread([log = std::move(log)] { Error(log); });
+}
+
+void Debugger::AssertSync(bool /*condition*/, std::string /*message*/)
+{
+    ActionsDispatcher::RunOnMainThread([] { });
+}
+
+void Debugger::LogHashtableAsJsonSync(
+    std::string /*message*/, const Hashtable* /*table*/, int /*system*/)
+{
+    ActionsDispatcher::RunOnMainThread([] { });
 }
 
 std::string Debugger::ServerObjectAsString(const Hashtable* table, int level)

@@ -10,9 +10,15 @@
 
 namespace VXCore {
 
-bool NetworkSettingsManager::IsInAirplaneMode() const
+bool NetworkSettings::IsAirplaneMode() const
 {
     return !platform::Get().Network().IsReachable();
+}
+
+void NetworkSettingsManager::Initialise(Ref<CoreUIInterface> coreUIInterface)
+{
+    m_delegate = std::move(coreUIInterface);
+    m_settings = std::make_unique<NetworkSettings>();
 }
 
 bool NetworkSettingsManager::CheckCanPlay(Callback closeCallback) const

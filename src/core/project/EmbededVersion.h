@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/phone/BuildVersion.h"
+
 #include <string_view>
 
 namespace VXCore {
 
-/// The version that the services compare with the least that remote settings allow.
+/// The build's version, which the services compare with the least that remote settings allow.
 struct EmbededVersion {
-    static constexpr std::string_view Version = "1.2.7.3712";
+    static inline const std::string_view Version = platform::BuildVersion();
 };
 
 } // namespace VXCore

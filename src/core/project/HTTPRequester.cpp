@@ -13,7 +13,7 @@ void ReportError(const std::string& error)
 
 } // namespace
 
-void HTTPRequester::HTTPRequest(std::string url, std::function<void(const Json&)> deliver)
+void HTTPRequester::HTTPRequest(std::string url, std::function<void(const std::string&)> deliver)
 {
     if (std::exchange(s_isBusy, true)) {
         return;
@@ -25,7 +25,7 @@ void HTTPRequester::HTTPRequest(std::string url, std::function<void(const Json&)
             return;
         }
         try {
-            deliver(Json::Parse(response.body));
+            deliver(response.body);
         } catch (const JsonError& failure) {
             ReportError(failure.what());
         }

@@ -1,9 +1,9 @@
 #include "core/save/BucketBase.h"
 
+#include "core/device/Application.h"
 #include "core/json/JsonSerializer.h"
 #include "core/logging/Debugger.h"
 #include "core/security/Compression.h"
-#include "platform/phone/DeviceFacts.h"
 #include "platform/phone/PreferenceStore.h"
 
 #include <fmt/core.h>
@@ -97,12 +97,20 @@ void BucketBase::DeleteAll()
     m_needsSaveToDisk = true;
 }
 
+void BucketBase::AddKeys(KeyBucketDict& keyBucketDict)
+{
+    for (const std::string_view key : m_definition.keys) {
+        if (!keyBucketDict.emplace(key, this).second) {
+            throw std::logic_error(fmt::format("the save key \"{}\" is declared twice", key));
+        }
+    }
+}
+
 void BucketBase::SaveToDisk()
 {
     if (m_needsSaveToDisk) {
         m_needsSaveToDisk = false;
-        StoreRecord(
-            EncodeRecord(GetBucketKey(), m_data, platform::Get().Device().Describe().appVersion));
+        StoreRecord(EncodeRecord(GetBucketKey(), m_data, Application::GetApplicationVersion()));
     }
 }
 
@@ -166,8 +174,7 @@ void BucketBase::LoadFromDisk()
 
 Hashtable BucketBase::BuildCompressedData() const
 {
-    return BuildCompressedData(
-        GetBucketKey(), m_data, platform::Get().Device().Describe().appVersion);
+    return BuildCompressedData(GetBucketKey(), m_data, Application::GetApplicationVersion());
 }
 
 Hashtable BucketBase::BuildCompressedData(

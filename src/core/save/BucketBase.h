@@ -7,11 +7,16 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace VXCore {
 
+class BucketBase;
 class SaveDataManager;
+
+/// From each declared key to the bucket that owns it.
+using KeyBucketDict = std::unordered_map<std::string_view, BucketBase*>;
 
 /// A bucket's name, which is also that of its record in the preference store, and the keys it owns.
 struct BucketDefinition {
@@ -32,8 +37,9 @@ public:
     explicit BucketBase(BucketDefinition definition) : m_definition(std::move(definition)) { }
     virtual ~BucketBase() = default;
 
-    std::string_view GetBucketKey() const { return m_definition.bucketKey; }
-    const std::vector<std::string_view>& GetKeys() const { return m_definition.keys; }
+    virtual std::string_view GetBucketKey() const { return m_definition.bucketKey; }
+    /// Enters each key this bucket owns. Throws `std::logic_error` when another bucket owns one.
+    virtual void AddKeys(KeyBucketDict& keyBucketDict);
     const Hashtable& GetData() const { return m_data; }
 
     /// Null when nothing is stored.

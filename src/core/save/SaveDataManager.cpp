@@ -1,5 +1,6 @@
 #include "core/save/SaveDataManager.h"
 
+#include "core/device/Application.h"
 #include "core/logging/Debugger.h"
 #include "core/save/CoreBuckets.h"
 #include "core/seams/MarketInterface.h"
@@ -31,19 +32,28 @@ std::string StoredKey(std::string_view key, std::string_view subKey)
 void SaveDataManager::Initialise(Ref<SaveDataInterface> del,
     std::span<const Ref<ServerInterface>> serverInterfaces, Ref<MarketInterface> marketInterface)
 {
+    m_delegate = std::move(del);
+    m_serverInterfaces.assign(serverInterfaces.begin(), serverInterfaces.end());
+    m_marketInterface = std::move(marketInterface);
+    CreateBuckets();
+    CreateBucketDictionary();
+    LoadFromDisk();
+}
+
+void SaveDataManager::CreateBuckets()
+{
     AddBuckets(CreateCoreBuckets());
-    for (const Ref<ServerInterface>& server : serverInterfaces) {
+    for (const Ref<ServerInterface>& server : m_serverInterfaces) {
         AddBuckets(server->GetServerBuckets());
     }
-    if (marketInterface) {
-        AddBuckets(marketInterface->GetMarketBuckets());
+    if (m_marketInterface) {
+        AddBuckets(m_marketInterface->GetMarketBuckets());
     }
-    if (del) {
+    if (m_delegate) {
         BucketList projectBuckets;
-        del->CreateProjectBuckets(projectBuckets);
+        m_delegate->CreateProjectBuckets(projectBuckets);
         AddBuckets(std::move(projectBuckets));
     }
-    LoadFromDisk();
 }
 
 void SaveDataManager::AddBuckets(BucketList buckets)
@@ -70,10 +80,16 @@ void SaveDataManager::AddBucket(std::unique_ptr<BucketBase> bucket, bool allowRe
         m_buckets.erase(namesake);
     }
     BucketBase& added = *m_buckets.emplace_back(std::move(bucket));
-    for (const std::string_view key : added.GetKeys()) {
-        if (!m_keyBucketDict.emplace(key, &added).second) {
-            throw std::logic_error(fmt::format("the save key \"{}\" is declared twice", key));
-        }
+    if (m_keysDeclared) {
+        added.AddKeys(m_keyBucketDict);
+    }
+}
+
+void SaveDataManager::CreateBucketDictionary()
+{
+    m_keysDeclared = true;
+    for (const auto& bucket : m_buckets) {
+        bucket->AddKeys(m_keyBucketDict);
     }
 }
 
@@ -83,9 +99,19 @@ void SaveDataManager::LoadFromDisk()
     for (const auto& bucket : m_buckets) {
         bucket->LoadFromDisk();
     }
+    TransferAnyDataBetweenBuckets();
+    RemoveAnyOldKeys();
+}
+
+void SaveDataManager::TransferAnyDataBetweenBuckets()
+{
     for (const auto& bucket : m_buckets) {
         bucket->TransferAnyKeysToAnotherBucket(*this);
     }
+}
+
+void SaveDataManager::RemoveAnyOldKeys()
+{
     for (const auto& bucket : m_buckets) {
         bucket->RemoveAnyOldKeys(*this);
     }
@@ -152,7 +178,7 @@ void SaveDataManager::StartWriting()
         }
     }
     writing.records = std::async(std::launch::async,
-        [tables = std::move(tables), version = platform::Get().Device().Describe().appVersion] {
+        [tables = std::move(tables), version = Application::GetApplicationVersion()] {
             std::vector<BucketBase::Record> records;
             for (const auto& [key, data] : tables) {
                 records.push_back(BucketBase::EncodeRecord(key, data, version));
@@ -251,7 +277,7 @@ std::string SaveDataManager::GetString(
     return text ? *text : std::string(defaultValue);
 }
 
-void SaveDataManager::ReadHolder(std::string_view operation, std::string_view key,
+void SaveDataManager::ReadHolder(std::string_view failureLine, std::string_view key,
     std::string_view subKey, const std::function<void(const FieldReader&)>& read) const
 {
     const std::string text = GetString(key, subKey, "");
@@ -261,8 +287,21 @@ void SaveDataManager::ReadHolder(std::string_view operation, std::string_view ke
     try {
         read(FieldReader(Json::Parse(text), { .place = key, .isLenient = true }));
     } catch (const std::exception& failure) {
-        Debugger::Error(fmt::format("{} failed to Load. Reason: {}", operation, failure.what()));
+        Debugger::Error(fmt::format("{}{}", failureLine, failure.what()));
     }
+}
+
+void SaveDataManager::WriteHolder(std::string_view failureLine, std::string_view key,
+    std::string_view subKey, const std::function<Json()>& write)
+{
+    std::string text;
+    try {
+        text = write().Dump();
+    } catch (const std::exception& failure) {
+        Debugger::Error(fmt::format("{}{}", failureLine, failure.what()));
+        return;
+    }
+    SetString(key, subKey, text);
 }
 
 void SaveDataManager::SetValue(std::string_view key, std::string_view subKey, JsonValue value)

@@ -26,13 +26,24 @@ class ServerInterface;
 /// plain preference entry named by the key alone, where older builds kept it.
 class SaveDataManager : public Tracked {
 public:
-    /// Creates, loads and migrates the buckets. Any seam may be missing.
+    /// Creates the buckets, declares their keys, then loads and migrates them. Any seam may be
+    /// missing.
     void Initialise(Ref<SaveDataInterface> del,
         std::span<const Ref<ServerInterface>> serverInterfaces,
         Ref<MarketInterface> marketInterface);
-    /// Declares the bucket's keys. Throws `std::logic_error` when another bucket owns one of them.
+    /// Whether the buckets are to move to a server. This manager keeps them on the device.
+    virtual bool WantsServerTransfer() const { return false; }
+    /// The core buckets, then those of the servers, the market and the project, in that order.
+    virtual void CreateBuckets();
+    /// Once the keys are declared, a bucket added later declares its own at once, and throws
+    /// `std::logic_error` when another bucket owns one of them.
     void AddBucket(std::unique_ptr<BucketBase> bucket, bool allowReplaceBucket = false);
+    /// Every bucket's `AddKeys`, in the order the buckets were added.
+    void CreateBucketDictionary();
+    /// Loads every bucket, then runs every transfer, then every removal of old keys.
     void LoadFromDisk();
+    /// Each bucket's one-time move of keys into another bucket.
+    virtual void TransferAnyDataBetweenBuckets();
 
     void DoOnApplicationPause(bool pause);
     void DoOnApplicationQuit();
@@ -78,7 +89,7 @@ public:
     std::vector<T> GetList(std::string_view key, std::string_view subKey) const
     {
         std::vector<T> list;
-        ReadHolder("GetList", key, subKey,
+        ReadHolder("GetList failed to Load. Reason: ", key, subKey,
             [&list](const FieldReader& holder) { holder.ReadIfPresent("savedList", list); });
         return list;
     }
@@ -86,7 +97,8 @@ public:
     template <class T>
     void SetList(std::string_view key, std::string_view subKey, const std::vector<T>& list)
     {
-        SetString(key, subKey, Json::Object({ { "savedList", WriteFields(list) } }).Dump());
+        WriteHolder("SetList failed to save. Reason: ", key, subKey,
+            [&list] { return Json::Object({ { "savedList", WriteFields(list) } }); });
     }
 
     template <class K, class V>
@@ -94,10 +106,11 @@ public:
     {
         std::vector<K> keys;
         std::vector<V> values;
-        ReadHolder("GetDictionary", key, subKey, [&](const FieldReader& holder) {
-            holder.ReadIfPresent("key", keys);
-            holder.ReadIfPresent("value", values);
-        });
+        ReadHolder(
+            "GetDictionary failed to Load. Reason: ", key, subKey, [&](const FieldReader& holder) {
+                holder.ReadIfPresent("key", keys);
+                holder.ReadIfPresent("value", values);
+            });
         std::map<K, V> dictionary;
         for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
             dictionary.emplace(keys[i], values[i]);
@@ -109,13 +122,15 @@ public:
     void SetDictionary(
         std::string_view key, std::string_view subKey, const std::map<K, V>& dictionary)
     {
-        Json keys = Json::Array();
-        Json values = Json::Array();
-        for (const auto& entry : dictionary) {
-            keys.Push(WriteFields(entry.first));
-            values.Push(WriteFields(entry.second));
-        }
-        SetString(key, subKey, Json::Object({ { "key", keys }, { "value", values } }).Dump());
+        WriteHolder("SetDictionary failed to save. Reason: ", key, subKey, [&dictionary] {
+            Json keys = Json::Array();
+            Json values = Json::Array();
+            for (const auto& entry : dictionary) {
+                keys.Push(WriteFields(entry.first));
+                values.Push(WriteFields(entry.second));
+            }
+            return Json::Object({ { "key", keys }, { "value", values } });
+        });
     }
 
     void DeleteKey(std::string_view key, std::string_view subKey = {});
@@ -129,10 +144,15 @@ public:
 
 private:
     void AddBuckets(BucketList buckets);
+    void RemoveAnyOldKeys();
     const JsonValue* FindValue(std::string_view key, std::string_view subKey) const;
     void SetValue(std::string_view key, std::string_view subKey, JsonValue value);
-    void ReadHolder(std::string_view operation, std::string_view key, std::string_view subKey,
+    /// A failure is logged as `failureLine` followed by its reason.
+    void ReadHolder(std::string_view failureLine, std::string_view key, std::string_view subKey,
         const std::function<void(const FieldReader&)>& read) const;
+    /// Stores nothing, having logged why, when the holder cannot be written.
+    void WriteHolder(std::string_view failureLine, std::string_view key, std::string_view subKey,
+        const std::function<Json()>& write);
 
     /// The buckets whose records a worker is encoding, in the order of its answers.
     struct Writing {
@@ -145,8 +165,12 @@ private:
     void FinishWriting();
     void Flush();
 
+    Ref<SaveDataInterface> m_delegate;
+    std::vector<Ref<ServerInterface>> m_serverInterfaces;
+    Ref<MarketInterface> m_marketInterface;
     BucketList m_buckets;
-    std::unordered_map<std::string_view, BucketBase*> m_keyBucketDict;
+    KeyBucketDict m_keyBucketDict;
+    bool m_keysDeclared = false;
     std::optional<Writing> m_writing;
     /// When `SaveWhenDue` first saw a change that is not yet on the disk.
     std::optional<double> m_changedSince;

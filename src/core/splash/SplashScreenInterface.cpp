@@ -43,11 +43,26 @@ void SplashScreenInterface::StartSplash()
 
 void SplashScreenInterface::OnGameSettingsReceived()
 {
-    if (!std::exchange(m_hasGameSettings, true)) {
-        // A service that fails to start must not keep the player on the splash for ever.
-        Guard("the start-up after the splash", [this] { CallIfSet(m_finishedCallback); });
-        LoadMainScene();
+    LoadScene();
+    m_hasGameSettings = true;
+}
+
+void SplashScreenInterface::DisableSplash()
+{
+    m_splashHasFinished = true;
+    if (m_hasGameSettings) {
+        LoadScene();
     }
+}
+
+void SplashScreenInterface::LoadScene()
+{
+    if (std::exchange(m_sceneIsLoading, true)) {
+        return;
+    }
+    // A service that fails to start must not keep the player on the splash for ever.
+    Guard("the start-up after the splash", [this] { CallIfSet(m_finishedCallback); });
+    LoadMainScene();
 }
 
 void SplashScreenInterface::LoadMainScene()
@@ -62,7 +77,8 @@ void SplashScreenInterface::LoadMainScene()
 
 Routine SplashScreenInterface::WaitForSplashOrGameSettings()
 {
-    while (!m_splashHasFinished || m_asyncOperation->GetProgress() < SPLASH_LOAD_VALUE) {
+    while (!m_hasGameSettings || !m_splashHasFinished
+        || m_asyncOperation->GetProgress() < SPLASH_LOAD_VALUE) {
         co_await NextFrame();
     }
     OnSceneLoadFinished();

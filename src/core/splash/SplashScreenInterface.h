@@ -25,8 +25,10 @@ public:
 
 private:
     void StartSplash();
-    void DisableSplash() { m_splashHasFinished = true; }
+    void DisableSplash();
     void OnGameSettingsReceived();
+    /// Runs once: the start-up object's continuation, then the main scene's load.
+    void LoadScene();
     void LoadMainScene();
     Routine WaitForSplashOrGameSettings();
     void OnSceneLoadFinished();
@@ -40,6 +42,7 @@ private:
 
     bool m_hasGameSettings = false;
     bool m_splashHasFinished = false;
+    bool m_sceneIsLoading = false;
     std::shared_ptr<SceneLoad> m_asyncOperation;
     Callback m_finishedCallback;
 

@@ -2,6 +2,7 @@
 
 #include "ads/events/AdEvents.h"
 #include "core/behaviour/CoroutineHelper.h"
+#include "core/device/Application.h"
 #include "core/events/CoreEvents.h"
 #include "core/logging/Debugger.h"
 #include "core/save/SaveDataManager.h"
@@ -52,11 +53,6 @@ Instant LocalNow()
 {
     return Instant(std::chrono::milliseconds(Now()))
         + std::chrono::seconds(platform::Get().Device().GetUtcOffsetSeconds());
-}
-
-const std::string& AppVersion()
-{
-    return platform::Get().Device().Describe().appVersion;
 }
 
 } // namespace
@@ -115,13 +111,13 @@ void UseStatsManager::CountBoot()
     }
     Increment(BOOT_COUNT);
     Increment(BOOT_COUNT_THIS_VERSION);
-    if (SavedText(CURRENT_VERSION) != AppVersion()) {
+    if (SavedText(CURRENT_VERSION) != Application::GetApplicationVersion()) {
         m_saveDataManager->SetInt(SESSION_COUNT_THIS_VERSION, {}, 0);
         m_saveDataManager->SetInt(BOOT_COUNT_THIS_VERSION, {}, 0);
-        m_saveDataManager->SetString(CURRENT_VERSION, {}, AppVersion());
+        m_saveDataManager->SetString(CURRENT_VERSION, {}, Application::GetApplicationVersion());
     }
     if (SavedText(ORIGINAL_VERSION).empty()) {
-        m_saveDataManager->SetString(ORIGINAL_VERSION, {}, AppVersion());
+        m_saveDataManager->SetString(ORIGINAL_VERSION, {}, Application::GetApplicationVersion());
     }
 }
 
@@ -191,7 +187,7 @@ Instant UseStatsManager::DateTimeSinceInstall() const
 
 bool UseStatsManager::GetHasBeenUpdated() const
 {
-    return m_saveDataManager && SavedText(ORIGINAL_VERSION) != AppVersion();
+    return m_saveDataManager && SavedText(ORIGINAL_VERSION) != Application::GetApplicationVersion();
 }
 
 int UseStatsManager::GetNumberOfBoots() const

@@ -66,7 +66,8 @@ bool ZindleBank::Purchase(
 {
     const std::string currency = OrDefault(currencyID);
     const int64_t balance = FetchCurrentMoney(currency);
-    if (balance < cost) {
+    // A price below zero would pay the player for buying.
+    if (cost < 0 || balance < cost) {
         return false;
     }
     const int left = Maths::Saturate<int>(Maths::SaturatingSubtract(balance, cost));

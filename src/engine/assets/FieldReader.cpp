@@ -17,6 +17,27 @@ std::string FieldReader::Place() const
     return fmt::format("{}{}{}", above, isInsideFile ? "." : ": ", m_name);
 }
 
+bool FieldReader::IsInsideList() const
+{
+    for (const FieldReader* above = m_parent; above; above = above->m_parent) {
+        if (above->m_value.IsArray()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> FieldReader::Path() const
+{
+    std::vector<std::string> path;
+    for (const FieldReader* reader = this; reader->m_parent; reader = reader->m_parent) {
+        path.push_back(reader->m_parent->m_value.IsArray() ? std::to_string(reader->m_index)
+                                                           : std::string(reader->m_name));
+    }
+    std::ranges::reverse(path);
+    return path;
+}
+
 void FieldReader::Fail(std::string_view complaint) const
 {
     throw ContentError(fmt::format("{}: {}", Place(), complaint));

@@ -4,11 +4,14 @@
 #include "engine/base/Json.h"
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SceneObject;
+class FieldReader;
 
 /// How a field's type is read from and written to JSON: `static void Read(T&, const FieldReader&)`
 /// and `static Json Write(const T&)`. Specialise it beside a type that has a form of its own.
@@ -21,6 +24,13 @@ struct ReadContext {
     std::string_view place;
     /// Passes over unknown members, and keeps a field whose member is null or does not fit.
     bool isLenient = false;
+    /// With `isLenient`: a list with an item that does not fit is kept as it was, rather than
+    /// taking the item's defaults where it does not fit.
+    bool keepsListsWhole = false;
+    /// With `isLenient`: told of each member that names a field but does not fit, with the value
+    /// that the field kept and the complaint.
+    std::function<void(const FieldReader& member, const Json& kept, std::string_view complaint)>
+        onRefused;
     /// In a scene or a template: the object whose component is being read, and the file's root.
     SceneObject* holder = nullptr;
     SceneObject* scope = nullptr;
@@ -42,6 +52,11 @@ public:
     [[noreturn]] void Fail(std::string_view complaint) const;
 
     bool Has(std::string_view name) const { return m_value.Find(name) != nullptr; }
+    /// Whether the value is an item of a list, or lies inside one.
+    bool IsInsideList() const;
+    /// The names of the members that lead from the document to the value; an item of a list adds
+    /// its index.
+    std::vector<std::string> Path() const;
     /// A member that is not there reads as null.
     FieldReader Member(std::string_view name) const;
     FieldReader Item(size_t index) const;

@@ -56,9 +56,13 @@ void FieldList::Read(const FieldReader& object, std::string_view ignored) const
         }
         try {
             field->type->read(field->address, member);
-        } catch (const ContentError&) {
-            if (!isLenient) {
+        } catch (const ContentError& error) {
+            const ReadContext& context = object.Context();
+            if (!isLenient || (context.keepsListsWhole && member.IsInsideList())) {
                 throw;
+            }
+            if (context.onRefused) {
+                context.onRefused(member, field->type->write(field->address), error.what());
             }
         }
     }

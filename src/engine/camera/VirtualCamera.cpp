@@ -28,7 +28,14 @@ void VirtualCamera::SetFollow(Ref<SceneObject> target)
 
 CameraView VirtualCamera::GetView() const
 {
-    return { GetObject()->GetPosition(), GetObject()->GetRotation(), m_fieldOfView };
+    float fieldOfView = m_fieldOfView;
+    if (m_widestView > 0 && m_aspect > 0) {
+        const float across =
+            std::tan(Maths::Clamp(m_widestView, 1.0f, 179.0f) * Maths::DEGREES_TO_RADIANS / 2);
+        fieldOfView =
+            std::min(fieldOfView, 2 * std::atan(across / m_aspect) * Maths::RADIANS_TO_DEGREES);
+    }
+    return { GetObject()->GetPosition(), GetObject()->GetRotation(), fieldOfView };
 }
 
 void VirtualCamera::OnEnable()
@@ -69,6 +76,7 @@ Vec3 VirtualCamera::FramingOffset(float aspect) const
 
 void VirtualCamera::Track(float seconds, float aspect)
 {
+    m_aspect = aspect;
     SceneObject& object = *GetObject();
     const Ref<CameraOrbit> orbit = GetComponent<CameraOrbit>();
     const float yaw = orbit ? orbit->GetYaw() : 0;

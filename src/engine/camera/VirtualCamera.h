@@ -30,6 +30,7 @@ public:
     Ref<SceneObject> GetLookAt() const { return m_lookAt; }
     void SetLookAt(Ref<SceneObject> target) { m_lookAt = target; }
 
+    /// Its field of view narrowed to the widest view across that the screen allows.
     CameraView GetView() const;
 
     void OnEnable() override;
@@ -53,6 +54,11 @@ private:
     float m_damping = 0;
     Ref<SceneObject> m_lookAt;
     Vec3 m_lookAtOffset;
+    /// In degrees across: on a screen so wide that the view would take in more, it narrows to
+    /// this. 0 for no limit.
+    float m_widestView = 0;
+    /// The shown camera's, as last tracked; 0 before.
+    float m_aspect = 0;
     /// The width, in units, that the screen holds across at the distance of what it follows. On a
     /// screen too narrow for it the camera stands further back along its offset; never nearer.
     /// 0 for none.
@@ -71,7 +77,8 @@ private:
     static inline int64_t s_lastRank = 0;
 
     COMPONENT(VirtualCamera, Component, m_priority, m_fieldOfView, m_follow, m_followOffset,
-        m_offsetTurnsWithTarget, m_damping, m_lookAt, m_lookAtOffset, m_widthInView, m_tallAspect);
+        m_offsetTurnsWithTarget, m_damping, m_lookAt, m_lookAtOffset, m_widthInView, m_tallAspect,
+        m_widestView);
     METHODS(SetPriority);
 };
 

@@ -33,7 +33,7 @@ public:
     virtual void AddMoney(int64_t money, const std::string& context = "none",
         const std::string& rewardType = "collect", const std::string& currencyID = {}) = 0;
     virtual void OverrideMoney(int64_t money, const std::string& currencyID = {}) = 0;
-    /// False, with nothing changed, when the balance is short.
+    /// False, with nothing changed, when the balance is short or the cost is below zero.
     virtual bool Purchase(
         int64_t cost, const std::string& description = {}, const std::string& currencyID = {}) = 0;
     virtual int64_t FetchCurrentMoney(const std::string& currencyID = {}) const = 0;

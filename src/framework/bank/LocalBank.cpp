@@ -38,7 +38,8 @@ void LocalBank::OverrideMoney(int64_t money, const std::string& currencyID)
 bool LocalBank::Purchase(
     int64_t cost, const std::string& /*description*/, const std::string& currencyID)
 {
-    if (!CanAfford(cost, currencyID)) {
+    // A price below zero would pay the player for buying.
+    if (cost < 0 || !CanAfford(cost, currencyID)) {
         return false;
     }
     const int64_t total = Maths::SaturatingSubtract(FetchCurrentMoney(currencyID), cost);

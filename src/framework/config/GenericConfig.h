@@ -16,14 +16,18 @@ public:
     static const AssetRef<T>& Instance()
     {
         if (!s_instance) {
-            LoadInstance();
+            Load();
         }
         return s_instance;
     }
 
     static void SetInstance(AssetRef<T> instance) { s_instance = std::move(instance); }
 
-    static void LoadInstance()
+    /// The asset loader's own, by path.
+    using ConfigAsset::Load;
+
+    /// By the name of its class, or else under "Configs/".
+    static void Load()
     {
         const std::string name = Strings::Replace(FullTypeName<T>(), "::", ".");
         s_instance = Assets::Find<T>(name);

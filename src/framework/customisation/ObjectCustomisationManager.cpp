@@ -88,7 +88,8 @@ void ObjectCustomisationManager::UpdateDataFromServer()
             Debugger::Error(remoteCategory.clientID + " doesn't match any local category");
             continue;
         }
-        category->randomUnlockPrices = remoteCategory.randomUnlockPrices;
+        category->randomUnlockPrices.assign(
+            remoteCategory.randomUnlockPrices.begin(), remoteCategory.randomUnlockPrices.end());
         for (const auto& remoteItem : remoteCategory.itemData) {
             const CosmeticItem item = FindItem(remoteItem.clientID);
             if (!item) {

@@ -30,6 +30,7 @@ class GhostPlayer : public BaseBehaviour {
 public:
     /// Takes every player back to the start of its recording.
     static inline Event<> GhostReset;
+    static void SendGhostResetEvent() { GhostReset.Send(); }
 
     void Awake() override { GhostReset.Subscribe(this, &GhostPlayer::Restart); }
     void Start() override { Restart(); }

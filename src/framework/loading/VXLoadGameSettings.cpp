@@ -9,7 +9,6 @@
 #include "core/logging/Debugger.h"
 #include "core/stats/UseStatsManager.h"
 #include "engine/base/TextFormat.h"
-#include "framework/loading/LoadingClock.h"
 #include "settings/adapters/GameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
 
@@ -58,7 +57,7 @@ void VXLoadGameSettings::Start()
 
     const int boots = NumberOfBoots();
     m_timeRemaining = static_cast<float>(GetWaitMilliseconds(boots)) / 1000;
-    LoadingClock::LoadingStartTime = Time::EpochMilliseconds();
+    LoadingStartTime = Time::EpochMilliseconds();
     Note(FormatText("{0} boot. Will wait {1} second.", boots, m_timeRemaining));
 }
 

@@ -5,7 +5,7 @@
 namespace VXGameCore {
 
 /// Keeps the loading screen up until remote settings arrive or a time has passed, and reports once
-/// which came first. The load manager adds it to the screen. `LoadingClock` tells when it began.
+/// which came first. The load manager adds it to the screen.
 class VXLoadGameSettings : public BaseBehaviour {
 public:
     static constexpr int64_t TIME_WAIT_MS_FIRST_BOOT = 10000;
@@ -13,6 +13,8 @@ public:
 
     /// Also after settings have arrived, if the screen is still up by then.
     static inline Event<> OnTimerRunOut;
+    /// Epoch milliseconds at which the wait for settings began; -1 until then. Set once a run.
+    static inline int64_t LoadingStartTime = -1;
 
     void Initialise(bool waitForSettings) { m_waitForSettings = waitForSettings; }
 

@@ -36,7 +36,8 @@ int64_t UpgradeData::GetCost(int level, float multiplier) const
     const float base = m_cost.manualEntry.empty()
         ? OnCurve(m_cost, static_cast<float>(level), Maths::Round(m_cost.increaseValue))
         : m_cost.manualEntry[EntryIndex(m_cost.manualEntry, level)];
-    return Maths::Saturate<int64_t>(base * multiplier);
+    // No level may pay the player for taking it, whatever the curve says.
+    return std::max<int64_t>(0, Maths::Saturate<int64_t>(base * multiplier));
 }
 
 float UpgradeData::GetValue(int level, bool capped) const

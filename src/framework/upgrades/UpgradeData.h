@@ -72,7 +72,7 @@ struct UpgradeDecayData {
 /// the level.
 class UpgradeData : public ConfigAsset {
 public:
-    /// Of the step from `level` to the next.
+    /// Of the step from `level` to the next; never below 0.
     int64_t GetCost(int level, float multiplier = 1) const;
     /// `capped` lets an internal cap hold the level back.
     float GetValue(int level, bool capped) const;

@@ -128,7 +128,7 @@ void UpgradeManager::Configure()
     if (m_hasOfflineEarnings) {
         CheckOfflineEarnings();
     }
-    Configured.Send();
+    SendUpgradesConfigured();
 }
 
 int64_t UpgradeManager::GetCost(std::string_view name, int level, float multiplier) const
@@ -176,7 +176,7 @@ void UpgradeManager::Upgrade(
     m_upgrades[IndexOf(name)].level = level;
     Vexmoor::SetInt(LEVEL_KEY, level, name);
 
-    UpgradeUpgraded.Send(name);
+    SendUpgradeUpgraded(name);
     ReportUpgrade(name, level, videoReward, cost, currencyId);
     m_lastUpgrade = name;
 }

@@ -31,6 +31,8 @@ public:
     /// A level of the named upgrade was bought, and is saved.
     static inline Event<const std::string&> UpgradeUpgraded;
     static inline Event<> Configured;
+    static void SendUpgradeUpgraded(const std::string& name) { UpgradeUpgraded.Send(name); }
+    static void SendUpgradesConfigured() { Configured.Send(); }
     /// Sent at each return until whoever pays them out calls `ResetOfflineTime`.
     static inline Event<const OfflineEarnings&> OfflineEarningsDue;
 

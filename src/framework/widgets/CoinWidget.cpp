@@ -17,9 +17,15 @@ namespace VXUserInterface {
 
 void CoinWidget::Awake()
 {
+    SetTextReference();
     GameCoreEvents::MoneyValueChanged.Subscribe(this, &CoinWidget::HandleMoneyEarned);
     GameCoreEvents::BankVisibilityToggleEvent.Subscribe(
         this, &CoinWidget::OnBankVisibilityToggleEvent);
+}
+
+void CoinWidget::SetTextReference()
+{
+    m_textComponent = m_currentMoney ? m_currentMoney->GetComponent<Text>() : Ref<Text>();
 }
 
 void CoinWidget::OnEnable()
@@ -66,8 +72,8 @@ std::string CoinWidget::GetFormattedMoneyText() const
 
 void CoinWidget::SetMoney()
 {
-    if (m_currentMoney) {
-        m_currentMoney->SetText(GetFormattedMoneyText());
+    if (m_textComponent) {
+        m_textComponent->SetText(GetFormattedMoneyText());
     }
 }
 

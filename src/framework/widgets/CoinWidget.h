@@ -4,6 +4,7 @@
 #include "core/haptics/HapticType.h"
 
 class AnimatorHelper;
+class SceneObject;
 class Text;
 
 namespace VXUserInterface {
@@ -38,12 +39,15 @@ protected:
 private:
     void HandleMoneyEarned(int64_t newAmount, const std::string& currencyID, int64_t diffAmount);
     void OnBankVisibilityToggleEvent(const std::string& currencyID, bool visibility);
+    /// Finds the text on `m_currentMoney`, a UI or a world text alike.
+    void SetTextReference();
     void UpdateVisuals();
     void CountOneStep();
     void DoHaptics();
 
     std::string m_currencyID;
-    Ref<Text> m_currentMoney;
+    /// The object whose text shows the balance.
+    Ref<SceneObject> m_currentMoney;
     std::string m_currencyPrefix;
     std::string m_currencySuffix;
     /// The localised number pattern, in place of the prefix and the suffix.
@@ -63,6 +67,7 @@ private:
     float m_hapticTimer = 0;
     bool m_audioPlayed = false;
     bool m_paused = false;
+    Ref<Text> m_textComponent;
 
     COMPONENT(CoinWidget, BaseBehaviour, m_currencyID, m_currentMoney, m_currencyPrefix,
         m_currencySuffix, m_localised, m_valueInterpSpeed, m_valueDelay, m_animatorHelper,

@@ -22,10 +22,10 @@ public:
     void CheckContent() const override;
 
     const VXGameplay::CosmeticCategory& GetCategory() const { return m_category; }
+    /// Wears what is equipped. Of several switchers whose items are equipped, the last holds.
+    void Dress();
 
 private:
-    /// Of several switchers whose items are equipped, the last holds.
-    void Dress();
     void Wear(const AssetRef<Material>& material);
 
     std::vector<Ref<Renderer>> m_renderers;

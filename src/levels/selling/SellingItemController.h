@@ -13,16 +13,13 @@ public:
     /// Whether it is what the customer wishes for.
     bool IsCorrect() const { return m_isCorrect; }
     int Price() const { return m_price; }
-    /// How far the model comes out of its shelf to show its skins, along the world's axes.
-    Vec3 GetPositionOffset() const { return m_skinShopPositionOffset; }
     Ref<SellingStatsPanel> StatsPanel() const { return m_statsPanel; }
 
 private:
     Ref<SellingStatsPanel> m_statsPanel;
-    Vec3 m_skinShopPositionOffset;
 
     bool m_isCorrect = false;
     int m_price = 0;
 
-    COMPONENT(SellingItemController, ItemController, m_statsPanel, m_skinShopPositionOffset);
+    COMPONENT(SellingItemController, ItemController, m_statsPanel);
 };

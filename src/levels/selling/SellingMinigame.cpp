@@ -9,9 +9,12 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/customisation/ObjectCustomisationEvents.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
+#include "framework/customisation/ObjectCustomisationScreen.h"
 #include "framework/outline/MeshOutline.h"
 #include "framework/timing/CoroutineUtils.h"
 #include "levels/cameras/TransitionManager.h"
@@ -71,6 +74,8 @@ void SellingMinigame::Awake()
     Minigame::Awake();
     ObjectCustomisationEvents::ObjectCustomisationScreenShown.Subscribe(
         this, &SellingMinigame::OnCustomisationScreenShown);
+    ObjectCustomisationEvents::CategorySelected.Subscribe(
+        this, &SellingMinigame::OnCategorySelected);
     const auto* settings = Vexmoor::GetGameSettings();
     m_hasSkinShop = settings && settings->brassholtSettings.sellingSettings.gameSkinShopOn;
 }
@@ -84,6 +89,8 @@ void SellingMinigame::OnDestroy()
     }
     ObjectCustomisationEvents::ObjectCustomisationScreenShown.Unsubscribe(
         this, &SellingMinigame::OnCustomisationScreenShown);
+    ObjectCustomisationEvents::CategorySelected.Unsubscribe(
+        this, &SellingMinigame::OnCategorySelected);
 }
 
 void SellingMinigame::Start()
@@ -164,12 +171,23 @@ bool SellingMinigame::CheckIsRightItem(const ShopItemData& item, const SellingCu
 
 void SellingMinigame::Update()
 {
+    ScaleToFocus();
     if (!IsLookingAtShelves()) {
         return;
     }
     const Ref<SellingItemController> focused = FindFocusedItem();
     if (std::exchange(m_focusedItem, focused) != focused) {
         ShowFocus();
+    }
+}
+
+void SellingMinigame::ScaleToFocus()
+{
+    const float step = 1 - std::exp(-Time::Delta() / FOCUS_SCALE_TIME);
+    for (const Ref<SellingItemController> item : m_sellingItemControllers) {
+        const Ref<SceneObject> object = item->GetObject();
+        const float goal = item == m_focusedItem ? FOCUS_SCALE : 1;
+        object->SetLocalScale(Maths::Lerp(object->GetLocalScale(), Vec3(goal), step));
     }
 }
 
@@ -251,22 +269,116 @@ void SellingMinigame::ShowCustomization()
     }
 
     Vexmoor::PlaySFX(Sounds().gunSpinning, 0, true, true, {}, ProjectAudioChannels::SPECIAL_FX);
-    const Ref<SceneObject> model =
-        m_focusedItem->GetComponentInChildren<MeshOutline>()->GetObject();
-    const Vec3 onShelf = model->GetPosition();
-    StartRoutine(CoroutineUtils::MoveTo(model, onShelf,
-        onShelf + m_focusedItem->GetPositionOffset(), MOVEMENT_TIME, { .ease = Ease::OUT_BACK }));
-    StartRoutine(RotateCO(model));
-
+    m_soldModel = m_focusedItem->GetComponentInChildren<MeshOutline>()->GetObject();
+    m_preview = m_soldModel;
     m_isInSkinShop = true;
+    StartRoutine(PresentPreviewCO());
     VXGameplay::ObjectCustomisationManager::Instance()->SetTabToUse(swapper->GetCategory(), true);
     GameScreenManager::PushScreen(GameScreenManager::ScreenID::OBJECT_CUSTOMISATION_SCREEN);
 }
 
-Routine SellingMinigame::RotateCO(Ref<SceneObject> model)
+void SellingMinigame::OnCategorySelected(const VXGameplay::CosmeticCategory& category)
 {
-    while (model) {
-        model->RotateAround(model->GetPosition(), Maths::UP, ROTATION_SPEED);
+    if (!m_isInSkinShop || !m_soldModel) {
+        return;
+    }
+    const Ref sold = m_soldModel->GetComponentInChildren<CustomisationMaterialSwapper>();
+    if (const Ref<SceneObject> other = std::exchange(m_otherModel, nullptr)) {
+        other->Destroy();
+    }
+    // Each tab's gun is a weapon of the same name, dressed as the player has it.
+    const Template<> other = sold && sold->GetCategory() == category
+        ? Template<>()
+        : Template<>::Find("Prefabs/Weapons/" + category->clientID);
+    if (other) {
+        m_otherModel = other.Instantiate(m_preview->GetPosition(), m_soldModel->GetRotation());
+        for (const Ref swapper :
+            m_otherModel->GetComponentsInChildren<CustomisationMaterialSwapper>()) {
+            swapper->Dress();
+        }
+    }
+    m_soldModel->SetActive(!other);
+    m_preview = other ? m_otherModel : m_soldModel;
+}
+
+namespace {
+
+/// The box round what the object draws, in the world.
+std::optional<Bounds> DrawnBounds(Ref<SceneObject> object)
+{
+    std::optional<Bounds> box;
+    for (const Ref<Renderer> renderer : object->GetComponentsInChildren<Renderer>()) {
+        const Bounds part = renderer->GetBounds();
+        box = box ? box->Including(part.min).Including(part.max) : part;
+    }
+    return box;
+}
+
+/// The part of the screen between the skin shop's title and its tabs, in pixels.
+std::optional<Rect> RoomAboveSkins()
+{
+    const auto screens = Scenes::FindComponents<VXGameplay::ObjectCustomisationScreen>();
+    if (screens.empty()) {
+        return std::nullopt;
+    }
+    const Ref<SceneObject> shop = screens.front()->GetObject();
+    const Ref<SceneObject> title = shop->Find("Title");
+    const Ref<SceneObject> tabs = shop->Find("Sheet/Tabs");
+    if (!title || !tabs) {
+        return std::nullopt;
+    }
+    const Vec2 screen = Engine::Get().GetScreenSize();
+    const float top = std::min(RectTransform::Of(title)->GetScreenRect().min.y, screen.y);
+    const float bottom = std::max(RectTransform::Of(tabs)->GetScreenRect().max.y, 0.0f);
+    return Rect { { 0, bottom }, { screen.x, std::max(top, bottom) } };
+}
+
+} // namespace
+
+Routine SellingMinigame::PresentPreviewCO()
+{
+    // Seconds in which the preview all but reaches where it is framed, from its shelf at first.
+    constexpr float GLIDE = 0.15f;
+    // The share of the room's width and height that the spinning gun spans at most.
+    constexpr float FILL = 0.7f;
+    // How far out towards the viewer the preview stands, as a share of the way to its shelf: it
+    // is scaled to the room rather than sunk into the shelf.
+    constexpr float COME_OUT = 0.55f;
+    Ref<SceneObject> framed;
+    Vec3 pivot;
+    Vec3 scale { 1 };
+    // Half the width that it sweeps as it spins, and half its height.
+    Vec2 reach;
+    while (m_isInSkinShop) {
+        const Ref<SceneObject> model = m_preview;
+        const Ref<Camera> camera = Camera::Main();
+        const std::optional<Rect> room = RoomAboveSkins();
+        if (model != framed && model) {
+            // It spins about the middle of what it draws, which the turn leaves in place.
+            const std::optional<Bounds> box = DrawnBounds(model);
+            pivot = model->InverseTransformPoint(box ? box->Centre() : model->GetPosition());
+            const Vec3 size = box ? box->Size() : Vec3();
+            reach = { glm::length(Vec2(size.x, size.z)) / 2, size.y / 2 };
+            scale = model->GetLocalScale();
+            framed = model;
+        }
+        if (model && camera && room && reach.x > 0 && reach.y > 0 && m_focusedItem) {
+            const Vec3 eye = camera->GetObject()->GetPosition();
+            // The distance at which the gun, at its own size, would fill the room.
+            const float spread = std::tan(camera->GetFieldOfView() * Maths::DEGREES_TO_RADIANS / 2);
+            const Vec2 perPixel = reach * static_cast<float>(Engine::Get().GetScreenSize().y)
+                / (spread * FILL * glm::max(room->Size(), Vec2(1)));
+            const float fits = std::max(perPixel.x, perPixel.y);
+            const float distance =
+                COME_OUT * glm::distance(eye, m_focusedItem->GetObject()->GetPosition());
+            const Vec3 goal = camera->ScreenPointToRay(room->Centre()).PointAt(distance);
+            const float step = 1 - std::exp(-Time::Delta() / GLIDE);
+            model->SetLocalScale(
+                Maths::Lerp(model->GetLocalScale(), scale * (distance / fits), step));
+            const Vec3 middle = model->TransformPoint(pivot);
+            model->SetPosition(model->GetPosition() + (goal - middle) * step);
+            model->RotateAround(model->TransformPoint(pivot), Maths::UP, ROTATION_SPEED);
+        }
         co_await NextFrame();
     }
 }
@@ -276,6 +388,13 @@ void SellingMinigame::OnCustomisationScreenShown(bool isShown)
     if (isShown || !std::exchange(m_isInSkinShop, false)) {
         return;
     }
+    if (const Ref<SceneObject> other = std::exchange(m_otherModel, nullptr)) {
+        other->Destroy();
+    }
+    if (m_soldModel) {
+        m_soldModel->SetActive(true);
+    }
+    m_preview = nullptr;
     GameScreenManager::PopScreen();
     StartRoutine(MinigameCompleteCO());
 }

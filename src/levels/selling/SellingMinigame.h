@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/localisation/TextKey.h"
+#include "framework/customisation/ObjectCustomisationData.h"
 #include "levels/flow/Minigame.h"
 
 class CustomerController;
@@ -20,8 +21,11 @@ public:
     static constexpr float CUSTOMIZATION_DELAY = 1;
     /// Degrees a frame.
     static constexpr float ROTATION_SPEED = 0.75f;
-    static constexpr float MOVEMENT_TIME = 1;
     static constexpr float FADE_BACK_TO_CUSTOMER_DELAY = 1;
+    /// The item in focus grows by this on its shelf, so that it stands out from its neighbours.
+    static constexpr float FOCUS_SCALE = 1.2f;
+    /// Seconds in which an item all but reaches its size as focus comes or goes.
+    static constexpr float FOCUS_SCALE_TIME = 0.1f;
 
     /// The accepted VIP's, or else the level's own; none outside a selling stage.
     static AssetRef<SellingStageData> FindStageData();
@@ -43,6 +47,9 @@ public:
         return m_sellingItemControllers;
     }
     Ref<SellingItemController> FocusedItem() const { return m_focusedItem; }
+    /// The gun that the skin shop shows large: the sold one, or one of the tab in view. None
+    /// outside the skin shop.
+    Ref<SceneObject> SkinPreview() const { return m_isInSkinShop ? m_preview : nullptr; }
 
     /// Offers the item in focus, of which there must be one, and answers whether it was right.
     bool TrySellFocusedItem();
@@ -50,12 +57,15 @@ public:
 private:
     Routine RestoreFieldOfView();
     Ref<SellingItemController> FindFocusedItem() const;
+    void ScaleToFocus();
     static float GetAbsCenteredViewPoint(Ref<SceneObject> object);
     void ShowFocus();
     void RejectFocusedItem();
     void SellFocusedItem();
     void ShowCustomization();
-    Routine RotateCO(Ref<SceneObject> model);
+    void OnCategorySelected(const VXGameplay::CosmeticCategory& category);
+    /// Spins the preview above the skin shop's sheet, as large as the room there allows.
+    Routine PresentPreviewCO();
     void OnCustomisationScreenShown(bool isShown);
     Routine MinigameCompleteCO();
     Routine CelebrateCO();
@@ -68,6 +78,11 @@ private:
 
     AssetRef<SellingStageData> m_stageData;
     Ref<SellingItemController> m_focusedItem;
+    /// The sold item's model, out of its shelf while the skin shop is open.
+    Ref<SceneObject> m_soldModel;
+    /// A gun of another tab, made for the preview.
+    Ref<SceneObject> m_otherModel;
+    Ref<SceneObject> m_preview;
     float m_savedStartFov = 0;
     bool m_hasSkinShop = false;
     bool m_isInSkinShop = false;

@@ -29,6 +29,8 @@ public:
     virtual void Fetch(double cacheExpirySeconds, Callback done) = 0;
     /// `PENDING` until the first fetch has ended.
     virtual FetchStatus GetLastFetchStatus() const = 0;
+    /// Why the last fetch failed, in a few words; empty unless it did.
+    virtual std::string GetLastFetchFailure() const = 0;
     /// Puts the fetched values in force.
     virtual void Activate(Callback done) = 0;
 

@@ -3,6 +3,7 @@
 #include "core/animation/AnimatorHelper.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/ui/Text.h"
+#include "presentation/widgets/UIPlacement.h"
 
 void SellingMinigameSpeechBubble::Awake()
 {
@@ -49,6 +50,9 @@ void SellingMinigameSpeechBubble::SetSpeechOrigin(
         return;
     }
     const bool isOnScreen = origin == SellingMinigameSpeechOrigin::OnScreen;
+    if (m_widePlacement) {
+        m_widePlacement->SetEnabled(!isOnScreen);
+    }
     m_animatorHelper->Play(
         isOnScreen ? ANIM_TRANSITIONTOONSCREEN : ANIM_TRANSITIONTOOFFSCREEN, std::move(onFinished));
 }

@@ -4,6 +4,7 @@
 
 class AnimatorHelper;
 class Text;
+class UIWidePlacement;
 
 /// Shows what the customer of the selling stage says. While the customer is out of sight, it turns
 /// into a card with their portrait.
@@ -25,7 +26,8 @@ public:
     void ResetText(std::string_view localisationKey);
     void Hide();
     void HideImmediate();
-    /// A bubble that cannot move calls back at once.
+    /// A bubble that cannot move calls back at once. With the speaker out of sight, a wide window
+    /// has the card aside, out of the way of the shelves.
     void SetSpeechOrigin(SellingMinigameSpeechOrigin origin, Callback onFinished = {});
 
 private:
@@ -33,7 +35,8 @@ private:
 
     Ref<Text> m_text;
     Ref<AnimatorHelper> m_animatorHelper;
+    Ref<UIWidePlacement> m_widePlacement;
     bool m_isShowing = false;
 
-    COMPONENT(SellingMinigameSpeechBubble, BaseBehaviour, m_text);
+    COMPONENT(SellingMinigameSpeechBubble, BaseBehaviour, m_text, m_widePlacement);
 };

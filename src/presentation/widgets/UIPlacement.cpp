@@ -40,6 +40,34 @@ void UIOrientationConstrainer::Awake()
     }
 }
 
+void UIWidePlacement::Awake()
+{
+    const Ref<RectTransform> rect = RectTransform::Of(GetObject());
+    m_tallAnchor = rect->GetAnchors();
+    m_tallPosition = rect->GetAnchoredPosition();
+}
+
+void UIWidePlacement::OnDisable()
+{
+    Apply(false);
+}
+
+void UIWidePlacement::Place()
+{
+    const Vec2 screen = Engine::Get().GetScreenSize();
+    Apply(screen.x > screen.y);
+}
+
+void UIWidePlacement::Apply(bool isWide)
+{
+    if (std::exchange(m_isWide, isWide) == isWide) {
+        return;
+    }
+    const Ref<RectTransform> rect = RectTransform::Of(GetObject());
+    rect->SetAnchors(isWide ? m_anchor : m_tallAnchor);
+    rect->SetAnchoredPosition(isWide ? m_position : m_tallPosition);
+}
+
 void UIResizableGroup::SetCount(int count)
 {
     if (std::exchange(m_itemCount, count) == count) {

@@ -2,6 +2,7 @@
 
 #include "core/behaviour/BaseBehaviour.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Anchors.h"
 
 class Canvas;
 class Image;
@@ -35,6 +36,29 @@ public:
     void Awake() override;
 
     COMPONENT(UIOrientationConstrainer, BaseBehaviour);
+};
+
+/// In a window wider than tall, hangs its rectangle from other anchors at another position, where
+/// the room beside the middle is; otherwise, or while it is disabled, it stays as authored.
+class UIWidePlacement : public BaseBehaviour {
+public:
+    void Awake() override;
+    void OnEnable() override { Place(); }
+    void OnDisable() override;
+    void LateUpdate() override { Place(); }
+
+private:
+    void Place();
+    void Apply(bool isWide);
+
+    Anchors m_anchor;
+    Vec2 m_position;
+
+    Anchors m_tallAnchor;
+    Vec2 m_tallPosition;
+    bool m_isWide = false;
+
+    COMPONENT(UIWidePlacement, BaseBehaviour, m_anchor, m_position);
 };
 
 /// Shows a chosen number of its children, adding more when there are too few. It never destroys

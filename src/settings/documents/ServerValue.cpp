@@ -150,4 +150,12 @@ void WarnOfMismatch(const Json& value, std::string_view expectedType, std::strin
         SharedSystems::SERVER_OBJECT);
 }
 
+void RefuseValue(const Json& value, std::string_view complaint, std::string_view key)
+{
+    Debugger::Warning(
+        fmt::format("Refused {} for server object {}: it {}; the field keeps its value",
+            value.Dump(), key, complaint),
+        SharedSystems::SERVER_OBJECT);
+}
+
 } // namespace VXServer

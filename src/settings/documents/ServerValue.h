@@ -32,6 +32,8 @@ bool TryToCast(std::string& field, const Json& value, std::string_view key);
 /// Logs an error unless `value` is of that kind or null.
 bool ExpectKind(const Json& value, Json::Kind kind, std::string_view key);
 void WarnOfMismatch(const Json& value, std::string_view expectedType, std::string_view key);
+/// Logs that a value of the right type was refused, and why.
+void RefuseValue(const Json& value, std::string_view complaint, std::string_view key);
 
 /// What the log calls a plain type; empty for any other. The messages of a cast between a text and
 /// a number give the full name, which is the name in our code.

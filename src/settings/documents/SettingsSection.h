@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/documents/Bounded.h"
 #include "settings/documents/ServerObjectMappings.h"
 
 namespace VXZindle {

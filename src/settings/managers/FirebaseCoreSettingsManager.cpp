@@ -5,7 +5,7 @@
 #include "core/facade/CoreAccess.h"
 #include "core/facade/FirebaseAccess.h"
 #include "core/stats/UseStatsManager.h"
-#include "framework/loading/LoadingClock.h"
+#include "framework/loading/VXLoadGameSettings.h"
 #include "settings/adapters/FirebaseGameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
 #include "settings/remote/RemoteConfigManager.h"
@@ -55,7 +55,7 @@ void FirebaseCoreSettingsManager::SendGameSettingsReceivedAnalyticEvent() const
     if (!useStats) {
         return;
     }
-    const int64_t start = VXGameCore::LoadingClock::LoadingStartTime;
+    const int64_t start = VXGameCore::VXLoadGameSettings::LoadingStartTime;
     const int64_t duration = start < 0 ? 0 : Time::EpochMilliseconds() - start - m_totalTimeInPause;
     Zuvadiri::Analytics()->AddEvent(VXAnalytics::GameSettingsReceivedSchema(
         static_cast<float>(duration), useStats->GetNumberOfBoots()));

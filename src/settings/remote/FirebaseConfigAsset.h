@@ -11,9 +11,13 @@ public:
     virtual AssetRef<FirebaseConfigAsset> Copy() const = 0;
 
     /// Sets the fields that the text names, by their declared names; a list is replaced whole. A
-    /// member that is unknown, null or ill-fitting is passed over. A text that is no JSON object is
-    /// logged, changes nothing and gives false.
-    bool OverrideValues(std::string_view json);
+    /// member that is unknown or null is passed over. One that does not fit its field (a text for a
+    /// number, a price below zero) is refused by itself: it is logged and its field keeps its
+    /// value, and so does a list with such an item; `refused` learns where each of them lies, by
+    /// the names that lead to it. A text that is no JSON object is logged, changes nothing and
+    /// gives false.
+    bool OverrideValues(
+        std::string_view json, std::vector<std::vector<std::string>>* refused = nullptr);
 };
 
 /// What a record derives from, naming itself.

@@ -5,6 +5,7 @@
 #include "core/logging/Debugger.h"
 #include "core/project/EmbededVersion.h"
 #include "engine/base/Files.h"
+#include "platform/phone/PreferenceStore.h"
 #include "settings/remote/DottedVersion.h"
 #include "settings/remote/GameSettingsEvents.h"
 
@@ -13,6 +14,62 @@
 using namespace VXCore;
 
 namespace VXFirebase {
+namespace {
+
+/// Followed by a record's name: the last remote text that it took, with what was refused in it
+/// given as the record kept it.
+constexpr std::string_view LAST_GOOD_KEY = "remote_settings_last_good_";
+
+using Path = std::vector<std::string>;
+
+const Json* Find(const Json& document, std::span<const std::string> path)
+{
+    const Json* value = &document;
+    for (const std::string& name : path) {
+        value = value->IsObject() ? value->Find(name) : nullptr;
+        if (!value) {
+            return nullptr;
+        }
+    }
+    return value;
+}
+
+/// The document with `value` at `path`, or with nothing there when `value` is null.
+Json Replaced(const Json& document, std::span<const std::string> path, const Json* value)
+{
+    Json copy = Json::Object();
+    bool isThere = false;
+    for (const auto& [name, member] : document.Members()) {
+        if (name != path.front()) {
+            copy.Set(name, member);
+        } else if (path.size() > 1) {
+            copy.Set(name, Replaced(member, path.subspan(1), value));
+            isThere = true;
+        } else if (value) {
+            copy.Set(name, *value);
+            isThere = true;
+        }
+    }
+    if (!isThere && value) {
+        copy.Set(path.front(),
+            path.size() > 1 ? Replaced(Json::Object(), path.subspan(1), value) : *value);
+    }
+    return copy;
+}
+
+/// The remote text of a record as it was last taken, or an empty object.
+Json LastGood(std::string_view name)
+{
+    try {
+        Json text = Json::Parse(platform::Get().Preferences().GetString(
+            fmt::format("{}{}", LAST_GOOD_KEY, name), "{}"));
+        return text.IsObject() ? text : Json::Object();
+    } catch (const JsonError&) {
+        return Json::Object();
+    }
+}
+
+} // namespace
 
 void FirebaseServerManager::Initialise(
     Ref<ServerInterface> /*serverInterface*/, Ref<DeviceSettingsManager> /*deviceSettingsManager*/)
@@ -85,10 +142,37 @@ void FirebaseServerManager::Refresh(OverlaidRecord& overlaid, std::string_view n
     if (text.empty() || text == overlaid.appliedText || text == rejected) {
         return;
     }
-    if (overlaid.record->OverrideValues(text)) {
+    std::vector<Path> refused;
+    if (overlaid.record->OverrideValues(text, &refused)) {
         overlaid.appliedText = text;
+        KeepLastGood(*overlaid.record, name, text, refused);
     } else {
         rejected = text;
+    }
+}
+
+void FirebaseServerManager::KeepLastGood(FirebaseConfigAsset& record, std::string_view name,
+    std::string_view text, const std::vector<Path>& refused)
+{
+    const Json lastGood = LastGood(name);
+    Json taken = Json::Parse(text);
+    Json restored = Json::Object();
+    for (const Path& path : refused) {
+        const Json* kept = Find(lastGood, path);
+        taken = Replaced(taken, path, kept);
+        if (kept) {
+            restored = Replaced(restored, path, kept);
+        }
+    }
+    // After a restart the record holds only its defaults, so what an earlier run took is laid
+    // over it again where the new text was refused.
+    if (!restored.Members().empty()) {
+        record.OverrideValues(restored.Dump());
+    }
+    const std::string kept = taken.Dump();
+    const std::string key = fmt::format("{}{}", LAST_GOOD_KEY, name);
+    if (platform::Get().Preferences().GetString(key) != kept) {
+        platform::Get().Preferences().SetString(key, kept);
     }
 }
 

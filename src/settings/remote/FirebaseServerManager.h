@@ -54,6 +54,10 @@ private:
         std::string_view name, std::string_view subDirectory);
     /// Costs next to nothing between two fetches, because the game asks in every frame.
     void Refresh(OverlaidRecord& overlaid, std::string_view name);
+    /// A refused member keeps its last good value from run to run: the text is kept with such
+    /// members as they were last taken, and those are laid over the record again.
+    static void KeepLastGood(FirebaseConfigAsset& record, std::string_view name,
+        std::string_view text, const std::vector<std::vector<std::string>>& refused);
 
     void OnRemoteConfigUpdated();
     void OnSplashScreenCompleted(bool comingFromSplash);

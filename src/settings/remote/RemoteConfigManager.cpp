@@ -88,6 +88,10 @@ void RemoteConfigManager::FetchComplete()
         Service().Activate(Bind(this, &RemoteConfigManager::OnActivated));
         return;
     }
+    const std::string failure = Service().GetLastFetchFailure();
+    Debugger::Warning(FormatText("RemoteConfig - The fetch failed: {0}",
+                          failure.empty() ? "the service gave no reason" : failure),
+        SharedSystems::FIREBASE);
     Debugger::Error(FormatText("Firebase RemoteConfig - Fetch was unsuccessful with status: {0}. "
                                "Cached data will be used until connectivity is restored.",
         status == FetchStatus::FAILURE ? "Failure" : "Pending"));

@@ -20,24 +20,24 @@ struct EarningsQTESettings : SettingsSection<EarningsQTESettings> {
 /// The capacity and each tip are the base plus the player's level times the modifier.
 struct TipJarSettings : SettingsSection<TipJarSettings> {
     bool rvTipJarOn = false;
-    int maxMoneyBase = 0;
-    int maxMoneyLevelModifier = 0;
-    int moneyEarnedBase = 0;
-    int moneyEarnedLevelModifier = 0;
+    Cash<int> maxMoneyBase = 0;
+    Cash<int> maxMoneyLevelModifier = 0;
+    Cash<int> moneyEarnedBase = 0;
+    Cash<int> moneyEarnedLevelModifier = 0;
 
     FIELDS(
         rvTipJarOn, maxMoneyBase, maxMoneyLevelModifier, moneyEarnedBase, moneyEarnedLevelModifier);
 };
 
 struct ShootingSettings : SettingsSection<ShootingSettings> {
-    int rapidFirePopUpEveryX = 0; ///< In shooting minigames.
+    Count rapidFirePopUpEveryX = 0; ///< In shooting minigames.
     bool rapidFireButtonOnOff = false;
 
     FIELDS(rapidFirePopUpEveryX, rapidFireButtonOnOff);
 };
 
 struct VipSettings : SettingsSection<VipSettings> {
-    int vipEveryX = 0; ///< In levels; 0 for never.
+    Count vipEveryX = 0; ///< In levels; 0 for never.
     bool isFirstRV = false; ///< Even the first VIP asks for a video.
     std::vector<std::string> vipOrder;
 
@@ -46,17 +46,17 @@ struct VipSettings : SettingsSection<VipSettings> {
 
 struct SellingSettings : SettingsSection<SellingSettings> {
     bool gameSkinShopOn = false;
-    int skinBasePrice = 0;
-    float skinPriceMultiplier = 0; ///< The share of the base price that each skin bought adds.
+    Price<int> skinBasePrice = 0;
+    Multiplier skinPriceMultiplier = 0; ///< The share of the base price that each skin bought adds.
 
     FIELDS(gameSkinShopOn, skinBasePrice, skinPriceMultiplier);
 };
 
 /// A level's weapon costs `earningsModifier` times the racks bought times `baseEarnings`.
 struct EconomySettings : SettingsSection<EconomySettings> {
-    int startingCash = 0;
-    int baseEarnings = 0;
-    float earningsModifier = 0;
+    Cash<int> startingCash = 0;
+    Price<int> baseEarnings = 0;
+    Multiplier earningsModifier = 0;
 
     FIELDS(startingCash, baseEarnings, earningsModifier);
 };
@@ -75,10 +75,10 @@ struct ArcadeIdleStationSettings : SettingsSection<ArcadeIdleStationSettings> {
 };
 
 struct ArcadeIdleAreaData : SettingsSection<ArcadeIdleAreaData> {
-    int64_t unlockAreaPrice = 0;
-    std::vector<int64_t> rackPrices;
-    int64_t unlockedMoneyPile = 0; ///< Lies ready when the area opens.
-    std::vector<int64_t> vendingMachinePrices;
+    Price<int64_t> unlockAreaPrice = 0;
+    std::vector<Price<int64_t>> rackPrices;
+    Cash<int64_t> unlockedMoneyPile = 0; ///< Lies ready when the area opens.
+    std::vector<Price<int64_t>> vendingMachinePrices;
 
     FIELDS(unlockAreaPrice, rackPrices, unlockedMoneyPile, vendingMachinePrices);
 };
@@ -86,9 +86,9 @@ struct ArcadeIdleAreaData : SettingsSection<ArcadeIdleAreaData> {
 struct ArcadeIdleAreaSettings : SettingsSection<ArcadeIdleAreaSettings> {
     std::vector<ArcadeIdleAreaData> arcadeIdleAreaDatas; ///< An area with no entry stays hidden.
     int64_t moneyCaseCooldown = 5000; ///< Milliseconds.
-    int64_t moneyCaseBaseValue = 1000;
-    int64_t moneyCaseMaxValue = 10000;
-    float moneyCaseMultiplier = 0.5f; ///< The share of the base value that each station adds.
+    Cash<int64_t> moneyCaseBaseValue = 1000;
+    Cash<int64_t> moneyCaseMaxValue = 10000;
+    Multiplier moneyCaseMultiplier = 0.5f; ///< The share of the base value that each station adds.
 
     FIELDS(arcadeIdleAreaDatas, moneyCaseCooldown, moneyCaseBaseValue, moneyCaseMaxValue,
         moneyCaseMultiplier);
@@ -102,9 +102,9 @@ struct ArcadeIdleCustomerSettings : SettingsSection<ArcadeIdleCustomerSettings> 
     float customerMultiplier = 0; ///< More customers for each rack above `baseRacks`.
     bool announceCustomers = false;
     bool rvCallCustomerEnabled = false;
-    int arcadeVIPCustomerMoneyDrop = 0;
-    int arcadeVIPCustomerRacks = 0; ///< Browsed before the VIP rack.
-    int maxSaleVIPs = 5;
+    Cash<int> arcadeVIPCustomerMoneyDrop = 0;
+    Count arcadeVIPCustomerRacks = 0; ///< Browsed before the VIP rack.
+    Count maxSaleVIPs = 5;
 
     FIELDS(timeBetweenMinigameCustomers, timeBetweenShoppingCustomers, baseCustomers, baseRacks,
         customerMultiplier, announceCustomers, rvCallCustomerEnabled, arcadeVIPCustomerMoneyDrop,
@@ -130,7 +130,7 @@ struct ArcadeIdleShopSettings : SettingsSection<ArcadeIdleShopSettings> {
     UpgradeSettings customerCapacitySettings;
     UpgradeSettings customerSpeedSettings;
     UpgradeSettings vipPopularitySettings;
-    float discountPercentage = 0;
+    Percentage<float> discountPercentage = 0;
 
     FIELDS(assistantPurchaseSettings, cashierPurchaseSettings, assistantSpeedSettings,
         assistantCapacitySettings, playerCapacitySettings, productionSpeedSettings,

@@ -23,7 +23,7 @@ struct TournamentSettings : SettingsSection<TournamentSettings> {
 
 struct GameplaySettings : SettingsSection<GameplaySettings> {
     bool enableBankAnalytics = false;
-    int repeatLastXLevels = 0; ///< Once the remote level order has run out.
+    Count repeatLastXLevels = 0; ///< Once the remote level order has run out.
     TournamentSettings tournamentSettings;
 
     FIELDS(enableBankAnalytics, repeatLastXLevels, tournamentSettings);

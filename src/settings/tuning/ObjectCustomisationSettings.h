@@ -6,7 +6,7 @@ namespace VXZindle {
 
 struct ObjectCustomisationItemServerData : SettingsSection<ObjectCustomisationItemServerData> {
     std::string clientID;
-    int price = 0;
+    Price<int> price = 0;
     bool isRewardVideo = false;
     bool isDefault = false;
     bool isRandomUnlock = false;
@@ -18,7 +18,7 @@ struct ObjectCustomisationServerCategoryData
     : SettingsSection<ObjectCustomisationServerCategoryData> {
     std::string clientID;
     std::vector<ObjectCustomisationItemServerData> itemData;
-    std::vector<int> randomUnlockPrices; ///< Of each random unlock in turn.
+    std::vector<Price<int>> randomUnlockPrices; ///< Of each random unlock in turn.
 
     FIELDS(clientID, itemData, randomUnlockPrices);
 };

@@ -10,15 +10,15 @@ struct UpgradeSettings : SettingsSection<UpgradeSettings> {
     struct Cost : SettingsSection<Cost> {
         bool exponential = false; ///< Times `increaseValue` to the power of the level.
         bool quadratic = false; ///< Plus `increaseValue` times the level squared.
-        int64_t initialValue = 0;
-        float increaseValue = 0;
+        Price<int64_t> initialValue = 0;
+        Price<float> increaseValue = 0;
         int numberOfUpgradesUnaffordableBeforeFreeOffer = -1; ///< Negative: never.
         std::string videoRewardAdLocation;
-        int gamesPlayedThisBootBeforeAdsOffered = 0;
+        Count gamesPlayedThisBootBeforeAdsOffered = 0;
         bool adPersistsWhenIgnored = false;
         int attemptsWhilstAvailableBeforeUpgradeHint = -1; ///< -1: no threshold.
         bool forceUpgradeOnHint = true;
-        int freeUpgradeAfterUpgradingChance = 100; ///< Percent.
+        Percentage<int> freeUpgradeAfterUpgradingChance = 100;
 
         FIELDS(exponential, quadratic, initialValue, increaseValue,
             numberOfUpgradesUnaffordableBeforeFreeOffer, videoRewardAdLocation,
@@ -42,7 +42,7 @@ struct UpgradeSettings : SettingsSection<UpgradeSettings> {
     struct LevelCapSettings : SettingsSection<LevelCapSettings> {
         bool isCapped = false;
         bool cappedInternal = false; ///< Only the value stops; levels can still be bought.
-        int maxLevel = 0;
+        Count maxLevel = 0;
 
         FIELDS(isCapped, cappedInternal, maxLevel);
     };

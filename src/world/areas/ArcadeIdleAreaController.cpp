@@ -24,7 +24,7 @@ const std::vector<VXZindle::ArcadeIdleAreaData>& AreaRecords()
 }
 
 std::vector<ArcadeIdleArea::Costs> ToCosts(
-    const std::vector<int64_t>& prices, const VXArcadeIdle::Currency& currency)
+    const std::vector<VXZindle::Price<int64_t>>& prices, const VXArcadeIdle::Currency& currency)
 {
     std::vector<ArcadeIdleArea::Costs> costs;
     costs.reserve(prices.size());

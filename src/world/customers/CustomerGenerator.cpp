@@ -153,7 +153,7 @@ int CustomerGenerator::MaxQueueCustomers() const
 
 int CustomerGenerator::MaxVIPCustomers() const
 {
-    return std::min(CustomersForExtraRacks(), Settings().maxSaleVIPs);
+    return std::min<int>(CustomersForExtraRacks(), Settings().maxSaleVIPs);
 }
 
 void CustomerGenerator::GenerateQueueCustomer(bool forceVIP)

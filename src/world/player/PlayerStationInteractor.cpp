@@ -1,12 +1,15 @@
 #include "world/player/PlayerStationInteractor.h"
 
+#include "core/scenes/SceneObjectExtensions.h"
 #include "world/economy/ArcadeIdleManager.h"
 #include "world/goods/GunRackStations.h"
 #include "world/player/InputController.h"
 
 void PlayerStationInteractor::Awake()
 {
-    m_inputController = GetComponentInParent<InputController>();
+    m_inputController =
+        VXCore::SceneObjectExtensions::GetComponentInSelfOrFirstParent<InputController>(
+            *GetObject());
 }
 
 bool PlayerStationInteractor::CanInteractWith(Ref<VXArcadeIdle::Station> stationToInteract) const

@@ -12,6 +12,9 @@
 #include "support/AnalyticsWatch.h"
 #include "support/GameTest.h"
 
+#include <atomic>
+#include <thread>
+
 using namespace VXAnalytics;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -29,6 +32,26 @@ private:
     void LogEventInternal(BaseSchema&) override { throw std::runtime_error("cannot log"); }
 
     COMPONENT(BrokenProvider, BaseProvider);
+};
+
+/// Counts its flushes. The first one runs `duringFirst` before it ends.
+class CountingProvider : public BaseProvider {
+public:
+    void StartSession() override { }
+    void FlushSession() override
+    {
+        if (++flushes == 1 && duringFirst) {
+            duringFirst();
+        }
+    }
+
+    std::function<void()> duringFirst;
+    std::atomic<int> flushes = 0;
+
+private:
+    void LogEventInternal(BaseSchema&) override { }
+
+    COMPONENT(CountingProvider, BaseProvider);
 };
 
 class Analytics : public GameTest {
@@ -130,6 +153,27 @@ TEST_F(Analytics, AFailingProviderHoldsUpNoOther)
     manager.FlushSession();
     EXPECT_THAT(SentPopups(), ElementsAre("shop"));
     EXPECT_EQ(m_log.TakeErrors("cannot "), 2);
+}
+
+TEST_F(Analytics, AFlushFromAnotherThreadWaitsForTheOneUnderWay)
+{
+    StartGame();
+    AnalyticsManager manager;
+    const Ref<CountingProvider> provider =
+        SceneObject::Create("Providers")->AddComponent<CountingProvider>();
+    manager.RegisterProvider(provider);
+    std::thread callback;
+    provider->duringFirst = [&] {
+        callback = std::thread([&] { manager.FlushSession(); });
+        // Long enough for an unguarded flush to reach the provider.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(provider->flushes, 1);
+        // A flush within a flush goes through.
+        manager.FlushSession();
+    };
+    manager.FlushSession();
+    callback.join();
+    EXPECT_EQ(provider->flushes, 3);
 }
 
 // Some hours of play send tens of thousands of events; the watchers hear them all, and the

@@ -4,8 +4,11 @@
 #include "analytics/schemas/GameSchemas.h"
 #include "analytics/schemas/StageStatus.h"
 #include "core/facade/AnalyticsAccess.h"
+#include "core/facade/CoreAccess.h"
+#include "core/project/EmbededVersion.h"
 #include "core/time/TimeUtils.h"
 #include "engine/base/Time.h"
+#include "platform/local/LocalPlatform.h"
 #include "support/GameTest.h"
 
 using namespace VXAnalytics;
@@ -140,6 +143,18 @@ TEST_F(Schemas, AreStampedWhenMadeAndAgainWhenSent)
     EXPECT_FALSE(data.contains("event_info_created_ntp"));
     EXPECT_FALSE(data.contains("event_join_id"));
     EXPECT_TRUE(SurveyShowedSchema().GetDataHastable().contains("event_info_created_ntp"));
+}
+
+TEST_F(Schemas, CarryTheOneAppVersionThatTheSavesAndTheUpdateCheckCarry)
+{
+    Boot();
+    const std::string version(EmbededVersion::Version);
+    EXPECT_EQ(SurveyShowedSchema().GetDataHastable().Get("game_device_version"), version);
+    Zuvadiri::Core()->SaveBucketData();
+    const Json record =
+        Json::Parse(platform::LocalPlatform::Get().Preferences().GetString("BUCKET_USE_STATS"));
+    EXPECT_EQ(record["version"].AsText(), version);
+    EXPECT_EQ(Zuvadiri::Core()->GetString("current_install_version", ""), version);
 }
 
 TEST_F(Schemas, KeepARefusedValueOutOfWhatIsSent)

@@ -48,7 +48,10 @@ TEST_F(Banking, BalancesStopAtTheEndsOfTheRange)
     StartGame();
     Earn(Limits::max());
     Earn(1);
-    EXPECT_TRUE(Bank()->Purchase(Limits::min(), "", "guns"));
+    EXPECT_EQ(Bank()->FetchCurrentMoney("guns"), Limits::max());
+    // A cost below zero would pay the player for buying.
+    EXPECT_FALSE(Bank()->Purchase(-1, "", "guns"));
+    EXPECT_FALSE(Bank()->Purchase(Limits::min(), "", "guns"));
     EXPECT_EQ(Bank()->FetchCurrentMoney("guns"), Limits::max());
     Bank()->OverrideMoney(Limits::min(), "guns");
     Earn(-1);

@@ -3,8 +3,12 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/customisation/ObjectCustomisationCategoryUIItem.h"
 #include "framework/customisation/ObjectCustomisationManager.h"
+#include "levels/characters/CustomisationMaterialSwapper.h"
 #include "levels/data/StageData.h"
 #include "levels/dialogue/DialogueSystemConfig.h"
 #include "levels/flow/PersistencyManager.h"
@@ -39,6 +43,20 @@ protected:
         Dealer::SwipeTo(item);
         ASSERT_EQ(Minigame::Current().As<SellingMinigame>()->FocusedItem(), item);
         TapWhenShown("#Sell");
+    }
+
+    /// Runs `body` with the shelves of level 1's selling stage in view, at each of the three sizes
+    /// in a run of its own.
+    void OnShelvesAtEverySize(const std::function<void(Vec2i, Ref<SellingMinigame>)>& body)
+    {
+        for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+            m_options.size = size;
+            RunOnce([&] {
+                OpenStage(1, 2);
+                TurnToShelves();
+                body(size, Minigame::Current().As<SellingMinigame>());
+            });
+        }
     }
 
     static bool ReachesStage(int stage)
@@ -267,61 +285,132 @@ TEST_F(Selling, WhereverTheViewRestsAnItemIsFocusedWithItsCardOnScreen)
 // already whole on screen, and it goes back beneath its item once the view rests there.
 TEST_F(Selling, AFocusedItemHeldOffTheMiddleHasItsCardOnScreen)
 {
-    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
-        m_options.size = size;
-        RunOnce([&] {
-            OpenStage(1, 2);
-            TurnToShelves();
-            const Ref selling = Minigame::Current().As<SellingMinigame>();
-            Dealer::SwipeTo(selling->ShelfItems()[2]);
-            StepSeconds(1.5f);
-            const Rect screen { {}, Vec2(size) };
-            const auto cardOf = [](Ref<SellingItemController> item) {
-                return RectTransform::Of(item->StatsPanel()->GetObject()->Find("Content/Stats"));
-            };
-            const Rect resting = cardOf(selling->FocusedItem())->GetScreenRect();
-            float farthest = 0;
-            int faults = 0;
-            for (const float way : { 1.0f, -1.0f }) {
-                Finger finger;
-                finger.Press(Vec2(size) / 2.0f);
-                for (int frame = 0; frame < 90; ++frame) {
-                    // A few pixels a frame, with pauses in which the view stands still.
-                    if (frame % 15 < 10) {
-                        finger.DragBy({ way * static_cast<float>(size.x) / 200, 0 });
-                    } else {
-                        Step();
-                    }
-                    const Ref<SellingItemController> focused = selling->FocusedItem();
-                    if (!focused) {
-                        continue;
-                    }
-                    const float offMiddle = std::abs(
-                        Camera::Main()->WorldToViewportPoint(focused->GetObject()->GetPosition()).x
-                        - 0.5f);
-                    if (offMiddle > 0.08f && farthest <= 0.08f) {
-                        SaveScreenshot(fmt::format("selling-held-{}x{}", size.x, size.y));
-                    }
-                    farthest = std::max(farthest, offMiddle);
-                    const Rect card = cardOf(focused)->GetScreenRect();
-                    if (!(screen.Contains(card.min) && screen.Contains(card.max)) && faults++ < 3) {
-                        ADD_FAILURE()
-                            << size.x << "x" << size.y << " frame " << frame
-                            << ": the card spans x " << card.min.x << " to " << card.max.x;
-                    }
+    OnShelvesAtEverySize([&](Vec2i size, Ref<SellingMinigame> selling) {
+        Dealer::SwipeTo(selling->ShelfItems()[2]);
+        StepSeconds(1.5f);
+        const Rect screen { {}, Vec2(size) };
+        const auto cardOf = [](Ref<SellingItemController> item) {
+            return RectTransform::Of(item->StatsPanel()->GetObject()->Find("Content/Stats"));
+        };
+        const Rect resting = cardOf(selling->FocusedItem())->GetScreenRect();
+        float farthest = 0;
+        int faults = 0;
+        for (const float way : { 1.0f, -1.0f }) {
+            Finger finger;
+            finger.Press(Vec2(size) / 2.0f);
+            for (int frame = 0; frame < 90; ++frame) {
+                // A few pixels a frame, with pauses in which the view stands still.
+                if (frame % 15 < 10) {
+                    finger.DragBy({ way * static_cast<float>(size.x) / 200, 0 });
+                } else {
+                    Step();
                 }
-                finger.Release();
-                StepSeconds(1.5f);
+                const Ref<SellingItemController> focused = selling->FocusedItem();
+                if (!focused) {
+                    continue;
+                }
+                const float offMiddle = std::abs(
+                    Camera::Main()->WorldToViewportPoint(focused->GetObject()->GetPosition()).x
+                    - 0.5f);
+                if (offMiddle > 0.08f && farthest <= 0.08f) {
+                    SaveScreenshot(fmt::format("selling-held-{}x{}", size.x, size.y));
+                }
+                farthest = std::max(farthest, offMiddle);
+                const Rect card = cardOf(focused)->GetScreenRect();
+                if (!(screen.Contains(card.min) && screen.Contains(card.max)) && faults++ < 3) {
+                    ADD_FAILURE() << size.x << "x" << size.y << " frame " << frame
+                                  << ": the card spans x " << card.min.x << " to " << card.max.x;
+                }
             }
-            EXPECT_GT(farthest, 0.08f) << "the drags never held an item off the middle";
-            // Back at rest on the middle item, its card is where it was before.
-            Dealer::SwipeTo(selling->ShelfItems()[2]);
+            finger.Release();
             StepSeconds(1.5f);
-            const Rect again = cardOf(selling->FocusedItem())->GetScreenRect();
-            EXPECT_NEAR(again.min.x, resting.min.x, 1);
-            EXPECT_NEAR(again.max.x, resting.max.x, 1);
-        });
+        }
+        EXPECT_GT(farthest, 0.08f) << "the drags never held an item off the middle";
+        // Back at rest on the middle item, its card is where it was before.
+        Dealer::SwipeTo(selling->ShelfItems()[2]);
+        StepSeconds(1.5f);
+        const Rect again = cardOf(selling->FocusedItem())->GetScreenRect();
+        EXPECT_NEAR(again.min.x, resting.min.x, 1);
+        EXPECT_NEAR(again.max.x, resting.max.x, 1);
+    });
+}
+
+namespace {
+
+/// The upright box on screen round what the object draws; none when nothing of it is in front.
+std::optional<Rect> DrawnOnScreen(Ref<SceneObject> object)
+{
+    std::optional<Rect> drawn;
+    for (const Ref<Renderer> part : object->GetComponentsInChildren<Renderer>()) {
+        const Bounds box = part->GetBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point =
+                Camera::Main()->WorldToScreenPoint({ corner & 1 ? box.max.x : box.min.x,
+                    corner & 2 ? box.max.y : box.min.y, corner & 4 ? box.max.z : box.min.z });
+            if (point.z <= 0) {
+                return std::nullopt;
+            }
+            const Vec2 onScreen(point);
+            drawn = drawn ? Rect { glm::min(drawn->min, onScreen), glm::max(drawn->max, onScreen) }
+                          : Rect { onScreen, onScreen };
+        }
     }
+    return drawn;
+}
+
+Rect Overlap(const Rect& one, const Rect& other)
+{
+    const Vec2 min = glm::max(one.min, other.min);
+    return { min, glm::max(min, glm::min(one.max, other.max)) };
+}
+
+float Area(const Rect& rect)
+{
+    return rect.Size().x * rect.Size().y;
+}
+
+} // namespace
+
+// On the shelves, with the swipe hint up, the gun in focus is the largest on screen, and neither
+// the hint, the wish, its own card nor the button covers it, at every size.
+TEST_F(Selling, TheFocusedGunIsTheLargestOnScreenAndUncovered)
+{
+    OnShelvesAtEverySize([&](Vec2i size, Ref<SellingMinigame> selling) {
+        const Rect screen { {}, Vec2(size) };
+        // The corners of boxes round the parts stand a little beyond what is drawn.
+        const float slack = 0.01f * static_cast<float>(size.y);
+        for (const size_t index : { 2, 1, 3 }) {
+            Dealer::SwipeTo(selling->ShelfItems()[index]);
+            StepSeconds(6);
+            ASSERT_EQ(Get<CanvasGroup>("#SwipeHint")->GetAlpha(), 1);
+            const std::string where = fmt::format("{}x{} item {}", size.x, size.y, index);
+            SaveScreenshot(fmt::format("selling-focus-{}-{}x{}", index, size.x, size.y));
+            const Ref<SellingItemController> focused = selling->FocusedItem();
+            ASSERT_TRUE(focused) << where;
+            const std::optional<Rect> gun = DrawnOnScreen(focused->ModelInstance());
+            ASSERT_TRUE(gun) << where;
+            const Rect seen = Overlap(*gun, screen);
+            EXPECT_GT(Area(seen), 0.95f * Area(*gun)) << where << ": the gun runs off screen";
+            for (const Ref<SellingItemController> other : selling->ShelfItems()) {
+                if (other == focused) {
+                    continue;
+                }
+                if (const std::optional<Rect> drawn = DrawnOnScreen(other->ModelInstance())) {
+                    EXPECT_GT(Area(seen), Area(Overlap(*drawn, screen)))
+                        << where << ": a neighbour looks larger";
+                }
+            }
+            const Rect inside { gun->min + slack, gun->max - slack };
+            for (const Ref<SceneObject> cover : { Scenes::FindObject("#SwipeHint/Words"),
+                     Scenes::FindObject("#SwipeHint/Words/Hand"),
+                     Scenes::FindObject("#Bubble/Card"), Scenes::FindObject("#Sell"),
+                     focused->StatsPanel()->GetObject()->Find("Content/Stats") }) {
+                ASSERT_TRUE(cover);
+                EXPECT_EQ(Area(Overlap(inside, RectTransform::Of(cover)->GetScreenRect())), 0)
+                    << where << ": " << cover->GetName() << " covers the gun";
+            }
+        }
+    });
 }
 
 TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)
@@ -354,6 +443,73 @@ TEST_F(Selling, ASkinIsGrantedOnlyForMoneyAndRaisesLaterPrices)
     TapWhenShown("#Back");
     EXPECT_TRUE(ReachesStage(3));
     EXPECT_TRUE(skins->HasEquipped(bought));
+}
+
+// Whichever tab of the skin shop is open, its big preview is that tab's gun in the colour that
+// the player has just bought for it, whole and large above the tabs, at every size.
+TEST_F(Selling, TheSkinPreviewIsTheGunOfTheTabInTheColourBought)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenStage(0, 2);
+            Bank()->OverrideMoney(100000);
+            TurnToShelves();
+            Offer(Dealer::FindShelfItem(true));
+            ASSERT_TRUE(StepUntil([] { return CurrentScreen() == "ObjectCustomisationScreen"; }));
+            StepSeconds(1);
+            const Ref selling = Minigame::Current().As<SellingMinigame>();
+            const Ref<SceneObject> tabs = Scenes::FindObject("#Tabs");
+            const float tabsTop = RectTransform::Of(tabs)->GetScreenRect().max.y;
+            const float titleBottom =
+                RectTransform::Of(tabs->GetParent()->GetParent()->Find("Title"))
+                    ->GetScreenRect()
+                    .min.y;
+            const Vec2 screen(size);
+            // From the last tab back to the first, which is the sold gun's own.
+            for (size_t index = tabs->GetChildCount(); index-- > 0;) {
+                const Ref tab = tabs->GetChild(index)
+                                    ->GetComponent<VXGameplay::ObjectCustomisationCategoryUIItem>();
+                const std::string gun = tab->CategoryData()->clientID;
+                const std::string where = fmt::format("{}x{} {}", size.x, size.y, gun);
+                Finger().Tap(tab->GetObject());
+                StepSeconds(0.5f);
+                const Ref<ProjectObjectCustomisationUiItem> skin = Dealer::FindSkinForSale();
+                ASSERT_TRUE(skin) << where;
+                const std::string bought = skin->CustomisationItemData()->clientID;
+                Finger().Tap(skin->GetObject());
+                StepSeconds(1.5f);
+                ASSERT_TRUE(VXGameplay::ObjectCustomisationManager::Instance()->HasEquipped(bought))
+                    << where;
+                SaveScreenshot(fmt::format("selling-skin-preview-{}-{}x{}", gun, size.x, size.y));
+
+                const Ref<SceneObject> preview = selling->SkinPreview();
+                ASSERT_TRUE(preview) << where;
+                const Ref swapper = preview->GetComponentInChildren<CustomisationMaterialSwapper>();
+                ASSERT_TRUE(swapper) << where;
+                EXPECT_EQ(swapper->GetCategory(), tab->CategoryData()) << where;
+                // A skin's name is its gun's followed by its colour, which names the paint.
+                const std::string colour = bought.substr(gun.size());
+                const Ref<Renderer> body = preview->GetComponentInChildren<Renderer>();
+                EXPECT_EQ(body->GetSharedMaterial(1),
+                    Assets::Load<Material>(fmt::format("Materials/Skins/{}Paint", colour)))
+                    << where << " in " << colour;
+
+                const std::optional<Rect> drawn = DrawnOnScreen(preview);
+                ASSERT_TRUE(drawn) << where;
+                // The corners of boxes round the parts stand a little beyond what is drawn.
+                const float slack = 0.01f * screen.y;
+                EXPECT_GE(drawn->min.x, 0) << where;
+                EXPECT_LE(drawn->max.x, screen.x) << where;
+                EXPECT_LE(drawn->max.y, titleBottom + slack)
+                    << where << ": the title covers the gun";
+                EXPECT_GE(drawn->min.y, tabsTop - slack) << where << ": the tabs cover the gun";
+                EXPECT_GE(
+                    std::max(drawn->Size().x, drawn->Size().y), 0.2f * std::min(screen.x, screen.y))
+                    << where << ": the gun is small";
+            }
+        });
+    }
 }
 
 TEST_F(Selling, ARestartAfterTheSaleHasTheCustomerWaitingAgain)

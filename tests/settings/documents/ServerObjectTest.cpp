@@ -26,8 +26,9 @@ struct Sample : VXZindle::SettingsSection<Sample> {
     std::vector<std::vector<int>> grid;
     std::optional<std::vector<int>> absentList;
     std::map<std::string, std::map<std::string, int>> tables;
+    VXZindle::Price<int64_t> price = 7;
 
-    FIELDS(whole, wide, real, text, flag, list, grid, absentList, tables);
+    FIELDS(whole, wide, real, text, flag, list, grid, absentList, tables, price);
 };
 
 template <class Document>
@@ -68,6 +69,8 @@ TEST(ServerObject, CastsBetweenNumbersAndTextsAndKeepsWhatDoesNotFit)
         { "absentList", "[]", "null", "" },
         { "tables", R"({ "a": { "b": 1, "c": [] } })", R"({ "a": { "b": 1 } })",
             "Found a ArrayList but expecting a Int32" },
+        { "price", "12", "12", "" },
+        { "price", "-3", "7", "Refused -3 for server object price: it cannot be negative" },
     };
     for (const auto& [key, value, result, message] : cases) {
         SCOPED_TRACE(std::string(key) + " = " + std::string(value));

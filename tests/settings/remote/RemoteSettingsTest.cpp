@@ -4,17 +4,23 @@
 #include "core/facade/GameSettingsAccess.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Files.h"
+#include "engine/ui/Text.h"
 #include "framework/bank/BaseBank.h"
-#include "framework/loading/LoadingClock.h"
+#include "framework/loading/VXLoadGameSettings.h"
 #include "platform/local/LocalPlatform.h"
 #include "settings/adapters/GameSettings.h"
 #include "settings/remote/GameSettingsEvents.h"
 #include "settings/tuning/LevelOrder.h"
 #include "settings/tuning/ZindleGameSettings.h"
+#include "support/Finger.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/PlatformTest.h"
 #include "support/PlayTest.h"
+#include "support/ShopTest.h"
+#include "world/stations/PurchasableStation.h"
+#include "world/upgrades/ArcadeIdleShopItem.h"
+#include "world/upgrades/ArcadeIdleShopTap.h"
 
 #include <fmt/core.h>
 
@@ -177,7 +183,7 @@ TEST_F(RemoteSettings, TheWaitIsReportedWithoutTheTimeSpentAway)
         });
     Boot();
     AwaitUpdate(1);
-    VXGameCore::LoadingClock::LoadingStartTime = Time::EpochMilliseconds() - 7000;
+    VXGameCore::VXLoadGameSettings::LoadingStartTime = Time::EpochMilliseconds() - 7000;
     Refetch("{}");
     ASSERT_EQ(durations.size(), 2u);
     EXPECT_NEAR(durations[1], 7000, 200);
@@ -197,6 +203,132 @@ TEST_F(RemoteSettings, IllFittingMembersLeaveTheirFields)
     expected.Set("testString", "read");
     AwaitUpdate(1);
     EXPECT_EQ(WriteFields(*Vexmoor::GetGameSettings()), expected);
+}
+
+/// The members of `patch` over those of `base`, object by object; a list is replaced whole.
+Json Merged(Json base, const Json& patch)
+{
+    if (!base.IsObject() || !patch.IsObject()) {
+        return patch;
+    }
+    for (const auto& [name, member] : patch.Members()) {
+        base.Set(name, Merged(base[name], member));
+    }
+    return base;
+}
+
+/// Remote tuning that the game can use, and, for each bad document, what it spoils.
+constexpr const char* GOOD_TUNING = R"({
+    "economySettings": { "startingCash": 120 },
+    "arcadeIdleAreaSettings": { "arcadeIdleAreaDatas": [
+        { "rackPrices": [10] },
+        { "rackPrices": [150, 240] },
+        { "unlockAreaPrice": 300, "rackPrices": [350, 500], "vendingMachinePrices": [450] }
+    ] },
+    "arcadeIdleShopSettings": { "discountPercentage": 20, "playerCapacitySettings": {
+        "cost": { "initialValue": 30, "increaseValue": 15, "exponential": false } } }
+})";
+
+const struct BadTuning {
+    std::string_view name;
+    /// Laid over the good tuning.
+    std::string_view patch;
+    /// In the line that refuses it.
+    std::string_view refusal;
+} BAD_TUNINGS[] {
+    { "negative cash", R"({ "economySettings": { "startingCash": -1000 } })",
+        "economySettings.startingCash = -1000 (" },
+    { "cash as text", R"({ "economySettings": { "startingCash": "many" } })",
+        "economySettings.startingCash = \"many\" (" },
+    { "areas as text", R"({ "arcadeIdleAreaSettings": { "arcadeIdleAreaDatas": "lots" } })",
+        "arcadeIdleAreaDatas = \"lots\" (" },
+    { "negative rack", R"({ "arcadeIdleAreaSettings": { "arcadeIdleAreaDatas": [
+        { "rackPrices": [-10] }, { "rackPrices": [150, 240] } ] } })",
+        "arcadeIdleAreaDatas[0].rackPrices[0]: cannot be negative" },
+    { "negative area", R"({ "arcadeIdleAreaSettings": { "arcadeIdleAreaDatas": [
+        { "rackPrices": [10] }, { "rackPrices": [150, 240] },
+        { "unlockAreaPrice": -300, "rackPrices": [350, 500], "vendingMachinePrices": [450] } ] } })",
+        "arcadeIdleAreaDatas[2].unlockAreaPrice: cannot be negative" },
+    { "negative machine", R"({ "arcadeIdleAreaSettings": { "arcadeIdleAreaDatas": [
+        { "rackPrices": [10] }, { "rackPrices": [150, 240] },
+        { "unlockAreaPrice": 300, "rackPrices": [350, 500], "vendingMachinePrices": [-450] } ] } })",
+        "arcadeIdleAreaDatas[2].vendingMachinePrices[0]: cannot be negative" },
+    { "negative cost", R"({ "arcadeIdleShopSettings": { "playerCapacitySettings": {
+        "cost": { "initialValue": -30 } } } })",
+        "cost.initialValue = -30 (" },
+    { "falling cost", R"({ "arcadeIdleShopSettings": { "playerCapacitySettings": {
+        "cost": { "increaseValue": -50 } } } })",
+        "cost.increaseValue = -50 (" },
+    { "discount over all", R"({ "arcadeIdleShopSettings": { "discountPercentage": 150 } })",
+        "discountPercentage = 150 (ZindleGameSettings: brassholtSettings.arcadeIdleShopSettings."
+        "discountPercentage: must lie between 0 and 100); it keeps 20" },
+};
+
+/// The remote config with `tuning` as the game's, and a mark that shows whether the rest of the
+/// document was read.
+std::string ServedTuning(const Json& tuning, std::string_view mark)
+{
+    return Json::Object(
+        { { "ZindleGameSettings",
+            Json::Object({ { "brassholtSettings", tuning }, { "testString", mark } }) } })
+        .Dump();
+}
+
+TEST_F(RemoteSettings, AValueThatTheGameCannotUseIsRefusedAloneAndKeepsItsLastGoodOne)
+{
+    const Json good = Json::Parse(GOOD_TUNING);
+    LoopbackServer server;
+    server.On("/config", { .body = ServedTuning(good, "good") });
+    WriteServices(Json::Object({ { "remoteConfig", server.Url("/config") } }).Dump());
+    Boot();
+    AwaitUpdate(1);
+    const auto& areas = Tuning().arcadeIdleAreaSettings.arcadeIdleAreaDatas;
+    const auto& shop = Tuning().arcadeIdleShopSettings;
+    const auto& cost = shop.playerCapacitySettings.cost;
+    for (const BadTuning& bad : BAD_TUNINGS) {
+        SCOPED_TRACE(bad.name);
+        server.On("/config", { .body = ServedTuning(Json::Parse(bad.patch), bad.name) });
+        LeaveAndReturn(61 * MINUTE);
+        AwaitUpdate(m_updates + 1);
+
+        EXPECT_EQ(Vexmoor::GetGameSettings()->testString, bad.name);
+        EXPECT_TRUE(m_log.Saw(bad.refusal));
+        EXPECT_EQ(Tuning().economySettings.startingCash, 120);
+        ASSERT_EQ(areas.size(), 3);
+        EXPECT_THAT(areas[0].rackPrices, ElementsAre(10));
+        EXPECT_EQ(areas[2].unlockAreaPrice, 300);
+        EXPECT_THAT(areas[2].vendingMachinePrices, ElementsAre(450));
+        EXPECT_EQ(cost.initialValue, 30);
+        EXPECT_EQ(cost.increaseValue, 15);
+        EXPECT_EQ(shop.discountPercentage, 20);
+    }
+}
+
+TEST_F(RemoteSettings, EveryFailedFetchSaysWhy)
+{
+    LoopbackServer server;
+    const struct {
+        std::string_view name;
+        LoopbackServer::Reply reply;
+        std::string_view reason;
+    } failures[] {
+        { "server error", { .body = "{}", .status = 500 }, "the server answered HTTP 500" },
+        { "list", { .body = "[1, 2]" }, "the answer is JSON but not an object" },
+        { "garbage", { .body = "<html>" }, "the answer is not JSON" },
+    };
+    server.On("/config", { .body = "{}" });
+    WriteServices(Json::Object({ { "remoteConfig", server.Url("/config") } }).Dump());
+    Boot();
+    AwaitUpdate(1);
+    for (const auto& [name, reply, reason] : failures) {
+        SCOPED_TRACE(name);
+        server.On("/config", reply);
+        LeaveAndReturn(61 * MINUTE);
+        ASSERT_TRUE(StepUntilAnswered([&] { return m_log.TakeErrors(FETCH_FAILED) == 1; }));
+        EXPECT_TRUE(m_log.Saw(fmt::format("RemoteConfig - The fetch failed: {}", reason)));
+        server.On("/config", { .body = "{}" });
+        AwaitUpdate(m_updates + 1);
+    }
 }
 
 TEST_F(RemoteSettings, AnUnreadableRecordIsLoggedOnceAndChangesNothing)
@@ -308,8 +440,9 @@ TEST_F(ShippedGame, OpensAndPlaysOnWhateverTheRemoteConfigSays)
         { "offline", TUNED, true, shippedCash },
         { "garbage", "<html>garbage", false, shippedCash },
         { "zeros", HollowedConfig(0), false, 0 },
-        { "negatives", HollowedConfig(-1), false, std::nullopt },
-        { "huge", HollowedConfig(int64_t { 1 } << 62), false, std::nullopt },
+        // Refused: no price, cash amount or count may be negative, nor outside its type.
+        { "negatives", HollowedConfig(-1), false, shippedCash },
+        { "huge", HollowedConfig(int64_t { 1 } << 62), false, shippedCash },
     };
     for (const auto& [name, served, isOffline, cash] : cases) {
         SCOPED_TRACE(name);
@@ -328,6 +461,129 @@ TEST_F(ShippedGame, OpensAndPlaysOnWhateverTheRemoteConfigSays)
             m_log.TakeErrors(FETCH_FAILED);
         });
     }
+}
+
+// A new player's first minutes in the shop, with each bad document served in turn.
+class RefusedTuning : public ShopTest {
+protected:
+    void SetUp() override { KeepCustomersAway(); }
+
+    static Ref<SceneObject> Row(std::string_view upgrade)
+    {
+        for (const Ref<ArcadeIdleShopItem>& row : Scenes::FindComponents<ArcadeIdleShopItem>()) {
+            if (row->IsActiveAndEnabled() && row->GetUpgradeID() == upgrade) {
+                return row->GetObject();
+            }
+        }
+        return {};
+    }
+
+    static void OpenTab(std::string_view label)
+    {
+        for (const Ref<ArcadeIdleShopTap>& tab : Scenes::FindComponents<ArcadeIdleShopTap>()) {
+            if (tab->GetObject()->Find("Label")->GetComponent<Text>()->GetText() == label) {
+                Finger().Tap(tab->GetObject());
+                StepSeconds(0.5f);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tab " << label;
+    }
+};
+
+TEST_F(RefusedTuning, CashPricesAndPurchasesStayAsTheUsableValuesSay)
+{
+    const struct {
+        std::string_view name;
+        int64_t startingCash;
+        int64_t rackPrice;
+        /// Of 1000, once the armoury and two levels of carrying are bought.
+        int64_t cashLeft;
+    } cases[] {
+        // The armoury costs 300 and the two levels 30 and 45.
+        { "good", 120, 10, 625 },
+        // Refused alone: the shipped value stands, and the rest of the document holds.
+        { "negative cash", 50, 10, 625 },
+        { "cash as text", 50, 10, 625 },
+        // The shipped areas: Rack1 at 60, and the armoury at 400.
+        { "areas as text", 120, 60, 525 },
+        { "negative rack", 120, 60, 525 },
+        { "negative area", 120, 60, 525 },
+        { "negative machine", 120, 60, 525 },
+        // The shipped first level, 60, on the served straight curve: 60 and 75.
+        { "negative cost", 120, 10, 565 },
+        // The served first level on the shipped step, 1.7, which a straight curve rounds: 30, 32.
+        { "falling cost", 120, 10, 638 },
+        { "discount over all", 120, 10, 625 },
+    };
+    const Json good = Json::Parse(GOOD_TUNING);
+    for (const auto& [name, startingCash, rackPrice, cashLeft] : cases) {
+        SCOPED_TRACE(name);
+        Json tuning = good;
+        for (const BadTuning& bad : BAD_TUNINGS) {
+            if (bad.name == name) {
+                tuning = Merged(good, Json::Parse(bad.patch));
+            }
+        }
+        RunOnce([&] {
+            LoopbackServer server;
+            server.On("/config", { .body = ServedTuning(tuning, name) });
+            WriteServices(Json::Object({ { "remoteConfig", server.Url("/config") } }).Dump());
+            m_options.dataFolder = m_data.Path() / name;
+            Boot();
+            for (const char* stage : { "INITIAL_CUSTOMERS", "MINIGAME_CUSTOMER" }) {
+                Vexmoor::SetBool("ftue_complete", true, stage);
+            }
+            OpenGame();
+            ASSERT_EQ(Vexmoor::GetGameSettings()->testString, name);
+            EXPECT_EQ(Cash(), startingCash);
+            const auto rack =
+                Find("Front/Rack1/Offer/Spot")
+                    ->GetComponentInChildren<VXArcadeIdle::PurchasableStation>(Inactive::INCLUDE);
+            EXPECT_EQ(rack->GetStationCosts().front().requiredAmount, rackPrice);
+
+            Zuvadiri::GameCore()->Bank().BaseBank()->OverrideMoney(1000);
+            StandOn("Armoury/Gate/Spot", 8);
+            StandOn("Front/Till/Pad", 1);
+            StandOn("UpgradeShop/Pad", 3);
+            OpenTab("Player");
+            for (int level = 0; level < 2; ++level) {
+                const Ref<SceneObject> row = Row("upgrade_player_carry_capacity");
+                ASSERT_TRUE(row);
+                Finger().Tap(row->Find("Normal"));
+                StepSeconds(1);
+            }
+            EXPECT_EQ(Cash(), cashLeft);
+        });
+    }
+}
+
+TEST_F(RefusedTuning, ARefusedValueKeepsTheLastGoodOneOfAnEarlierRun)
+{
+    const Json good = Json::Parse(GOOD_TUNING);
+    const auto play = [&](const Json& tuning, std::string_view mark) {
+        LoopbackServer server;
+        server.On("/config", { .body = ServedTuning(tuning, mark) });
+        WriteServices(Json::Object({ { "remoteConfig", server.Url("/config") } }).Dump());
+        OpenGame();
+        ASSERT_EQ(Vexmoor::GetGameSettings()->testString, mark);
+        const auto rack =
+            Find("Front/Rack1/Offer/Spot")
+                ->GetComponentInChildren<VXArcadeIdle::PurchasableStation>(Inactive::INCLUDE);
+        EXPECT_EQ(rack->GetStationCosts().front().requiredAmount, 10);
+        EXPECT_EQ(Vexmoor::GetGameSettings()->brassholtSettings.economySettings.startingCash, 120);
+    };
+    RunOnce([&] { play(good, "good"); });
+    RunOnce([&] {
+        play(Merged(good, Json::Parse(R"({ "economySettings": { "startingCash": -1000 },
+            "arcadeIdleAreaSettings": { "arcadeIdleAreaDatas": "lots" } })")),
+            "bad");
+    });
+    // The bad text is what the service holds now, and an offline start finds it.
+    RunOnce([&] {
+        m_options.isOffline = true;
+        play(good, "bad");
+    });
 }
 
 } // namespace

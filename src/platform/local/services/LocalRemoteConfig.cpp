@@ -5,19 +5,43 @@
 #include "engine/base/Time.h"
 #include "platform/services/Address.h"
 
+#include <fmt/core.h>
+
 namespace platform {
 namespace {
 
-/// Null for anything but the text of a JSON object.
-Json ParseObject(const std::optional<std::string>& text)
+/// Null for anything but the text of a JSON object, with the reason in `failure`.
+Json ParseObject(const std::optional<std::string>& text, std::string& failure)
 {
-    try {
-        Json value = text ? Json::Parse(*text) : Json();
-        return value.IsObject() ? value : Json();
-    } catch (const JsonError& failure) {
-        Log::Warning("Remote config is not JSON: {}", failure.what());
+    if (!text) {
         return {};
     }
+    try {
+        Json value = Json::Parse(*text);
+        if (!value.IsObject()) {
+            failure = "the answer is JSON but not an object";
+            return {};
+        }
+        return value;
+    } catch (const JsonError& error) {
+        failure = fmt::format("the answer is not JSON: {}", error.what());
+        return {};
+    }
+}
+
+/// Why an answer brought no values.
+std::string Failure(const HttpResponse& response)
+{
+    switch (response.result) {
+    case HttpResult::SUCCESS:
+        break;
+    case HttpResult::PROTOCOL_ERROR:
+        return fmt::format("the server answered HTTP {}", response.status);
+    case HttpResult::CONNECTION_ERROR:
+    case HttpResult::DATA_PROCESSING_ERROR:
+        return fmt::format("no answer: {}", response.error);
+    }
+    return {};
 }
 
 } // namespace
@@ -38,7 +62,12 @@ LocalRemoteConfig::LocalRemoteConfig(Mailbox& mailbox, const Reachability& netwo
 
 void LocalRemoteConfig::ReadCache()
 {
-    const Json cache = ParseObject(Files::Read(m_cacheFile));
+    std::string failure;
+    const Json cache = ParseObject(Files::Read(m_cacheFile), failure);
+    if (!failure.empty()) {
+        Log::Warning(
+            "Passing over the remote config kept in {}: {}", m_cacheFile.string(), failure);
+    }
     if (cache["values"].IsObject()) {
         m_active = m_fetched = cache["values"];
         m_fetchTime = cache["fetchTime"].AsLong();
@@ -64,32 +93,39 @@ bool LocalRemoteConfig::IsCacheFresh(double expirySeconds) const
 void LocalRemoteConfig::Fetch(double cacheExpirySeconds, Callback done)
 {
     ++m_fetchCount;
-    const auto end = [this, done](const std::optional<std::string>& text) {
-        EndFetch(text);
+    const auto end = [this, done](const Answer& answer) {
+        EndFetch(answer);
         CallIfSet(done);
     };
     const bool hasSource = scriptedValues || !m_source.empty();
     if (!failsFetches && (!hasSource || IsCacheFresh(cacheExpirySeconds))) {
         m_mailbox.Post([this, done] {
             m_status = FetchStatus::SUCCESS;
+            m_failure.clear();
             CallIfSet(done);
         });
-    } else if (failsFetches || !m_network.IsReachable()) {
-        m_mailbox.Post([end] { end(std::nullopt); });
+    } else if (failsFetches) {
+        m_mailbox.Post([end] { end({ .failure = "the service is failing every fetch" }); });
+    } else if (!m_network.IsReachable()) {
+        m_mailbox.Post([end] { end({ .failure = "the device is offline" }); });
     } else if (scriptedValues || !IsWebAddress(m_source)) {
-        m_mailbox.Post(
-            [end, text = scriptedValues ? scriptedValues : Files::Read(m_source)] { end(text); });
+        Answer answer { .text = scriptedValues ? scriptedValues : Files::Read(m_source) };
+        if (!answer.text) {
+            answer.failure = fmt::format("could not read {}", m_source);
+        }
+        m_mailbox.Post([end, answer = std::move(answer)] { end(answer); });
     } else {
         m_http.Send({ .url = m_source }, [end](const HttpResponse& response) {
-            end(response.result == HttpResult::SUCCESS ? std::optional(response.body)
-                                                       : std::nullopt);
+            end(response.result == HttpResult::SUCCESS ? Answer { .text = response.body }
+                                                       : Answer { .failure = Failure(response) });
         });
     }
 }
 
-void LocalRemoteConfig::EndFetch(const std::optional<std::string>& text)
+void LocalRemoteConfig::EndFetch(const Answer& answer)
 {
-    Json values = ParseObject(text);
+    m_failure = answer.failure;
+    Json values = ParseObject(answer.text, m_failure);
     m_status = values.IsObject() ? FetchStatus::SUCCESS : FetchStatus::FAILURE;
     if (m_status == FetchStatus::FAILURE) {
         return;

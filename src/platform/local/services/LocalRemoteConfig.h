@@ -21,6 +21,7 @@ public:
     void CheckDependencies(std::function<void(bool isAvailable)> done) override;
     void Fetch(double cacheExpirySeconds, Callback done) override;
     FetchStatus GetLastFetchStatus() const override { return m_status; }
+    std::string GetLastFetchFailure() const override { return m_failure; }
     void Activate(Callback done) override;
 
     std::vector<std::string> GetKeys() const override;
@@ -38,8 +39,13 @@ public:
 private:
     bool IsCacheFresh(double expirySeconds) const;
     void ReadCache();
-    /// None stands for a source that could not be read.
-    void EndFetch(const std::optional<std::string>& text);
+    /// Either the text that the source gave, or why there is none.
+    struct Answer {
+        std::optional<std::string> text;
+        std::string failure;
+    };
+
+    void EndFetch(const Answer& answer);
 
     Mailbox& m_mailbox;
     const Reachability& m_network;
@@ -51,6 +57,7 @@ private:
     /// In epoch milliseconds.
     std::optional<int64_t> m_fetchTime;
     FetchStatus m_status = FetchStatus::PENDING;
+    std::string m_failure;
     int m_fetchCount = 0;
 };
 
