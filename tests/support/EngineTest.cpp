@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Strings.h"
 
 #include <fmt/core.h>
 
@@ -36,6 +37,19 @@ bool StepUntil(const std::function<bool()>& condition, float seconds)
         Step();
     }
     return true;
+}
+
+Ref<SceneObject> FindHead(Ref<SceneObject> person)
+{
+    if (Strings::ToLower(person->GetName()).find("head") != std::string::npos) {
+        return person;
+    }
+    for (const Ref<SceneObject>& part : person->GetChildren()) {
+        if (const Ref<SceneObject> head = FindHead(part)) {
+            return head;
+        }
+    }
+    return {};
 }
 
 Ref<Scene> LoadTestScene(const TemporaryFolder& assets, std::string_view objects)

@@ -16,6 +16,9 @@ void Step(int frames = 1);
 void StepSeconds(float seconds);
 /// Answers false when `condition` has not come true within that many seconds.
 [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
+/// The first part of a person's model, the person included, with "head" in its name; none if no
+/// part has.
+Ref<SceneObject> FindHead(Ref<SceneObject> person);
 
 MATCHER_P2(IsNear, expected, tolerance, "")
 {

@@ -93,14 +93,21 @@ bool VIPController::ShowVIP()
         m_vipCustomerData = nullptr;
         return false;
     }
-    EnableCharacters();
     StartRoutine(Arrive(m_vipCustomerData->customerData));
     return true;
 }
 
 Routine VIPController::Arrive(AssetRef<CustomerData> vip)
 {
-    co_await Seconds(CAMERA_DELAY);
+    // The escort stands where the tip jar shows, so the jar goes before they come in.
+    float waited = 0;
+    if (const Ref<TipsJarContainer> tipsJar = TipsJarContainer::Current()) {
+        tipsJar->MoveOutOfScreen();
+        waited = tipsJar->GetSlideDuration();
+        co_await Seconds(waited);
+    }
+    EnableCharacters();
+    co_await Seconds(std::max(CAMERA_DELAY - waited, 0.0f));
 
     const Ref<CustomerController> place = CustomerController::Current();
     const Ref<SceneObject> replaced = place->ModelInstance();
@@ -115,10 +122,6 @@ Routine VIPController::Arrive(AssetRef<CustomerData> vip)
 
     Vexmoor::PlaySFX(VXCore::Zuvadiri::Audio()->AudioSoundList().customerVIPIntroduction, 0, true,
         false, {}, ProjectAudioChannels::CHANNEL_ACTION);
-    if (const Ref<TipsJarContainer> tipsJar = TipsJarContainer::Current()) {
-        tipsJar->MoveOutOfScreen();
-    }
-
     if (replaced) {
         co_await CoroutineUtils::ScaleTo(replaced, replaced->GetLocalScale(), {},
             DESTROY_PREV_CUSTOMER_DELAY, { .ease = Ease::IN_BACK, .clamp = false });

@@ -10,6 +10,8 @@ public:
 
     void MoveOutOfScreen();
     void MoveBackIn();
+    /// How long a move out or back in takes.
+    float GetSlideDuration() const { return m_moveOutOfScreenDuration; }
 
     void Awake() override { s_current = this; }
 

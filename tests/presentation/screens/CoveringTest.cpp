@@ -223,3 +223,41 @@ TEST_F(Covering, ThePricingScreenComesUpReadyAndAloneAfterTheBuyingScreen)
 }
 
 } // namespace
+
+// The jar keeps off the faces of a VIP's photographers as they come in with the VIP and stand by.
+TEST_F(Covering, TheTipJarKeepsClearOfTheVipsEscort)
+{
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            // The first VIP, who comes in the third level, at each size.
+            m_data.Clear();
+            OpenStage(3, 0);
+            GameplayEvents::SendCustomerLeftTip();
+            int seen = 0;
+            int covered = 0;
+            for (int frame = 0; frame < 10 * 60; ++frame) {
+                for (const char* who : { "#LeftPhotographer", "#RightPhotographer" }) {
+                    const Ref<SceneObject> photographer = Scenes::FindObject(who);
+                    if (!photographer || !photographer->IsActiveInHierarchy()) {
+                        continue;
+                    }
+                    ++seen;
+                    const Vec2 face(Camera::Main()->WorldToScreenPoint(
+                        FindHead(photographer)->GetPosition() + Vec3(0, 0.1f, 0)));
+                    for (const char* part :
+                        { "#TipJar/Glass", "#TipJar/Amount", "#TipJar/Claim" }) {
+                        const auto jar = Shown(part);
+                        if (jar && jar->Contains(face) && covered++ == 0) {
+                            SaveScreenshot(fmt::format("tip-jar-and-escort-{}x{}", size.x, size.y));
+                            ADD_FAILURE() << part << " covers " << who << " at " << size.x << 'x'
+                                          << size.y << " in frame " << frame;
+                        }
+                    }
+                }
+                Step();
+            }
+            EXPECT_GT(seen, 0) << "no escort came in at " << size.x << 'x' << size.y;
+        });
+    }
+}

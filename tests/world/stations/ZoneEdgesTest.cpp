@@ -1,6 +1,11 @@
+#include "engine/base/Time.h"
+#include "engine/render/Camera.h"
 #include "support/Finger.h"
 #include "support/ShopTest.h"
 #include "world/stations/PurchasableStation.h"
+#include "world/stations/StationTrigger3D.h"
+
+#include <fmt/core.h>
 
 using namespace VXArcadeIdle;
 
@@ -21,11 +26,11 @@ protected:
 
     /// Walks up the screen toward the zone, as a thumb would, lets go so that the player comes to
     /// rest about that far in front of the zone's centre, and answers where it rested.
-    static float WalkOntoTheNearEdge(std::string_view zone, float distance)
+    static float WalkOntoTheNearEdge(std::string_view zone, float distance, float runUp = 1.5f)
     {
         const Vec3 centre = Find(zone)->GetPosition();
         const Vec3 front(0, 0, -1);
-        Find("Player")->SetPosition(centre + front * (distance + 1.5f));
+        Find("Player")->SetPosition(centre + front * (distance + runUp));
         StepSeconds(0.5f);
 
         const Vec2 screen(Engine::Get().GetScreenSize());
@@ -104,6 +109,45 @@ TEST_F(ZoneEdges, TheStraightWayToTheTillAndToTheVisitorsCounterIsOpen)
     }
 }
 
+// A new player comes in at the door, in front of both counters, and runs up the screen at the
+// spot seen behind each: the counter stops the player at its front, and there it answers.
+TEST_F(ZoneEdges, APlayerWhoRunsFromTheDoorAtTheTillOrTheVisitorsCounterIsAnswered)
+{
+    OpenShop(0);
+    const Vec3 door = Find("Front/Environment/Mat")->GetPosition();
+    for (const char* pad : { "Front/Till/Pad", "MinigameCounter/Pad" }) {
+        const Ref<Station> station =
+            Find(pad)->GetComponent<StationTrigger3D>()->GetStations().at(0);
+        const Ref<SceneObject> player = Find("Player");
+        player->SetPosition(door);
+        StepSeconds(0.5f);
+        ASSERT_FALSE(station->InUse()) << pad;
+        const Vec3 place = Find(pad)->GetPosition();
+        const Vec2 screen(Engine::Get().GetScreenSize());
+        const Vec2 thumb = screen * Vec2(0.5f, 0.25f);
+        const Quat toView = Maths::Euler(0, -Find("PlayerCamera")->GetEulerAngles().y, 0);
+        Finger finger;
+        finger.Press(thumb);
+        // Until the spot is reached or the player has come to a stand against something.
+        bool answered = false;
+        float still = 0;
+        for (int frame = 0; frame < 600 && !answered && still < 0.5f; ++frame) {
+            const Vec3 way = (place - player->GetPosition()) * Vec3(1, 0, 1);
+            const Vec3 heading = toView * glm::normalize(way);
+            finger.DragTo(thumb + Vec2(heading.x, heading.z) * screen.x * 0.1f);
+            const Vec3 before = player->GetPosition();
+            Step();
+            still = glm::length(player->GetPosition() - before) < 0.01f ? still + Time::Delta() : 0;
+            answered = station->InUse();
+        }
+        // And then lets go, as a player does who is stopped.
+        finger.Release();
+        answered = answered || StepUntil([&] { return station->InUse(); }, 1);
+        EXPECT_TRUE(answered) << pad << " with the player at " << player->GetPosition().x << ", "
+                              << player->GetPosition().z;
+    }
+}
+
 TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileATileOrAPadIsAnswered)
 {
     OpenShop(5000);
@@ -142,6 +186,46 @@ TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileATileOrAPadIsAnswered)
         // On the edge: neither short of it nor walked on toward the middle.
         ASSERT_NEAR(rest, zone.distance, 0.03f) << zone.zone;
         EXPECT_TRUE(StepUntil(zone.hasAnswered, 0.5f)) << zone.zone << " at " << rest;
+    }
+}
+
+// The camera looks down at the player from the street, so a player whose head is drawn over a
+// machine's ring, with the feet just in front of it, is seen standing on it, and is answered.
+TEST_F(ZoneEdges, APlayerWhoseHeadIsSeenOverAMachinesRingIsAnswered)
+{
+    for (const Vec2i& size : { Vec2i(1280, 720), Vec2i(1080, 2400) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            OpenShop(5000);
+            const Ref<PurchasableStation> gate =
+                Find("Armoury/Gate/Spot")->GetComponent<PurchasableStation>();
+            Find("Player")->SetPosition(Find("Armoury/Gate/Spot")->GetPosition());
+            ASSERT_TRUE(StepUntil([&] { return gate->IsPurchaseCompleted(); }, 20));
+            StepSeconds(6); // The upgrade shop's reveal.
+            const Ref<PurchasableStation> machine =
+                Find("Armoury/Vending1/Offer/Spot")->GetComponent<PurchasableStation>();
+            Find("Player")->SetPosition(Find("Armoury/Vending1/Offer/Spot")->GetPosition());
+            ASSERT_TRUE(StepUntil([&] { return machine->IsPurchaseCompleted(); }, 20));
+            StepSeconds(3);
+
+            for (const char* pad : { "Front/Table/Pad", "Armoury/Vending1/Bought/Machine/Pad" }) {
+                const std::string where = fmt::format("{} at {}x{}", pad, size.x, size.y);
+                const Ref<Station> station =
+                    Find(pad)->GetComponent<StationTrigger3D>()->GetStations().at(0);
+                const float rest = WalkOntoTheNearEdge(pad, 1.45f, 0.8f);
+                // What the screen shows: the head over the ring's near edge, the feet below it.
+                const Ref<Camera> camera = Camera::Main();
+                const Vec3 feet = Find("Player")->GetPosition();
+                const float nearEdge =
+                    camera->WorldToScreenPoint(Find(pad)->GetPosition() + Vec3(0, 0, -0.8f)).y;
+                ASSERT_GT(
+                    camera->WorldToScreenPoint(FindHead(Find("Player"))->GetPosition()).y, nearEdge)
+                    << where << ", resting " << rest << " in front of its middle";
+                ASSERT_LT(camera->WorldToScreenPoint(feet).y, nearEdge) << where;
+                EXPECT_TRUE(StepUntil([&] { return station->InUse(); }, 1))
+                    << where << ", resting " << rest << " in front of its middle";
+            }
+        });
     }
 }
 
