@@ -128,6 +128,19 @@ std::vector<Readable> ListReadables()
             found.push_back({ PathOf(rack) + " sign", rect, {} });
         }
     }
+    // The VIP rack's crest, whose letters stand at the top of its board, which leans back by 20
+    // degrees from a foot 0.36 up.
+    if (const Ref<SceneObject> rack = shop->Find("Lounge/Fittings/VipRack/Model");
+        rack && rack->IsActiveInHierarchy()) {
+        const Quat lean = Maths::Euler(-20, 0, 0);
+        Rect rect = Empty();
+        for (const float x : { -0.4f, 0.4f }) {
+            for (const float y : { 1.4f, 1.7f }) {
+                Grow(rect, rack->TransformPoint(Vec3(0, 0.36f, 0.05f) + lean * Vec3(x, y, 0.15f)));
+            }
+        }
+        found.push_back({ PathOf(rack) + " crest", rect, {} });
+    }
     return found;
 }
 
@@ -180,9 +193,11 @@ protected:
                 if (!owns && Overlap(one.rect, other.rect)
                     && (Overlap(one.rect, whole) || Overlap(other.rect, whole))) {
                     problems.insert(fmt::format(
-                        "{} and {} overlap from {} ({:.0f}-{:.0f} and {:.0f}-{:.0f} across)",
+                        "{} and {} overlap from {} ({:.0f}-{:.0f} and {:.0f}-{:.0f} across, "
+                        "{:.0f}-{:.0f} and {:.0f}-{:.0f} up)",
                         one.name, other.name, standing, one.rect.min.x, one.rect.max.x,
-                        other.rect.min.x, other.rect.max.x));
+                        other.rect.min.x, other.rect.max.x, one.rect.min.y, one.rect.max.y,
+                        other.rect.min.y, other.rect.max.y));
                 }
             }
         }
