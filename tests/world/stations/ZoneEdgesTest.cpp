@@ -193,7 +193,7 @@ TEST_F(ZoneEdges, APlayerSeenOnTheEdgeOfAPileATileOrAPadIsAnswered)
 // machine's ring, with the feet just in front of it, is seen standing on it, and is answered.
 TEST_F(ZoneEdges, APlayerWhoseHeadIsSeenOverAMachinesRingIsAnswered)
 {
-    for (const Vec2i& size : { Vec2i(1280, 720), Vec2i(1080, 2400) }) {
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1280, 720), Vec2i(1080, 2400) }) {
         m_options.size = size;
         RunOnce([&] {
             OpenShop(5000);
@@ -212,14 +212,18 @@ TEST_F(ZoneEdges, APlayerWhoseHeadIsSeenOverAMachinesRingIsAnswered)
                 const std::string where = fmt::format("{} at {}x{}", pad, size.x, size.y);
                 const Ref<Station> station =
                     Find(pad)->GetComponent<StationTrigger3D>()->GetStations().at(0);
-                const float rest = WalkOntoTheNearEdge(pad, 1.45f, 0.8f);
-                // What the screen shows: the head over the ring's near edge, the feet below it.
+                const float rest = WalkOntoTheNearEdge(pad, 1.65f, 0.8f);
+                // What the screen shows: the middle of the head over the ring's near edge, the
+                // neck at it and the feet below it. The head is drawn from its joint at the neck
+                // to about 0.7 above it.
                 const Ref<Camera> camera = Camera::Main();
                 const Vec3 feet = Find("Player")->GetPosition();
+                const Vec3 neck = FindHead(Find("Player"))->GetPosition();
                 const float nearEdge =
                     camera->WorldToScreenPoint(Find(pad)->GetPosition() + Vec3(0, 0, -0.8f)).y;
-                ASSERT_GT(
-                    camera->WorldToScreenPoint(FindHead(Find("Player"))->GetPosition()).y, nearEdge)
+                ASSERT_GT(camera->WorldToScreenPoint(neck + Vec3(0, 0.35f, 0)).y, nearEdge)
+                    << where << ", resting " << rest << " in front of its middle";
+                ASSERT_LT(camera->WorldToScreenPoint(neck).y, nearEdge + 4)
                     << where << ", resting " << rest << " in front of its middle";
                 ASSERT_LT(camera->WorldToScreenPoint(feet).y, nearEdge) << where;
                 EXPECT_TRUE(StepUntil([&] { return station->InUse(); }, 1))
