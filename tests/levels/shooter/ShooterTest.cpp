@@ -407,9 +407,21 @@ TEST_F(Shooter, AnEnemyStepsOutToItsMarkedPlaceWhoseMarkerIsOffInPlay)
             && Player()->StateMachine().IsState(States::SHOOTING);
     }));
     StepSeconds(1);
-    EXPECT_THAT(
-        Scenes::FindObject("#Group2/Enemy4")->GetPosition(), IsNear(step->GetPosition(), 0.01f));
+    const Ref<Enemy> keeper = Get<Enemy>("#Group2/Enemy4");
+    EXPECT_THAT(keeper->GetObject()->GetPosition(), IsNear(step->GetPosition(), 0.01f));
     SaveScreenshot("shooter-stepped-out");
+
+    // He keeps the second gate, and its control pad signals as he goes down.
+    Finger finger;
+    finger.Press(Vec2(Engine::Get().GetScreenSize()) * 0.5f);
+    ASSERT_TRUE(Marksman::AimAt(finger, keeper));
+    SaveScreenshot("shooter-gate-keeper");
+    EXPECT_THAT(m_doorOpenerDowns, testing::IsEmpty());
+    finger.Release();
+    ASSERT_TRUE(StepUntil([&] { return !keeper->IsAlive(); }, 3));
+    EXPECT_THAT(m_doorOpenerDowns, testing::ElementsAre(1));
+    StepSeconds(0.4f);
+    SaveScreenshot("shooter-gate-keeper-down");
 }
 
 TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)
