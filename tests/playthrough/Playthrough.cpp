@@ -206,7 +206,8 @@ void Playthrough::Open()
 void Playthrough::Watch()
 {
     GameplayEvents::ShowFTUETextEvent.Subscribe(this, [this](const std::string& key) {
-        const std::string text = Vexmoor::GetLocalisedText(key);
+        // An empty key takes the banner down; it says nothing.
+        const std::string text = key.empty() ? "" : Vexmoor::GetLocalisedText(key);
         if (!text.empty()) {
             m_timeline.AddSight(fmt::format("tutorial says \"{}\"", text));
         }
