@@ -19,7 +19,8 @@ constexpr std::string_view DOWNLOAD_PATH =
     "zarkul-resources/creative-performance-check/test-file-125KB";
 constexpr float FILE_SIZE = 128000;
 constexpr float SHORTEST_DOWNLOAD_TIME = 0.001f;
-constexpr int64_t BYTES_IN_MEGABYTE = 1048576;
+/// The bytes of a megabyte.
+constexpr int64_t BYTES_SIZE = 1048576;
 
 template <class... Arguments>
 void Report(std::string_view format, const Arguments&... arguments)
@@ -114,7 +115,7 @@ void MemoryInfoTest::DoOnApplicationPause(bool pause)
     }
     m_availableDiskSpaceInMB = Maths::Saturate<int>(MemoryInfoUtils::GetAvailableDiskSpace());
     Report("Available Disk Space(in bytes) : {0} bytes, Available Disk Space (in MB): {1} MB",
-        m_availableDiskSpaceInMB * BYTES_IN_MEGABYTE, m_availableDiskSpaceInMB);
+        m_availableDiskSpaceInMB * BYTES_SIZE, m_availableDiskSpaceInMB);
     m_availableRAMSpaceInMB = Maths::Saturate<int>(MemoryInfoUtils::GetAvailableRAMSpace());
     Report("Available RAM Space (in MB): {0} MB", m_availableRAMSpaceInMB);
 }
