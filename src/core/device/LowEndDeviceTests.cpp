@@ -15,7 +15,8 @@ namespace VXCore {
 
 namespace {
 
-constexpr std::string_view DOWNLOAD_PATH =
+/// On the services' own host.
+constexpr std::string_view DOWNLOAD_URL =
     "zarkul-resources/creative-performance-check/test-file-125KB";
 constexpr float FILE_SIZE = 128000;
 constexpr float SHORTEST_DOWNLOAD_TIME = 0.001f;
@@ -48,7 +49,7 @@ void BandwidthTest::DoOnApplicationPause(bool paused)
     if (paused && IsEnabled() && std::exchange(m_mayDownload, false)) {
         m_startTime = Time::PreciseReal();
         platform::Get().Http().Send(
-            { .url = platform::Get().Services().ServerAddress(DOWNLOAD_PATH) },
+            { .url = platform::Get().Services().ServerAddress(DOWNLOAD_URL) },
             Bind(this, &BandwidthTest::OnDownloaded));
     }
 }
