@@ -26,3 +26,23 @@ void ArcadeIdleFTUEStage::ShowLineFromPlayer(Ref<SceneObject> target)
     const Ref<SceneObject> player = ArcadeIdleManager::Instance()->ArcadeIdlePlayer()->GetObject();
     ArcadeIdleFTUEManager::Instance()->ShowLineToTarget(player, target);
 }
+
+Routine ArcadeIdleFTUEStage::WaitForTurn()
+{
+    const Ref<ArcadeIdleFTUEManager> manager = ArcadeIdleFTUEManager::Instance();
+    if (!manager->AskForTurn(this)) {
+        co_await Until([this, manager] { return manager->HasTurn(this); });
+    }
+}
+
+bool ArcadeIdleFTUEStage::HasTurn() const
+{
+    return ArcadeIdleFTUEManager::Instance()->HasTurn(const_cast<ArcadeIdleFTUEStage*>(this));
+}
+
+void ArcadeIdleFTUEStage::EndTurn()
+{
+    if (ArcadeIdleFTUEManager::Exist()) {
+        ArcadeIdleFTUEManager::Instance()->EndTurn(this);
+    }
+}

@@ -8,6 +8,8 @@
 class ArcadeIdleFTUEStage : public BaseBehaviour {
 public:
     void Awake() override { SetupFTUE(); }
+    /// The routines that guide end with the object, and so does its turn.
+    void OnDisable() override { EndTurn(); }
 
     virtual void SetupFTUE();
     virtual void StartFTUE() = 0;
@@ -18,6 +20,11 @@ public:
 
 protected:
     static void ShowLineFromPlayer(Ref<SceneObject> target);
+
+    /// Until no other stage is guiding the player, nor waiting since before this one.
+    Routine WaitForTurn();
+    bool HasTurn() const;
+    void EndTurn();
 
     ArcadeIdleGameEnums::FtueStage m_stageType = ArcadeIdleGameEnums::FtueStage::INITIAL_CUSTOMERS;
     bool m_isFtueActive = false;

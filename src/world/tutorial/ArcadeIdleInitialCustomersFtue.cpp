@@ -107,6 +107,7 @@ void ArcadeIdleInitialCustomersFtue::ShowHiddenObjects(bool show)
 
 Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
 {
+    co_await WaitForTurn();
     if (skipToCollection) {
         RevealCollectionSpot();
     } else {
@@ -116,6 +117,9 @@ Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
     co_await TeachRefilling();
 
     co_await Seconds(END_FTUE_DELAY);
+    // The visitor who comes now is introduced first; buying is taught after.
+    EndTurn();
+    m_isBuyingToTeach = true;
     ArcadeIdleFTUEManager::Instance()->EndFTUEStage(m_stageType);
     // The lock holds while the connection pop-up shows; from then on each touch asks again.
     if (!Vexmoor::CheckCanPlay([] { GameplayEvents::SendTogglePlayerCanMoveEvent(true); })) {
@@ -124,16 +128,30 @@ Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
     co_await TeachBuying();
 }
 
+void ArcadeIdleInitialCustomersFtue::OnEnable()
+{
+    // Back from a level that the visitor started.
+    if (m_isBuyingToTeach) {
+        StartRoutine(TeachBuying());
+    }
+}
+
 Routine ArcadeIdleInitialCustomersFtue::TeachBuying()
 {
     const Ref<VXArcadeIdle::PurchasableStation> tile = m_firstPriceTile;
-    if (!tile) {
-        co_return;
+    const auto isBuying = [tile] {
+        return !tile || tile->IsPurchaseCompleted() || tile->GetPurchaseProgress() > 0;
+    };
+    co_await WaitForTurn();
+    if (!isBuying()) {
+        ShowLineFromPlayer(tile->GetObject());
+        GameplayEvents::SendShowFTUETextEvent(TEXT_BUY_ON_A_TILE);
+        co_await Until(isBuying);
+        ArcadeIdleFTUEManager::Instance()->RemoveLine();
+        GameplayEvents::SendShowFTUETextEvent(NO_TEXT);
     }
-    GameplayEvents::SendShowFTUETextEvent(TEXT_BUY_ON_A_TILE);
-    co_await Until(
-        [tile] { return !tile || tile->IsPurchaseCompleted() || tile->GetPurchaseProgress() > 0; });
-    GameplayEvents::SendShowFTUETextEvent(NO_TEXT);
+    m_isBuyingToTeach = false;
+    EndTurn();
 }
 
 Routine ArcadeIdleInitialCustomersFtue::TeachSelling()

@@ -1,8 +1,14 @@
 #include "core/animation/AnimatorHelper.h"
 #include "core/facade/Vexmoor.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/Scenes.h"
+#include "levels/flow/GameManager.h"
+#include "levels/flow/Minigame.h"
+#include "support/Finger.h"
+#include "world/counter/ArcadeIdleMinigamePopUp.h"
 #include "support/Screenshot.h"
 #include "support/ShopTest.h"
 #include "world/customers/ClientQueue.h"
@@ -10,6 +16,9 @@
 #include "world/tutorial/FTUEDashLine.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -62,11 +71,33 @@ protected:
     }
 };
 
-// A new player who stands still until told, then goes where the line leads: every step has its
-// line up until it is done, where the line leads is shown on the screen before the player has to
-// go there, and once the first customers are served the banner tells how to buy.
-TEST_F(Tutorial, EachInstructionStaysUntilItsStepIsDoneAndTheLineLeadsToWhatTheScreenShows)
+/// A step of the first minutes: what the banner tells the player, and where the line leads then.
+struct Step {
+    const char* text;
+    const char* target;
+};
+
+// In the order in which a new player meets them.
+constexpr Step STEPS[] = {
+    { "ArcadeIdle.FTUEstring1", "Front/Till/Pad/Highlight" },
+    { "ArcadeIdle.FTUEGrabCash", "Front/Till/Takings/Notes" },
+    { "ArcadeIdle.FTUENextCustomer", "Front/Till/Pad/Highlight" },
+    { "ArcadeIdle.FTUEstring4", "Front/Table/Pad" },
+    { "ArcadeIdle.FTUEstring2", "Front/Table/Pad" },
+    { "ArcadeIdle.FTUEstring3", "Front/FirstRack/Model/Holder3/Stack" },
+    { "ArcadeIdle.FTUEMinigameCustomer", "MinigameCounter/Pad/Highlight" },
+    { "ArcadeIdle.FTUEBuyOnATile", "Front/Rack1/Offer/Spot" },
+};
+
+// A new player who stands still until told, then goes where the line leads, taps to accept the
+// first visitor's level and comes back from it: at every moment the banner and the line belong to
+// the same step, each is up until its step is done, and where the line leads is shown on the
+// screen before the player has to go there.
+TEST_F(Tutorial, TheBannerAlwaysNamesWhatTheLineLeadsToAndEachStaysUntilItsStepIsDone)
 {
+    // The camera turns to the table before the line to it shows, and a step waits a moment once
+    // it is done, so that the player sees it happen.
+    constexpr float LONGEST_ALONE = 2.5f;
     for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
         m_options.size = size;
         RunOnce([&] {
@@ -74,55 +105,100 @@ TEST_F(Tutorial, EachInstructionStaysUntilItsStepIsDoneAndTheLineLeadsToWhatTheS
             m_data.Clear();
             OpenGame();
             const std::string where = fmt::format(" at {}x{}", size.x, size.y);
-            ASSERT_TRUE(StepUntil([] { return bool(LineTarget()); }, 30)) << "no line" << where;
+            const Ref<SceneObject> tutorial = Find("Tutorial");
+            Finger finger;
+            std::vector<size_t> seen;
             Ref<SceneObject> target;
+            float aloneSince = Time::Now();
             int frame = 0;
-            bool silentLine = false;
-            int steps = 0;
+            bool isFaulty = false;
+            bool isLeaving = false;
+            const auto fail = [&](const std::string& what) {
+                isFaulty = true;
+                ADD_FAILURE() << what << where;
+            };
             const bool finished = StepUntil(
                 [&] {
-                    if (Vexmoor::GetBool("ftue_complete", false, "INITIAL_CUSTOMERS")) {
+                    // Away in the visitor's level, which the player leaves at once.
+                    if (!tutorial->IsActiveInHierarchy()) {
+                        if (Minigame::Current() && !std::exchange(isLeaving, true)) {
+                            GameManager::Instance()->ResetToArcadeIdle();
+                        }
+                        return false;
+                    }
+                    isLeaving = false;
+                    const std::string text = Instruction();
+                    const Ref<SceneObject> line = LineTarget();
+                    const auto step = std::ranges::find_if(STEPS,
+                        [&](const Step& step) { return Vexmoor::GetLocalisedText(step.text) == text; });
+                    if (!text.empty() && step == std::end(STEPS)) {
+                        fail(fmt::format("the banner says \"{}\", which is no step", text));
                         return true;
                     }
-                    if (LineTarget() && Instruction().empty() && !silentLine) {
-                        silentLine = true;
-                        ADD_FAILURE() << "no instruction while the line leads to "
-                                      << LineTarget()->GetName() << where;
+                    if (text.empty() != !line) {
+                        if (Time::Now() - aloneSince > LONGEST_ALONE) {
+                            fail(text.empty()
+                                    ? fmt::format("the line leads to {} with nothing said", line->GetName())
+                                    : fmt::format("\"{}\" is up with no line", text));
+                            return true;
+                        }
+                    } else {
+                        aloneSince = Time::Now();
                     }
-                    if (LineTarget() && LineTarget() != target) {
-                        target = LineTarget();
-                        // The player looks before going, and may be shown the way meanwhile.
-                        SaveScreenshot(fmt::format("tutorial-{}-{}x{}", ++steps, size.x, size.y));
-                        EXPECT_TRUE(StepUntil([&] { return IsOnScreen(target); }, 3))
-                            << target->GetName() << " is off the screen" << where;
-                        StepSeconds(0.5f);
+                    if (!text.empty() && line) {
+                        const size_t index = step - std::begin(STEPS);
+                        if (line != Find(step->target)) {
+                            fail(fmt::format("\"{}\" is up while the line leads to {}", text,
+                                line->GetName()));
+                            return true;
+                        }
+                        if (seen.empty() || seen.back() != index) {
+                            seen.push_back(index);
+                            // The player looks before going, and may be shown the way meanwhile.
+                            if (!StepUntil([&] { return IsOnScreen(line); }, 3)) {
+                                fail(line->GetName() + " is off the screen");
+                                return true;
+                            }
+                            SaveScreenshot(
+                                fmt::format("tutorial-{}-{}x{}", index + 1, size.x, size.y));
+                            StepSeconds(0.5f);
+                            aloneSince = Time::Now();
+                        }
+                    }
+                    if (line != target) {
+                        target = line;
+                        frame = 0;
+                    }
+                    if (!target) {
+                        return !seen.empty() && seen.back() == std::size(STEPS) - 1;
                     }
                     // A rack is filled from the spot in front of it, going back to the table for
                     // more as often as need be.
-                    if (target == BankOf("Front/FirstRack")->GetObject()) {
+                    if (target == Find("Front/FirstRack/Model/Holder3/Stack")) {
                         const bool toTheTable = ++frame / 240 % 2 == 1; // four seconds each
                         Find("Player")->SetPosition(
                             Find(toTheTable ? "Front/Table/Pad" : "Front/FirstRack/Pad")
                                 ->GetPosition());
-                    } else if (target) {
+                    } else {
                         Find("Player")->SetPosition(target->GetPosition() * Vec3(1, 0, 1));
+                    }
+                    // The visitor's offer is taken by touch.
+                    for (const auto popUp : Scenes::FindComponents<ArcadeIdleMinigamePopUp>()) {
+                        const Ref<SceneObject> play = popUp->GetObject()->Find("#Play");
+                        if (play && Finger::CanReach(play)) {
+                            finger.Tap(play);
+                        }
                     }
                     return false;
                 },
-                240);
-            ASSERT_TRUE(finished) << "the first customers' stage never ended" << where;
-            if (HasFailure()) {
+                600);
+            if (isFaulty) {
                 return;
             }
-
-            EXPECT_TRUE(
-                StepUntil([] { return Instruction() == "Stand on a price tile to buy it!"; }, 3))
-                << where;
-            StepSeconds(8);
-            EXPECT_EQ(Instruction(), "Stand on a price tile to buy it!") << where;
-            SaveScreenshot(fmt::format("tutorial-{}-{}x{}", ++steps, size.x, size.y));
-            StandOn("Front/Rack1/Offer/Spot", 2);
-            EXPECT_EQ(Instruction(), "") << "still up once the player has paid in" << where;
+            ASSERT_TRUE(finished) << "the steps were not over in ten minutes" << where;
+            std::vector<size_t> order(std::size(STEPS));
+            std::iota(order.begin(), order.end(), 0);
+            EXPECT_EQ(seen, order) << "steps missed or out of order" << where;
         });
     }
 }
