@@ -46,12 +46,20 @@ Routine ArcadeIdleMinigameCustomerFTUE::Guide()
     co_await Until([this] { return !m_isViewAway; });
 
     // A player who stood at the counter has accepted by now.
-    if (m_isVisitorWaiting) {
-        ShowLineFromPlayer(m_minigameInteractionSpot->GetObject());
-        GameplayEvents::SendShowFTUETextEvent(TEXT_MEET_THE_VISITOR);
-    } else {
+    if (!m_isVisitorWaiting) {
         EndTurn();
+        co_return;
     }
+    const Ref<SceneObject> counter = m_minigameInteractionSpot->GetObject();
+    ShowLineFromPlayer(counter);
+    GameplayEvents::SendShowFTUETextEvent(TEXT_MEET_THE_VISITOR);
+    co_await ShowTheWay(m_minigameCharacterFollowCamera, counter);
+}
+
+Routine ArcadeIdleMinigameCustomerFTUE::LeaveForTheLevel()
+{
+    co_await Seconds(LEAVING_TIME);
+    EndTurn();
 }
 
 bool ArcadeIdleMinigameCustomerFTUE::IsFTUEComplete() const
@@ -67,7 +75,7 @@ void ArcadeIdleMinigameCustomerFTUE::EndFTUE()
     if (HasTurn()) {
         ArcadeIdleFTUEManager::Instance()->RemoveLine();
         GameplayEvents::SendShowFTUETextEvent("");
-        EndTurn();
+        StartRoutine(LeaveForTheLevel());
     }
     Super::EndFTUE();
 }

@@ -11,6 +11,8 @@ class VirtualCamera;
 class ArcadeIdleMinigameCustomerFTUE : public ArcadeIdleFTUEStage {
 public:
     static constexpr int FOLLOW_TIME_MS = 5000;
+    /// Longest that the shop may take to go once the level is accepted.
+    static constexpr float LEAVING_TIME = 5;
 
     void StartFTUE() override;
     /// Never, while the settings ask for every visitor to be announced.
@@ -19,11 +21,12 @@ public:
 
 private:
     Routine Guide();
+    /// The turn is kept while the shop makes way for the accepted level.
+    Routine LeaveForTheLevel();
 
     Ref<VirtualCamera> m_minigameCharacterFollowCamera;
     Ref<InteractorFTUE> m_minigameInteractionSpot;
     bool m_isVisitorWaiting = false;
-    bool m_isViewAway = false;
 
     COMPONENT(ArcadeIdleMinigameCustomerFTUE, ArcadeIdleFTUEStage, m_minigameCharacterFollowCamera,
         m_minigameInteractionSpot);

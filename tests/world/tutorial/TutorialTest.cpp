@@ -91,8 +91,8 @@ constexpr Step STEPS[] = {
 
 // A new player who stands still until told, then goes where the line leads, taps to accept the
 // first visitor's level and comes back from it: at every moment the banner and the line belong to
-// the same step, each is up until its step is done, and where the line leads is shown on the
-// screen before the player has to go there.
+// the same step, each is up until its step is done, and where the line leads is on the screen, or
+// shown by the camera, before the player sets off.
 TEST_F(Tutorial, TheBannerAlwaysNamesWhatTheLineLeadsToAndEachStaysUntilItsStepIsDone)
 {
     // The camera turns to the table before the line to it shows, and a step waits a moment once
@@ -106,17 +106,14 @@ TEST_F(Tutorial, TheBannerAlwaysNamesWhatTheLineLeadsToAndEachStaysUntilItsStepI
             OpenGame();
             const std::string where = fmt::format(" at {}x{}", size.x, size.y);
             const Ref<SceneObject> tutorial = Find("Tutorial");
+            const Ref<SceneObject> player = Find("Player");
             Finger finger;
-            std::vector<size_t> seen;
-            Ref<SceneObject> target;
+            // The steps told, in order; the player follows the last one's line.
+            std::vector<size_t> told;
             float aloneSince = Time::Now();
-            int frame = 0;
-            bool isFaulty = false;
             bool isLeaving = false;
-            const auto fail = [&](const std::string& what) {
-                isFaulty = true;
-                ADD_FAILURE() << what << where;
-            };
+            int frame = 0;
+            std::string fault;
             const bool finished = StepUntil(
                 [&] {
                     // Away in the visitor's level, which the player leaves at once.
@@ -129,58 +126,52 @@ TEST_F(Tutorial, TheBannerAlwaysNamesWhatTheLineLeadsToAndEachStaysUntilItsStepI
                     isLeaving = false;
                     const std::string text = Instruction();
                     const Ref<SceneObject> line = LineTarget();
-                    const auto step = std::ranges::find_if(STEPS,
-                        [&](const Step& step) { return Vexmoor::GetLocalisedText(step.text) == text; });
-                    if (!text.empty() && step == std::end(STEPS)) {
-                        fail(fmt::format("the banner says \"{}\", which is no step", text));
+                    if (text.empty() == !line) {
+                        aloneSince = Time::Now();
+                    } else if (Time::Now() - aloneSince > LONGEST_ALONE) {
+                        fault = text.empty()
+                            ? fmt::format("the line leads to {} with nothing said", line->GetName())
+                            : fmt::format("\"{}\" is up with no line", text);
                         return true;
                     }
-                    if (text.empty() != !line) {
-                        if (Time::Now() - aloneSince > LONGEST_ALONE) {
-                            fail(text.empty()
-                                    ? fmt::format("the line leads to {} with nothing said", line->GetName())
-                                    : fmt::format("\"{}\" is up with no line", text));
-                            return true;
-                        }
-                    } else {
-                        aloneSince = Time::Now();
-                    }
                     if (!text.empty() && line) {
-                        const size_t index = step - std::begin(STEPS);
-                        if (line != Find(step->target)) {
-                            fail(fmt::format("\"{}\" is up while the line leads to {}", text,
-                                line->GetName()));
+                        const auto step = std::ranges::find_if(STEPS, [&](const Step& step) {
+                            return Vexmoor::GetLocalisedText(step.text) == text;
+                        });
+                        if (step == std::end(STEPS) || line != Find(step->target)) {
+                            fault = fmt::format(
+                                "\"{}\" is up while the line leads to {}", text, line->GetName());
                             return true;
                         }
-                        if (seen.empty() || seen.back() != index) {
-                            seen.push_back(index);
-                            // The player looks before going, and may be shown the way meanwhile.
+                        const auto index = static_cast<size_t>(step - std::begin(STEPS));
+                        if (told.empty() || told.back() != index) {
+                            told.push_back(index);
                             if (!StepUntil([&] { return IsOnScreen(line); }, 3)) {
-                                fail(line->GetName() + " is off the screen");
+                                fault = line->GetName() + " is off the screen";
                                 return true;
                             }
+                            StepSeconds(0.7f); // the banner is up, and the view settled
                             SaveScreenshot(
                                 fmt::format("tutorial-{}-{}x{}", index + 1, size.x, size.y));
-                            StepSeconds(0.5f);
                             aloneSince = Time::Now();
+                            frame = 0;
                         }
                     }
-                    if (line != target) {
-                        target = line;
-                        frame = 0;
+                    if (!line) {
+                        return !text.empty() ? false : told.size() == std::size(STEPS);
                     }
-                    if (!target) {
-                        return !seen.empty() && seen.back() == std::size(STEPS) - 1;
+                    if (told.empty() || line != Find(STEPS[told.back()].target)) {
+                        return false; // not told yet
                     }
                     // A rack is filled from the spot in front of it, going back to the table for
                     // more as often as need be.
-                    if (target == Find("Front/FirstRack/Model/Holder3/Stack")) {
+                    if (line == Find("Front/FirstRack/Model/Holder3/Stack")) {
                         const bool toTheTable = ++frame / 240 % 2 == 1; // four seconds each
-                        Find("Player")->SetPosition(
+                        player->SetPosition(
                             Find(toTheTable ? "Front/Table/Pad" : "Front/FirstRack/Pad")
                                 ->GetPosition());
                     } else {
-                        Find("Player")->SetPosition(target->GetPosition() * Vec3(1, 0, 1));
+                        player->SetPosition(line->GetPosition() * Vec3(1, 0, 1));
                     }
                     // The visitor's offer is taken by touch.
                     for (const auto popUp : Scenes::FindComponents<ArcadeIdleMinigamePopUp>()) {
@@ -192,13 +183,12 @@ TEST_F(Tutorial, TheBannerAlwaysNamesWhatTheLineLeadsToAndEachStaysUntilItsStepI
                     return false;
                 },
                 600);
-            if (isFaulty) {
-                return;
-            }
-            ASSERT_TRUE(finished) << "the steps were not over in ten minutes" << where;
+            ASSERT_EQ(fault, "") << where;
+            ASSERT_TRUE(finished) << "the steps were not over in ten minutes, the last told "
+                                  << (told.empty() ? "none" : STEPS[told.back()].text) << where;
             std::vector<size_t> order(std::size(STEPS));
             std::iota(order.begin(), order.end(), 0);
-            EXPECT_EQ(seen, order) << "steps missed or out of order" << where;
+            EXPECT_EQ(told, order) << "steps missed or out of order" << where;
         });
     }
 }
@@ -253,8 +243,8 @@ TEST_F(Tutorial, ADragWhileTheCameraFollowsTheFirstMinigameCustomerLeavesThePlay
             StepUntil([] { return bool(CustomerGenerator::Instance()->MinigameCustomer()); }, 10));
         StepSeconds(0.5f);
         EXPECT_LT(WalkByDrag(2), 0.1f);
-        // Once the camera is back on the player, the same drag walks.
-        StepSeconds(6);
+        // Once the camera has shown the visitor and the way to the counter, the same drag walks.
+        StepSeconds(10);
         EXPECT_GT(WalkByDrag(1), 1.0f);
     });
 }
