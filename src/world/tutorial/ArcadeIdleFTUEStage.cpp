@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "levels/cameras/CameraManager.h"
-#include "world/events/GameplayEvents.h"
 #include "world/economy/ArcadeIdleManager.h"
+#include "world/events/GameplayEvents.h"
 #include "world/player/Player.h"
 #include "world/tutorial/ArcadeIdleFTUEManager.h"
 

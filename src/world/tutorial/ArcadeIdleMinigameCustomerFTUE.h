@@ -6,8 +6,8 @@ class InteractorFTUE;
 class VirtualCamera;
 
 /// Introduces the visitor who starts a level: the camera follows them in, and the banner and a line
-/// then lead the player to their counter. It runs for each new visitor until the player has accepted
-/// one, each time once the tutorial's earlier steps are done.
+/// then lead the player to their counter. It runs for each new visitor until the player has
+/// accepted one, each time once the tutorial's earlier steps are done.
 class ArcadeIdleMinigameCustomerFTUE : public ArcadeIdleFTUEStage {
 public:
     static constexpr int FOLLOW_TIME_MS = 5000;

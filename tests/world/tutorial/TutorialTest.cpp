@@ -3,14 +3,16 @@
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "levels/cameras/CameraManager.h"
+#include "levels/cameras/TransitionManager.h"
 #include "levels/flow/GameManager.h"
 #include "levels/flow/Minigame.h"
 #include "support/Finger.h"
-#include "world/counter/ArcadeIdleMinigamePopUp.h"
 #include "support/Screenshot.h"
 #include "support/ShopTest.h"
+#include "world/counter/ArcadeIdleMinigamePopUp.h"
 #include "world/customers/ClientQueue.h"
 #include "world/customers/CustomerGenerator.h"
 #include "world/tutorial/FTUEDashLine.h"
@@ -116,10 +118,13 @@ TEST_F(Tutorial, TheBannerAlwaysNamesWhatTheLineLeadsToAndEachStaysUntilItsStepI
             std::string fault;
             const bool finished = StepUntil(
                 [&] {
-                    // Away in the visitor's level, which the player leaves at once.
+                    // Away in the visitor's level, which the player leaves at once, as its last
+                    // screen does.
                     if (!tutorial->IsActiveInHierarchy()) {
                         if (Minigame::Current() && !std::exchange(isLeaving, true)) {
-                            GameManager::Instance()->ResetToArcadeIdle();
+                            TransitionManager::Instance()->StartFadeTransition(
+                                CameraManager::CameraType::ARCADE_IDLE_PLAYER_FOLLOW,
+                                [] { GameManager::Instance()->ResetToArcadeIdle(); });
                         }
                         return false;
                     }
