@@ -23,10 +23,11 @@ public:
     virtual void EndFTUE();
     virtual bool CanStartFTUE() const { return !m_isFtueActive && !IsFTUEComplete(); }
 
-protected:
-    static void ShowLineFromPlayer(Ref<SceneObject> target);
     /// Whether the main camera shows the object's place and all of what it draws.
     static bool IsInView(Ref<SceneObject> object);
+
+protected:
+    static void ShowLineFromPlayer(Ref<SceneObject> target);
     /// When the player's view does not show the target, turns `camera` on it for a moment, and
     /// holds the player meanwhile, so that the player sees where the line leads before setting
     /// off.

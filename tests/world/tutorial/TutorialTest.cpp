@@ -1,8 +1,6 @@
 #include "core/animation/AnimatorHelper.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/base/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "levels/cameras/CameraManager.h"
@@ -15,6 +13,7 @@
 #include "world/counter/ArcadeIdleMinigamePopUp.h"
 #include "world/customers/ClientQueue.h"
 #include "world/customers/CustomerGenerator.h"
+#include "world/tutorial/ArcadeIdleFTUEStage.h"
 #include "world/tutorial/FTUEDashLine.h"
 
 #include <fmt/core.h>
@@ -43,33 +42,6 @@ protected:
             return {};
         }
         return card->Find("Text")->GetComponent<Text>()->GetText();
-    }
-
-    /// Whether the screen shows the object's place and all that it draws.
-    static bool IsOnScreen(Ref<SceneObject> object)
-    {
-        const Ref<Camera> camera = Camera::Main();
-        const Vec2 screen = camera->GetPixelSize();
-        const Vec3 place = camera->WorldToScreenPoint(object->GetPosition());
-        if (place.x < 0 || place.x > screen.x || place.y < 0 || place.y > screen.y) {
-            return false;
-        }
-        for (const Ref<Renderer> part : object->GetComponentsInChildren<Renderer>()) {
-            if (!part->IsActiveAndEnabled()) {
-                continue;
-            }
-            const Bounds bounds = part->GetBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 at =
-                    camera->WorldToScreenPoint(Vec3(corner & 1 ? bounds.max.x : bounds.min.x,
-                        corner & 2 ? bounds.max.y : bounds.min.y,
-                        corner & 4 ? bounds.max.z : bounds.min.z));
-                if (at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y) {
-                    return false;
-                }
-            }
-        }
-        return true;
     }
 };
 
@@ -151,7 +123,8 @@ TEST_F(Tutorial, TheBannerAlwaysNamesWhatTheLineLeadsToAndEachStaysUntilItsStepI
                         const auto index = static_cast<size_t>(step - std::begin(STEPS));
                         if (told.empty() || told.back() != index) {
                             told.push_back(index);
-                            if (!StepUntil([&] { return IsOnScreen(line); }, 3)) {
+                            if (!StepUntil(
+                                    [&] { return ArcadeIdleFTUEStage::IsInView(line); }, 3)) {
                                 fault = line->GetName() + " is off the screen";
                                 return true;
                             }
