@@ -11,7 +11,10 @@ namespace VXAds {
 /// native ads.
 class AdsProviderMAX final : public AdsProviderBase {
 public:
-    std::string GetProviderName() const override { return MAX_PROVIDER_NAME; }
+    /// Also the mediator's name in the impression records.
+    static constexpr char PROVIDER_NAME[] = "MAX";
+
+    std::string GetProviderName() const override { return PROVIDER_NAME; }
 
     void Init(Ref<SceneObject> parent) override;
     void OnApplicationPause(bool paused) override;

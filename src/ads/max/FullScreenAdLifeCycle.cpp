@@ -1,6 +1,7 @@
 #include "ads/max/FullScreenAdLifeCycle.h"
 
 #include "ads/events/AdEvents.h"
+#include "ads/max/AdsProviderMAX.h"
 #include "ads/shared/AdsContext.h"
 #include "settings/remote/GameSettingsEvents.h"
 
@@ -98,7 +99,7 @@ void FullScreenAdLifeCycle::ShowBestAd(const std::string& placement)
     m_currentAdLocation = placement;
     m_current = best.impressionData;
     m_unitOnScreen = best.adUnitId;
-    AdEvents::SendFullscreenAdStartedEvent(MAX_PROVIDER_NAME);
+    AdEvents::SendFullscreenAdStartedEvent(AdsProviderMAX::PROVIDER_NAME);
     platform::Get().Ads().Show(m_traits.kind, best.adUnitId, placement);
 }
 

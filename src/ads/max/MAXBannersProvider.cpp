@@ -1,6 +1,7 @@
 #include "ads/max/MAXBannersProvider.h"
 
 #include "ads/events/AdEvents.h"
+#include "ads/max/AdsProviderMAX.h"
 #include "ads/shared/AdsContext.h"
 #include "settings/remote/GameSettingsEvents.h"
 
@@ -114,7 +115,7 @@ void MAXBannersProvider::SetBannerPosition(BannerPosition position)
 
 void MAXBannersProvider::HandleFullScreenAdStartedEvent(const std::string& providerName)
 {
-    if (providerName != MAX_PROVIDER_NAME) {
+    if (providerName != AdsProviderMAX::PROVIDER_NAME) {
         m_isFullScreenAdShowing = true;
     }
 }

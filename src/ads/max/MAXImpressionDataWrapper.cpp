@@ -1,5 +1,6 @@
 #include "ads/max/MAXImpressionDataWrapper.h"
 
+#include "ads/max/AdsProviderMAX.h"
 #include "ads/shared/AdsContext.h"
 #include "analytics/schemas/AdSchemas.h"
 #include "core/facade/AnalyticsAccess.h"
@@ -116,7 +117,7 @@ std::optional<CoreMediatorImpressionData> MAXImpressionDataWrapper::ToCoreImpres
         .adFormatFromProvider = m_impressionData->adFormat,
         .revenue = m_impressionData->revenue,
         .jsonRepresentation = GetJsonRepresentation(),
-        .mediatorName = MAX_PROVIDER_NAME,
+        .mediatorName = AdsProviderMAX::PROVIDER_NAME,
         .adNetworkName = m_impressionData->networkName,
         .adNetworkPlacementID = std::nullopt,
         .adSegmentName = std::nullopt,
@@ -134,11 +135,11 @@ void MAXImpressionDataWrapper::SendCustomImpressionData(Report report) const
     const platform::AdInfo& info = *m_impressionData;
     const CoreCompetitorImpressionData competitors = GetCompetitorImpressionData();
     VXAnalytics::AdImpressionUnifiedSchema schema(Strings::ToLower(EnumName(report)),
-        MAX_PROVIDER_NAME, info.adUnitIdentifier, std::nullopt, GetAdFormatStandard(info.adFormat),
-        m_adImpressionLocation, GetRevenue(), competitors.competitorBestBid,
-        competitors.competitorName, ReturnAllCompetitorsAuctionResultJson(), info.networkName,
-        info.networkPlacement, m_adUniqueId, info.creativeIdentifier, GetLoadDuration(), "", "",
-        std::nullopt);
+        AdsProviderMAX::PROVIDER_NAME, info.adUnitIdentifier, std::nullopt,
+        GetAdFormatStandard(info.adFormat), m_adImpressionLocation, GetRevenue(),
+        competitors.competitorBestBid, competitors.competitorName,
+        ReturnAllCompetitorsAuctionResultJson(), info.networkName, info.networkPlacement,
+        m_adUniqueId, info.creativeIdentifier, GetLoadDuration(), "", "", std::nullopt);
     LogAds("MAX - SendCustomImpressionData() adImpressionSchema type: {0}", SCHEMA_NAME);
     Zuvadiri::Analytics()->AddEvent(schema);
     if (report == Report::PAID) {

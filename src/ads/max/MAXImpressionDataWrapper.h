@@ -5,8 +5,6 @@
 
 namespace VXAds {
 
-inline constexpr char MAX_PROVIDER_NAME[] = "MAX";
-
 /// The record of one ad of an ad unit, from the start of its load until it has been shown. Times
 /// are epoch milliseconds.
 class MAXImpressionDataWrapper {

@@ -174,7 +174,7 @@ std::string RedshiftAnalyticsProvider::GetAPIEndPoint()
         return settings->apiEndPoint;
     }
     // The services' server takes the uploads that the settings send nowhere else.
-    return platform::Get().Services().ServerAddress();
+    return platform::Get().Services().GetServerUrl();
 }
 
 void RedshiftAnalyticsProvider::AddEventToServer(

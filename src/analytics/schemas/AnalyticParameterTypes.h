@@ -215,6 +215,17 @@ struct GenericParameter {
     static std::string Name() { return GenericParameterName<Value>(Index); }
 };
 
+template <class Value>
+using GenericParameter0 = GenericParameter<Value, 0>;
+template <class Value>
+using GenericParameter1 = GenericParameter<Value, 1>;
+template <class Value>
+using GenericParameter2 = GenericParameter<Value, 2>;
+template <class Value>
+using GenericParameter3 = GenericParameter<Value, 3>;
+template <class Value>
+using GenericParameter4 = GenericParameter<Value, 4>;
+
 } // namespace AnalyticParameterTypes
 
 /// Short for the tables of schemas.

@@ -32,7 +32,7 @@ using MLOptimiseSchema = Record<"ml_optimise", Key::GameMLName, Key::GameMLValue
     Key::GameMLQuestion, Key::GameMLTreatmentGroup>;
 using SurveyShowedSchema = Record<"survey_shown">;
 using EventValidationTestSchema = Record<"event_validation_test",
-    Key::GenericParameter<std::string, 0>, Key::GenericParameter<float, 0>>;
+    Key::GenericParameter0<std::string>, Key::GenericParameter0<float>>;
 
 /// Reports a value that the validator refused. Its own values are not judged.
 class EventInfoErrorSchema : public ClosedSchema {

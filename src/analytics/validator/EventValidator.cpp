@@ -226,7 +226,7 @@ void AnalyticsEventValidatorRequestHandler::SendRequest(
 {
     // The pass phrase is added as the request leaves, so that it stays out of logs and the cache.
     Zuvadiri::Core()->AddNewCoreServerRequest({
-        .uri = platform::Get().Services().ServerAddress(ENDPOINT),
+        .uri = platform::Get().Services().GetServerUrl(ENDPOINT),
         .password = RequestPassword::ANALYTICS,
         .successCallback = std::move(onSuccess),
         .errorCallback = std::move(onError),

@@ -60,7 +60,7 @@ void DeviceSettings::SendLocationRequest()
         return;
     }
     Zuvadiri::Core()->AddNewCoreServerRequest({
-        .uri = platform::Get().Services().ServerAddress("get_country"),
+        .uri = platform::Get().Services().GetServerUrl("get_country"),
         .password = RequestPassword::COUNTRY,
         .successCallback = Bind(this, &DeviceSettings::LocationRequestSuccess),
         .errorCallback = Bind(this, &DeviceSettings::LocationRequestError),

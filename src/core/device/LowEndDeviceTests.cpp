@@ -47,7 +47,7 @@ void BandwidthTest::DoOnApplicationPause(bool paused)
     if (paused && IsEnabled() && std::exchange(m_mayDownload, false)) {
         m_startTime = Time::PreciseReal();
         platform::Get().Http().Send(
-            { .url = platform::Get().Services().ServerAddress(DOWNLOAD_PATH) },
+            { .url = platform::Get().Services().GetServerUrl(DOWNLOAD_PATH) },
             Bind(this, &BandwidthTest::OnDownloaded));
     }
 }

@@ -37,15 +37,20 @@ public:
     /// `std::runtime_error`.
     static std::optional<Cache> Decode(std::string_view bytes);
 
-private:
-    static std::shared_ptr<const VXServer::ServerObjectDocument> FindDocument(
-        std::string_view objectType);
+    /// The gzip file's name with the digit to try; a digit asked for in the preferences is taken,
+    /// once.
     static std::string GetFileToLoad(const std::string& fileName);
     /// The digit of the next attempt is one higher, for this run.
     static void FailedLoad();
+    // The bytes of the serialised cache, or none; each failure is logged. The gzip file is tried
+    // under two digits.
     static std::optional<std::string> GetStreamForGZip(const std::string& name);
     static std::optional<std::string> GetStreamForBZip(const std::string& name);
     static std::optional<std::string> GetStreamForBinary(const std::string& name);
+
+private:
+    static std::shared_ptr<const VXServer::ServerObjectDocument> FindDocument(
+        std::string_view objectType);
 
     static inline std::optional<Cache> s_serverCache;
     static inline int s_fileToLoad = 1;

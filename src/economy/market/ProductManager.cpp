@@ -22,10 +22,16 @@ void ProductManager::Initialise(Ref<InventoryItemManager> inventoryItemManager,
     Ref<SpecialOfferManager> specialOfferManager, const Catalogue& catalogue)
 {
     m_inventoryItemManager = inventoryItemManager;
+    GetProductsFromBake(catalogue, *specialOfferManager);
+}
+
+void ProductManager::GetProductsFromBake(
+    const Catalogue& catalogue, SpecialOfferManager& specialOfferManager)
+{
     Debugger::Log("GetProductsFromBake() ", SharedSystems::MARKET);
     m_zindleProducts = catalogue.Read<VXServer::Product>({ "product" });
     m_productCategories = catalogue.Read<ProductCategory>({ "product_category" });
-    specialOfferManager->SetSpecialOffers(
+    specialOfferManager.SetSpecialOffers(
         catalogue.Read<VXServer::ProductSpecialOffer>({ "product_special_offer" }));
 }
 

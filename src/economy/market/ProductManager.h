@@ -43,6 +43,9 @@ public:
         const std::string& category, bool includeInactive) const;
 
 private:
+    /// Reads the products and their categories, and hands the offers to their manager.
+    void GetProductsFromBake(
+        const VXZindle::Catalogue& catalogue, VXZindle::SpecialOfferManager& specialOfferManager);
     static void Pay(const VXServer::Product& product);
 
     std::vector<Product> m_zindleProducts;

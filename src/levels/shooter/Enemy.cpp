@@ -327,6 +327,7 @@ void Enemy::Stun(Vec3 point)
     m_isActive = false;
     m_capsuleCollider->SetEnabled(false);
     EnemyManager::Instance()->DeRegisterEnemy(self);
+    m_onStunned.Send();
     // Last, since clearing the stop may move the game on.
     m_targetSplineSegment->DeRegisterEnemy(self);
 }

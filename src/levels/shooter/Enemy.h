@@ -2,6 +2,7 @@
 
 #include "core/behaviour/BaseBehaviour.h"
 #include "engine/physics/Contacts.h"
+#include "engine/scene/ActionList.h"
 #include "levels/characters/ModelSwapper.h"
 #include "levels/shooter/Bullet.h"
 
@@ -125,6 +126,8 @@ private:
     float m_explosionForce = 0;
     float m_explosionRadius = 0;
     WeaponType m_weaponType = WeaponType::PAINTBALL;
+    /// What the scene has this one enemy set off as it goes down, once.
+    ActionList m_onStunned;
 
     Ref<EnemyAnimator> m_enemyAnimator;
     int m_ammo = 0;
@@ -140,7 +143,7 @@ private:
 
     COMPONENT(Enemy, BaseBehaviour, m_canCrouch, m_targetSplineSegment, m_bullet,
         m_screenIndicatorTarget, m_minMaxBulletsPerMin, m_startingAmmo, m_waitAfterReload,
-        m_shootingPosition, m_explosionForce, m_explosionRadius, m_weaponType);
+        m_shootingPosition, m_explosionForce, m_explosionRadius, m_weaponType, m_onStunned);
 };
 
 /// Groups the enemies by stop, one group a stop in the rail's order, and brings the next group

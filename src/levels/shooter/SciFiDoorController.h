@@ -58,7 +58,8 @@ private:
     COMPONENT(EnemyIndicatorController, BaseBehaviour, m_animatorHelper, m_child);
 };
 
-/// An enemy who works a control pad; the scene's animation says when.
+/// An enemy who works a control pad. The scene says when: a clip's event, or the enemy's own
+/// `onStunned`.
 class EnemyDoorOpener : public BaseBehaviour {
 public:
     void PlayControlPad();

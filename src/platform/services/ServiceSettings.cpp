@@ -68,7 +68,7 @@ ServiceSettings ServiceSettings::Load(const std::filesystem::path& file)
     return settings;
 }
 
-std::string ServiceSettings::ServerAddress(std::string_view endpoint) const
+std::string ServiceSettings::GetServerUrl(std::string_view endpoint) const
 {
     const std::string_view base = server.empty() ? IN_PROCESS_SERVER : server;
     return fmt::format("{}{}{}", base, base.ends_with('/') ? "" : "/", endpoint);

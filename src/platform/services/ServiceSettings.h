@@ -30,7 +30,7 @@ struct ServiceSettings {
 
     /// The full address of an endpoint such as "get_country"; with none, the server's base address,
     /// which ends in "/" and takes the uploads that have nowhere else to go.
-    std::string ServerAddress(std::string_view endpoint = {}) const;
+    std::string GetServerUrl(std::string_view endpoint = {}) const;
 
     FIELDS(server, remoteConfig, timeServer, country, countryPassPhrase, analyticsPassPhrase,
         adMediationKey, attributionKey, locationKey);

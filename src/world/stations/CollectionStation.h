@@ -17,8 +17,10 @@ public:
 /// moves inside the call that starts the interaction.
 class CollectionStation : public TransferStation {
 public:
-    Event<const Currency&> OnCollection;
-    Event<const Currency&> OnCollectionFinished;
+    using CollectionDelegate = Event<const Currency&>;
+
+    CollectionDelegate OnCollection;
+    CollectionDelegate OnCollectionFinished;
 
     Ref<StackableBank> GetStackableBank() const { return m_collectionStack; }
     bool HasAnyCurrencyToCollect() const;

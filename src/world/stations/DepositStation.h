@@ -17,9 +17,11 @@ public:
 /// once that bank is full.
 class DepositStation : public TransferStation {
 public:
-    Event<const Currency&> OnDeposit;
+    using DepoisitDelegate = Event<const Currency&>;
+
+    DepoisitDelegate OnDeposit;
     /// After all was taken at once; one by one, when the character has just one left.
-    Event<const Currency&> OnDepositFinished;
+    DepoisitDelegate OnDepositFinished;
 
     Ref<StackableBank> GetStackableBank() const { return m_stackableBank; }
     void TransferAllTheCurrencyPossible(Ref<StationInteractor> interactor);

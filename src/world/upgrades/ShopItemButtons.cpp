@@ -13,6 +13,8 @@
 #include "framework/upgrades/UpgradeManager.h"
 #include "settings/tuning/ZindleGameSettings.h"
 
+#include <fmt/format.h>
+
 using VXGameplay::UpgradeManager;
 
 namespace {
@@ -174,7 +176,8 @@ void ShopItemButtonDiscount::SetupVisuals()
         m_specialParticleEffect->SetActive(CanPurchase());
     }
     m_specialOfferDiscountBadge->SetActive(CanPurchase());
-    m_discountText->SetText(ToText(GetDiscountPercentage()) + "% OFF");
+    m_discountText->SetText(
+        fmt::format("{}{} {}", ToText(GetDiscountPercentage()), PERCENTAGE_TEXT, OFF_TEXT));
 }
 
 void ShopItemButtonDiscount::OnButtonPressed()

@@ -90,6 +90,9 @@ private:
 /// For less, after a video.
 class ShopItemButtonDiscount : public ShopItemButtonBase {
 public:
+    static constexpr std::string_view PERCENTAGE_TEXT = "%";
+    static constexpr std::string_view OFF_TEXT = "OFF";
+
     bool CanPurchase() const override { return !IsMaxLevel() && CanAffordWithDiscount(); }
 
 private:

@@ -53,14 +53,14 @@ bool ArcadeIdleBankDisplay::IsEmpty() const
 void ArcadeIdleBankDisplay::ShowDisplay()
 {
     if (!std::exchange(m_displayShown, true)) {
-        m_animatorHelper->Play("Appear");
+        m_animatorHelper->Play(ANIM_APPEAR);
     }
 }
 
 void ArcadeIdleBankDisplay::HideDisplay()
 {
     if (std::exchange(m_displayShown, false)) {
-        m_animatorHelper->Play("Disappear");
+        m_animatorHelper->Play(ANIM_DISAPPEAR);
     }
 }
 

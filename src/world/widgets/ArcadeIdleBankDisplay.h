@@ -11,6 +11,8 @@ class WeaponStackableBank;
 class ArcadeIdleBankDisplay : public BaseBehaviour {
 public:
     static constexpr float TEXT_SHOW_RADIUS = 5;
+    static constexpr std::string_view ANIM_APPEAR = "Appear";
+    static constexpr std::string_view ANIM_DISAPPEAR = "Disappear";
 
     void Awake() override;
     void Start() override;

@@ -13,14 +13,14 @@ void ArcadeIdleInteractionTimer::ShowTimer(Callback shownCallback)
 {
     if (!std::exchange(m_isShown, true)) {
         GetObject()->SetActive(true);
-        m_animatorHelper->Play("Appear", std::move(shownCallback));
+        m_animatorHelper->Play(ANIM_APPEAR, std::move(shownCallback));
     }
 }
 
 void ArcadeIdleInteractionTimer::HideTimer(Callback hiddenCallback)
 {
     if (std::exchange(m_isShown, false)) {
-        m_animatorHelper->Play("Disappear", Bind(this, [this, hiddenCallback] {
+        m_animatorHelper->Play(ANIM_DISAPPEAR, Bind(this, [this, hiddenCallback] {
             CallIfSet(hiddenCallback);
             OnTimerHidden();
             GetObject()->SetActive(false);
@@ -45,5 +45,5 @@ void ArcadeIdleInteractionTimer::OnTimerComplete()
 
 void ArcadeIdleInteractionTimer::UpdateFillMaterial(float t)
 {
-    m_foreGroundMeshRenderer->GetMaterial()->SetFloat("_Fill", t);
+    m_foreGroundMeshRenderer->GetMaterial()->SetFloat(FILL_PROPERTY, t);
 }

@@ -9,6 +9,11 @@ class SpriteRenderer;
 /// The ring over a production table that fills as the next gun is made.
 class ArcadeIdleInteractionTimer : public BaseBehaviour {
 public:
+    static constexpr std::string_view ANIM_APPEAR = "Appear";
+    static constexpr std::string_view ANIM_DISAPPEAR = "Disappear";
+    /// The ring's material property: 0 is empty, 1 full.
+    static constexpr std::string_view FILL_PROPERTY = "_Fill";
+
     void Start() override;
 
     // Neither does anything, nor calls back, when the timer is that way already.

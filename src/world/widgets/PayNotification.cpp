@@ -7,5 +7,5 @@
 void PayNotification::ConfigAndPlayNotification(int64_t amount)
 {
     m_worldText->SetText("+" + VXCore::MoneyText(amount));
-    m_animatorHelper->Play("Notification", Bind(this, [this] { GetObject()->Destroy(); }));
+    m_animatorHelper->Play(ANIM_NOTIFICATION, Bind(this, [this] { GetObject()->Destroy(); }));
 }

@@ -8,6 +8,8 @@ class Text;
 /// The amount that floats up from the till at a sale.
 class PayNotification : public BaseBehaviour {
 public:
+    static constexpr std::string_view ANIM_NOTIFICATION = "Notification";
+
     /// It destroys itself afterwards.
     void ConfigAndPlayNotification(int64_t amount);
 

@@ -174,6 +174,23 @@ TEST_F(Pricing, TheCloseUpCameraGoesBackForTheNextLevel)
     EXPECT_EQ(camera->GetPosition(), start);
 }
 
+TEST_F(Pricing, TheTagTurnsSquareToTheCameraFromTheCounterToTheCloseUp)
+{
+    OpenStage(0, 1);
+    const Ref<SceneObject> tag = Scenes::FindObject("Pricing/Tag");
+    const auto facesCamera = [&] {
+        const Vec3 fromCamera = tag->GetPosition() - Camera::Main()->GetObject()->GetPosition();
+        return glm::dot(tag->GetForward(), glm::normalize(fromCamera)) > 0.9995f;
+    };
+    // It turns after the updates, and the camera is placed after that: a frame late.
+    Step(3);
+    EXPECT_TRUE(facesCamera()) << "over the counter";
+    ASSERT_TRUE(StepUntil(Dealer::CanWrite));
+    Step();
+    EXPECT_TRUE(facesCamera()) << "in the close-up";
+    SaveScreenshot("pricing-tag-square");
+}
+
 TEST_F(Pricing, FourBoxesFitTheTallestScreen)
 {
     m_options.size = { 450, 1050 };

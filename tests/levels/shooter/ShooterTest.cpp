@@ -36,6 +36,8 @@ protected:
     {
         GameplayEvents::PlayerShot.Subscribe(&m_listener, [this] { ++m_shots; });
         GameplayEvents::PlayerFinishedShootingStage.Subscribe(&m_listener, [this] { ++m_stops; });
+        GameplayEvents::DoorOpenerEnemyDefeated.Subscribe(
+            &m_listener, [this] { m_doorOpenerDowns.push_back(m_stops); });
     }
 
     static Ref<ShootingCharacterController> Player()
@@ -76,6 +78,8 @@ protected:
 
     int m_shots = 0;
     int m_stops = 0;
+    /// The stops cleared as each door opener went down.
+    std::vector<int> m_doorOpenerDowns;
 
 private:
     Tracked m_listener;
@@ -218,6 +222,8 @@ TEST_P(EverySetting, IsWonByAimingAndReleasing)
               << " shots\n";
 
     EXPECT_EQ(m_stops, 3);
+    // The keeper of the second gate signals once, as he goes down at the second stop.
+    EXPECT_THAT(m_doorOpenerDowns, testing::ElementsAre(1));
     // Rapid fire fires while the finger is held, and so far more often than there are enemies.
     EXPECT_EQ(m_shots >= 3 * enemies / 2, course.rapidFire) << m_shots;
     ExpectNormalTime();
@@ -401,9 +407,21 @@ TEST_F(Shooter, AnEnemyStepsOutToItsMarkedPlaceWhoseMarkerIsOffInPlay)
             && Player()->StateMachine().IsState(States::SHOOTING);
     }));
     StepSeconds(1);
-    EXPECT_THAT(
-        Scenes::FindObject("#Group2/Enemy4")->GetPosition(), IsNear(step->GetPosition(), 0.01f));
+    const Ref<Enemy> keeper = Get<Enemy>("#Group2/Enemy4");
+    EXPECT_THAT(keeper->GetObject()->GetPosition(), IsNear(step->GetPosition(), 0.01f));
     SaveScreenshot("shooter-stepped-out");
+
+    // He keeps the second gate, and its control pad signals as he goes down.
+    Finger finger;
+    finger.Press(Vec2(Engine::Get().GetScreenSize()) * 0.5f);
+    ASSERT_TRUE(Marksman::AimAt(finger, keeper));
+    SaveScreenshot("shooter-gate-keeper");
+    EXPECT_THAT(m_doorOpenerDowns, testing::IsEmpty());
+    finger.Release();
+    ASSERT_TRUE(StepUntil([&] { return !keeper->IsAlive(); }, 3));
+    EXPECT_THAT(m_doorOpenerDowns, testing::ElementsAre(1));
+    StepSeconds(0.4f);
+    SaveScreenshot("shooter-gate-keeper-down");
 }
 
 TEST_F(Shooter, AnEnemyOfALaterStopCannotBeDownedEarly)

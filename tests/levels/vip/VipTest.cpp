@@ -1,4 +1,5 @@
 #include "core/facade/Vexmoor.h"
+#include "engine/animation/Animator.h"
 #include "levels/characters/CustomerController.h"
 #include "levels/dialogue/DialogueSystemConfig.h"
 #include "levels/flow/GameManager.h"
@@ -96,6 +97,25 @@ TEST_F(Vip, AfterASkippedVideoARejectionBringsBackTheStagesOwnCustomer)
     for (const Ref<SceneObject>& escort : Scenes::FindObject("#VipEscort")->GetChildren()) {
         EXPECT_FALSE(escort->IsActive()) << escort->GetName();
     }
+}
+
+TEST_F(Vip, TheBodyguardHasAWordAsHeComesInAndThenKeepsWatch)
+{
+    OpenLaterOffer(GOOSE_SELLS_LEVEL, 0);
+    const Ref<SceneObject> bodyguard = Scenes::FindObject("#VipEscort/Bodyguard");
+    ASSERT_TRUE(StepUntil([&] { return bodyguard->IsActiveInHierarchy(); }));
+    const auto isIn = [&](std::initializer_list<std::string_view> states) {
+        const AnimatorStateInfo state = bodyguard->GetComponent<Animator>()->GetCurrentState();
+        return std::ranges::any_of(
+            states, [&](std::string_view name) { return state.IsName(name); });
+    };
+    Step(3);
+    EXPECT_TRUE(isIn({ "Talking_01", "Talking_02" }));
+    StepSeconds(1);
+    SaveScreenshot("vip-bodyguard-talking");
+    EXPECT_TRUE(StepUntil([&] { return isIn({ "Idle_01", "Idle_02" }); }, 3));
+    StepSeconds(6);
+    EXPECT_TRUE(isIn({ "Idle_01", "Idle_02" })) << "one word only";
 }
 
 TEST_F(Vip, OneWhoBuysComesInTheSellingStageAndEndsTheLevel)

@@ -100,7 +100,7 @@ TEST_F(Http, SendsNothingWhileOffline)
 {
     Local().Network().SetReachable(false);
     for (const std::string& url :
-        { m_server.Url(), Local().Services().ServerAddress("get_country") }) {
+        { m_server.Url(), Local().Services().GetServerUrl("get_country") }) {
         EXPECT_EQ(Ask({ .url = url }).result, HttpResult::CONNECTION_ERROR);
     }
     EXPECT_TRUE(m_server.GetRequests().empty());
@@ -110,15 +110,15 @@ TEST_F(Http, WithNoServerIsAnsweredInProcess)
 {
     Reinstall({ .country = "FR" });
     const ServiceSettings& services = Local().Services();
-    EXPECT_EQ(Ask({ .url = services.ServerAddress("get_country") }).body, R"({"country":"FR"})");
-    EXPECT_THAT(Ask({ .url = services.ServerAddress("get_analytics_parameter") }).body,
+    EXPECT_EQ(Ask({ .url = services.GetServerUrl("get_country") }).body, R"({"country":"FR"})");
+    EXPECT_THAT(Ask({ .url = services.GetServerUrl("get_analytics_parameter") }).body,
         HasSubstr("parameters"));
-    EXPECT_EQ(Ask({ .url = services.ServerAddress("other") }).status, 404);
-    EXPECT_EQ(Ask({ .method = "POST", .url = services.ServerAddress(), .body = "{" }).status, 400);
+    EXPECT_EQ(Ask({ .url = services.GetServerUrl("other") }).status, 404);
+    EXPECT_EQ(Ask({ .method = "POST", .url = services.GetServerUrl(), .body = "{" }).status, 400);
 
     // No frame follows an upload that is made at the quit.
     Local().Http().Send({ .method = "POST",
-        .url = services.ServerAddress(),
+        .url = services.GetServerUrl(),
         .body = R"({"a":"}{\"\\"}{"b":{"c":1}})" });
     const std::vector<Json> uploads = Local().GetOutbox().Read("uploads", "event");
     ASSERT_EQ(uploads.size(), 2u);

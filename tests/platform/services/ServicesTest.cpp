@@ -40,7 +40,7 @@ TEST_F(Services, FileIsRefusedWithItsNameAndTheReasonButNoKey)
             testing::ThrowsMessage<ContentError>(testing::AllOf(
                 HasSubstr("services.json"), HasSubstr(reason), testing::Not(HasSubstr("secret")))));
     }
-    EXPECT_EQ(Load(R"({ "server": "https://a/v1" })").ServerAddress("get_country"),
+    EXPECT_EQ(Load(R"({ "server": "https://a/v1" })").GetServerUrl("get_country"),
         "https://a/v1/get_country");
 }
 
