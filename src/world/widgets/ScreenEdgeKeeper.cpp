@@ -103,6 +103,7 @@ std::optional<Vec2> ShiftClear(
 
 void ScreenCover::OnEnable()
 {
+    m_rect = RectTransform::Of(GetObject());
     Covers().push_back(this);
 }
 
@@ -118,7 +119,7 @@ std::span<const ScreenCover* const> ScreenCover::All()
 
 Rect ScreenCover::GetScreenRect() const
 {
-    const Rect rect = RectTransform::Of(GetObject())->GetScreenRect();
+    const Rect rect = m_rect->GetScreenRect();
     if (!(rect.Size().x > 1 && rect.Size().y > 1)) {
         return { Vec2(0), Vec2(0) };
     }

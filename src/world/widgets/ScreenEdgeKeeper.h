@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class RectTransform;
 class Renderer;
 class WorldText;
 
@@ -21,6 +22,9 @@ public:
     static std::span<const ScreenCover* const> All();
     /// Where it covers the screen, in pixels; empty while it is shrunk away.
     Rect GetScreenRect() const;
+
+private:
+    Ref<RectTransform> m_rect;
 
     COMPONENT(ScreenCover, BaseBehaviour);
 };

@@ -15,7 +15,8 @@ protected:
     void Load(std::string_view more)
     {
         m_engine.SetScreenSize({ 200, 200 });
-        LoadObjects(std::string("[") + std::string(more) + R"({ "name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
+        LoadObjects(std::string("[") + std::string(more)
+            + R"({ "name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
                 "components": { "Camera": { "fieldOfView": 53.13 } } },
             { "name": "Sign", "position": [-5, 1, 0], "components": { "ScreenEdgeKeeper": {} },
                 "children": [{ "name": "Cube",
