@@ -179,7 +179,8 @@ std::optional<Vec3> ScreenEdgeKeeper::FindPlaceInSight(Vec3 home, Vec3 offset)
     Vec2 shift(ShiftInto(rect->min.x, rect->max.x, margin, screen.x - margin),
         std::max(0.0f, ShiftInto(rect->min.y, rect->max.y, margin, screen.y - margin)));
     // Then out from under what the interface keeps over the shop, each in turn, down or aside,
-    // whichever is least: a cover hides all of what it lies over, where the top edge cuts only part.
+    // whichever is least: a cover hides all of what it lies over, where the top edge cuts only
+    // part.
     for (const ScreenCover* cover : ScreenCover::All()) {
         const Rect over = cover->GetScreenRect();
         if (over.Size() == Vec2(0)) {
