@@ -2,9 +2,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-#include <span>
+#include <algorithm>
 
 namespace {
 
@@ -66,7 +67,64 @@ float ShiftInto(float low, float high, float from, float to)
     return 0;
 }
 
+/// The covers that are on, in the order they came on.
+std::vector<const ScreenCover*>& Covers()
+{
+    static std::vector<const ScreenCover*> covers;
+    return covers;
+}
+
+/// The least move along the screen that takes `rect` clear of `cover` and keeps it between
+/// `screenMin` and `screenMax`; none when it is clear already, or when no such move stays on the
+/// screen.
+std::optional<Vec2> ShiftClear(
+    const Rect& rect, const Rect& cover, Vec2 screenMin, Vec2 screenMax, float margin)
+{
+    if (!(rect.min.x < cover.max.x + margin && cover.min.x - margin < rect.max.x
+            && rect.min.y < cover.max.y + margin && cover.min.y - margin < rect.max.y)) {
+        return std::nullopt;
+    }
+    std::optional<Vec2> best;
+    const auto consider = [&](Vec2 shift) {
+        const bool fits = rect.min.x + shift.x >= screenMin.x && rect.max.x + shift.x <= screenMax.x
+            && rect.min.y + shift.y >= screenMin.y && rect.max.y + shift.y <= screenMax.y;
+        if (fits && (!best || glm::length(shift) < glm::length(*best))) {
+            best = shift;
+        }
+    };
+    consider({ cover.min.x - margin - rect.max.x, 0 });
+    consider({ cover.max.x + margin - rect.min.x, 0 });
+    consider({ 0, cover.min.y - margin - rect.max.y });
+    consider({ 0, cover.max.y + margin - rect.min.y });
+    return best;
+}
+
 } // namespace
+
+void ScreenCover::OnEnable()
+{
+    m_rect = RectTransform::Of(GetObject());
+    Covers().push_back(this);
+}
+
+void ScreenCover::OnDisable()
+{
+    std::erase(Covers(), this);
+}
+
+std::span<const ScreenCover* const> ScreenCover::All()
+{
+    return Covers();
+}
+
+Rect ScreenCover::GetScreenRect() const
+{
+    const Rect rect = m_rect->GetScreenRect();
+    if (!(rect.Size().x > 1 && rect.Size().y > 1)) {
+        return { Vec2(0), Vec2(0) };
+    }
+    return rect;
+}
 
 void ScreenEdgeKeeper::Awake()
 {
@@ -118,8 +176,22 @@ std::optional<Vec3> ScreenEdgeKeeper::FindPlaceInSight(Vec3 home, Vec3 offset)
     }
     // Only up from the bottom: what the top edge cuts is far off, and moving it down would lay it
     // over what stands in front of it, as a rack's count over the rack's own sign.
-    const Vec2 shift(ShiftInto(rect->min.x, rect->max.x, margin, screen.x - margin),
+    Vec2 shift(ShiftInto(rect->min.x, rect->max.x, margin, screen.x - margin),
         std::max(0.0f, ShiftInto(rect->min.y, rect->max.y, margin, screen.y - margin)));
+    // Then out from under what the interface keeps over the shop, each in turn, down or aside,
+    // whichever is least: a cover hides all of what it lies over, where the top edge cuts only
+    // part.
+    for (const ScreenCover* cover : ScreenCover::All()) {
+        const Rect over = cover->GetScreenRect();
+        if (over.Size() == Vec2(0)) {
+            continue;
+        }
+        const Rect at { rect->min + shift, rect->max + shift };
+        if (const std::optional<Vec2> clear =
+                ShiftClear(at, over, Vec2(margin), screen - Vec2(margin), margin)) {
+            shift += *clear;
+        }
+    }
     if (shift == Vec2(0)) {
         return std::nullopt;
     }

@@ -3,16 +3,37 @@
 #include "core/behaviour/BaseBehaviour.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+class RectTransform;
 class Renderer;
 class WorldText;
 
+/// An element of the interface that stays over the shop, as a counter or a button: while it shows,
+/// the shop's signs keep out from under it.
+class ScreenCover : public BaseBehaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Those that are on now.
+    static std::span<const ScreenCover* const> All();
+    /// Where it covers the screen, in pixels; empty while it is shrunk away.
+    Rect GetScreenRect() const;
+
+private:
+    Ref<RectTransform> m_rect;
+
+    COMPONENT(ScreenCover, BaseBehaviour);
+};
+
 /// Keeps a sign in the shop whole on the screen: while part of what it draws would be cut by the
-/// screen's edge, it is drawn moved in along the screen, just clear of the edge. Once all of it
-/// would be off the screen it stays where it belongs. It runs after the camera has moved in the
-/// frame before, so the sign lags the view by a frame while the view moves.
+/// screen's edge, or lie under a cover of the interface, it is drawn moved along the screen the
+/// least that brings it clear. Once all of it would be off the screen it stays where it belongs. It
+/// runs after the camera has moved in the frame before, so the sign lags the view by a frame while
+/// the view moves.
 class ScreenEdgeKeeper : public BaseBehaviour {
 public:
     void Awake() override;

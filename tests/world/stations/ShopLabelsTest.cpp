@@ -1,10 +1,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/screens/ScreenManager.h"
 #include "support/Screenshot.h"
 #include "support/ShopTest.h"
 #include "world/offers/RVMoneyCase.h"
 #include "world/stations/PurchasableStation.h"
+#include "world/stations/StationTrigger3D.h"
 
 #include <fmt/core.h>
 
@@ -144,6 +147,32 @@ std::vector<Readable> ListReadables()
     return found;
 }
 
+/// What the interface keeps over the shop while it shows, by name, as the screen shows it: the
+/// buttons and counters at the top, and the tutorial's banner while it is up.
+std::vector<std::pair<std::string, Rect>> ListCovers()
+{
+    std::vector<std::pair<std::string, Rect>> found;
+    const Ref<VXUserInterface::Screen> screen =
+        VXUserInterface::ScreenManager::Instance()->GetCurrentScreen();
+    std::vector<Ref<SceneObject>> covers;
+    if (screen) {
+        for (const char* name : { "Settings", "Survey", "Cash", "SaleTimer" }) {
+            covers.push_back(screen->GetObject()->Find(name));
+        }
+    }
+    covers.push_back(Scenes::FindObject("Shop/Tutorial/Banner/Card"));
+    for (const Ref<SceneObject>& cover : covers) {
+        if (!cover || !cover->IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect rect = RectTransform::Of(cover)->GetScreenRect();
+        if (rect.Size().x > 1 && rect.Size().y > 1) {
+            found.emplace_back(cover->GetName(), rect);
+        }
+    }
+    return found;
+}
+
 bool Overlap(const Rect& a, const Rect& b)
 {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -172,17 +201,29 @@ class ShopLabels : public ShopTest {
 protected:
     void SetUp() override { KeepCustomersAway(); }
 
-    /// Each problem seen with the player standing there, once.
-    void Check(std::string_view standing, std::set<std::string>& problems) const
+    /// Each problem seen with the player standing there, once; cuts by the screen's edge only when
+    /// `withEdges`.
+    void Check(
+        std::string_view standing, std::set<std::string>& problems, bool withEdges = true) const
     {
         const Vec2 screen = Camera::Main()->GetPixelSize();
         const Rect whole { Vec2(0), screen };
         const std::vector<Readable> readables = ListReadables();
+        const std::vector<std::pair<std::string, Rect>> covers = ListCovers();
         for (size_t a = 0; a < readables.size(); ++a) {
             const Readable& one = readables[a];
-            if (one.isText && Overlap(one.rect, whole) && !IsInside(one.rect, whole)) {
+            if (withEdges && one.isText && Overlap(one.rect, whole) && !IsInside(one.rect, whole)) {
                 problems.insert(
                     fmt::format("{} is cut by the screen's edge from {}", one.name, standing));
+            }
+            for (const auto& [name, cover] : covers) {
+                if (one.isText && Overlap(one.rect, cover)) {
+                    problems.insert(fmt::format(
+                        "{} lies under the {} from {} ({:.0f}-{:.0f} and {:.0f}-{:.0f} across, "
+                        "{:.0f}-{:.0f} and {:.0f}-{:.0f} up)",
+                        one.name, name, standing, one.rect.min.x, one.rect.max.x, cover.min.x,
+                        cover.max.x, one.rect.min.y, one.rect.max.y, cover.min.y, cover.max.y));
+                }
             }
             for (size_t b = a + 1; b < readables.size(); ++b) {
                 const Readable& other = readables[b];
@@ -243,6 +284,18 @@ TEST_F(ShopLabels, NoneCoversAnotherOrIsCutByTheScreenAsTheShopGrows)
                 SaveScreenshot(fmt::format("labels-{}-{}x{}", stage, size.x, size.y));
                 StandOn(PathOf(onSale.front()->GetObject()), 8);
                 StepSeconds(4);
+            }
+            // In the grown shop, on each pad where the player stocks and serves, where the far
+            // racks' counts stand at the top, under the interface's counter and buttons. The top
+            // edge cuts some of those, which are left so rather than laid over their racks' signs.
+            for (const Ref<StationTrigger3D> pad :
+                Scenes::FindObject("Shop")->GetComponentsInChildren<StationTrigger3D>()) {
+                if (pad->GetObject()->GetParent()->GetComponent<StationTrigger3D>()) {
+                    continue;
+                }
+                Find("Player")->SetPosition(pad->GetObject()->GetPosition());
+                StepSeconds(1.5f);
+                Check(PathOf(pad->GetObject()), problems, false);
             }
             for (const std::string& problem : problems) {
                 ADD_FAILURE() << problem << " at " << size.x << 'x' << size.y;

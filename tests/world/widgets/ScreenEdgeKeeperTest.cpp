@@ -1,6 +1,7 @@
 #include "world/widgets/ScreenEdgeKeeper.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -8,10 +9,14 @@ namespace {
 /// A sign of a cube at the left edge of a square screen that sees ten units across.
 class SignAtTheEdge : public EngineTest {
 protected:
-    void SetUp() override
+    void SetUp() override { Load(""); }
+
+    /// With `more` objects beside it, each followed by a comma.
+    void Load(std::string_view more)
     {
         m_engine.SetScreenSize({ 200, 200 });
-        LoadObjects(R"([{ "name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
+        LoadObjects(std::string("[") + std::string(more)
+            + R"({ "name": "Eye", "tag": "MainCamera", "position": [0, 0, -10],
                 "components": { "Camera": { "fieldOfView": 53.13 } } },
             { "name": "Sign", "position": [-5, 1, 0], "components": { "ScreenEdgeKeeper": {} },
                 "children": [{ "name": "Cube",
@@ -74,6 +79,29 @@ TEST_F(SignAtTheEdge, IsMovedInWhileTheEdgeWouldCutItAndOnlyThen)
     Step();
     EXPECT_TRUE(IsWhole());
     EXPECT_GT(m_sign->GetPosition().x, kept.x + 0.1f) << "further in once it has grown";
+}
+
+// Under a counter of the interface at the top left, as well as cut by the edge, it is moved in
+// and then the least that clears the counter, here down; once the counter has gone only the edge
+// moves it.
+TEST_F(SignAtTheEdge, KeepsOutFromUnderTheInterfacesCovers)
+{
+    Load(R"({ "name": "Hud", "components": { "Canvas": {} }, "children": [
+        { "name": "Counter", "components": { "ScreenCover": {},
+            "RectTransform": { "anchor": "TOP_LEFT", "position": [0, -384], "size": [576, 576] } } }
+        ] },)");
+    const Ref<SceneObject> counter = Scenes::FindObject("Hud/Counter");
+    Step();
+    const Rect cover = RectTransform::Of(counter)->GetScreenRect();
+    ASSERT_THAT(cover.min, IsNear(Vec2(0, 100), 1)) << "the counter as the canvas lays it";
+    EXPECT_TRUE(IsWhole());
+    EXPECT_NEAR(Drawn().max.y, cover.min.y - 2, 1.5f) << "just below the counter";
+    EXPECT_NEAR(Drawn().min.x, 2.5f, 1) << "and just clear of the edge";
+
+    counter->SetActive(false);
+    Step();
+    EXPECT_NEAR(m_sign->GetPosition().y, 1, 1e-3f) << "up again once it has gone";
+    EXPECT_NEAR(Drawn().min.x, 2.5f, 1);
 }
 
 } // namespace
