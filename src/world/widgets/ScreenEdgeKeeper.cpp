@@ -75,10 +75,10 @@ std::vector<const ScreenCover*>& Covers()
 }
 
 /// The least move along the screen that takes `rect` clear of `cover` and keeps it between
-/// `screenMin` and `screenMax`; none when it is clear already, or when no such move stays on the
-/// screen.
-std::optional<Vec2> ShiftClear(
-    const Rect& rect, const Rect& cover, Vec2 screenMin, Vec2 screenMax, float margin)
+/// `screenMin` and `screenMax`, only left or right when `isAsideOnly`; none when it is clear
+/// already, or when no such move stays on the screen.
+std::optional<Vec2> ShiftClear(const Rect& rect, const Rect& cover, Vec2 screenMin, Vec2 screenMax,
+    float margin, bool isAsideOnly = false)
 {
     if (!(rect.min.x < cover.max.x + margin && cover.min.x - margin < rect.max.x
             && rect.min.y < cover.max.y + margin && cover.min.y - margin < rect.max.y)) {
@@ -94,8 +94,10 @@ std::optional<Vec2> ShiftClear(
     };
     consider({ cover.min.x - margin - rect.max.x, 0 });
     consider({ cover.max.x + margin - rect.min.x, 0 });
-    consider({ 0, cover.min.y - margin - rect.max.y });
-    consider({ 0, cover.max.y + margin - rect.min.y });
+    if (!isAsideOnly) {
+        consider({ 0, cover.min.y - margin - rect.max.y });
+        consider({ 0, cover.max.y + margin - rect.min.y });
+    }
     return best;
 }
 
@@ -174,10 +176,27 @@ std::optional<Vec3> ScreenEdgeKeeper::FindPlaceInSight(Vec3 home, Vec3 offset)
         || rect->min.y >= screen.y) {
         return std::nullopt;
     }
-    // Only up from the bottom: what the top edge cuts is far off, and moving it down would lay it
-    // over what stands in front of it, as a rack's count over the rack's own sign.
     Vec2 shift(ShiftInto(rect->min.x, rect->max.x, margin, screen.x - margin),
-        std::max(0.0f, ShiftInto(rect->min.y, rect->max.y, margin, screen.y - margin)));
+        ShiftInto(rect->min.y, rect->max.y, margin, screen.y - margin));
+    // Brought down from the top over the sign that it stands above, it is set beside the sign,
+    // on whichever side stays on the screen, the nearer if both do.
+    if (shift.y < 0 && m_signMin != m_signMax) {
+        const Ref<SceneObject> parent = GetObject()->GetParent();
+        Rect sign { Vec2(INFINITY), Vec2(-INFINITY) };
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 local(corner & 1 ? m_signMax.x : m_signMin.x,
+                corner & 2 ? m_signMax.y : m_signMin.y, corner & 4 ? m_signMax.z : m_signMin.z);
+            const Vec3 at =
+                projection.ToScreenPoint(parent ? parent->TransformPoint(local) : local);
+            sign.min = glm::min(sign.min, Vec2(at));
+            sign.max = glm::max(sign.max, Vec2(at));
+        }
+        const Rect at { rect->min + shift, rect->max + shift };
+        if (const std::optional<Vec2> clear = ShiftClear(
+                at, sign, Vec2(margin), screen - Vec2(margin), margin, /*isAsideOnly=*/true)) {
+            shift += *clear;
+        }
+    }
     // Then out from under what the interface keeps over the shop, each in turn, down or aside,
     // whichever is least: a cover hides all of what it lies over, where the top edge cuts only
     // part.

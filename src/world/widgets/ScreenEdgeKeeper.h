@@ -31,9 +31,10 @@ private:
 
 /// Keeps a sign in the shop whole on the screen: while part of what it draws would be cut by the
 /// screen's edge, or lie under a cover of the interface, it is drawn moved along the screen the
-/// least that brings it clear. Once all of it would be off the screen it stays where it belongs. It
-/// runs after the camera has moved in the frame before, so the sign lags the view by a frame while
-/// the view moves.
+/// least that brings it clear. Brought down from the top edge over the sign that it stands above,
+/// it is set beside that sign instead. Once all of it would be off the screen it stays where it
+/// belongs. It runs after the camera has moved in the frame before, so the sign lags the view by a
+/// frame while the view moves.
 class ScreenEdgeKeeper : public BaseBehaviour {
 public:
     void Awake() override;
@@ -61,6 +62,10 @@ private:
     std::vector<Ref<Renderer>> m_parts;
     /// Of the screen's width, the gap kept from each edge.
     float m_margin = 0.01f;
+    /// Corners of the box, in its parent's space, round the sign that it stands above and what
+    /// stands beside that, which it is not to be brought down over; none while they are the same.
+    Vec3 m_signMin {};
+    Vec3 m_signMax {};
 
-    COMPONENT(ScreenEdgeKeeper, BaseBehaviour, m_margin);
+    COMPONENT(ScreenEdgeKeeper, BaseBehaviour, m_margin, m_signMin, m_signMax);
 };

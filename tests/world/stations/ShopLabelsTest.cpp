@@ -201,10 +201,8 @@ class ShopLabels : public ShopTest {
 protected:
     void SetUp() override { KeepCustomersAway(); }
 
-    /// Each problem seen with the player standing there, once; cuts by the screen's edge only when
-    /// `withEdges`.
-    void Check(
-        std::string_view standing, std::set<std::string>& problems, bool withEdges = true) const
+    /// Each problem seen with the player standing there, once.
+    void Check(std::string_view standing, std::set<std::string>& problems) const
     {
         const Vec2 screen = Camera::Main()->GetPixelSize();
         const Rect whole { Vec2(0), screen };
@@ -212,7 +210,7 @@ protected:
         const std::vector<std::pair<std::string, Rect>> covers = ListCovers();
         for (size_t a = 0; a < readables.size(); ++a) {
             const Readable& one = readables[a];
-            if (withEdges && one.isText && Overlap(one.rect, whole) && !IsInside(one.rect, whole)) {
+            if (one.isText && Overlap(one.rect, whole) && !IsInside(one.rect, whole)) {
                 problems.insert(
                     fmt::format("{} is cut by the screen's edge from {}", one.name, standing));
             }
@@ -286,8 +284,7 @@ TEST_F(ShopLabels, NoneCoversAnotherOrIsCutByTheScreenAsTheShopGrows)
                 StepSeconds(4);
             }
             // In the grown shop, on each pad where the player stocks and serves, where the far
-            // racks' counts stand at the top, under the interface's counter and buttons. The top
-            // edge cuts some of those, which are left so rather than laid over their racks' signs.
+            // racks' counts stand at the top, under the interface's counter and buttons.
             for (const Ref<StationTrigger3D> pad :
                 Scenes::FindObject("Shop")->GetComponentsInChildren<StationTrigger3D>()) {
                 if (pad->GetObject()->GetParent()->GetComponent<StationTrigger3D>()) {
@@ -295,7 +292,7 @@ TEST_F(ShopLabels, NoneCoversAnotherOrIsCutByTheScreenAsTheShopGrows)
                 }
                 Find("Player")->SetPosition(pad->GetObject()->GetPosition());
                 StepSeconds(1.5f);
-                Check(PathOf(pad->GetObject()), problems, false);
+                Check(PathOf(pad->GetObject()), problems);
             }
             for (const std::string& problem : problems) {
                 ADD_FAILURE() << problem << " at " << size.x << 'x' << size.y;

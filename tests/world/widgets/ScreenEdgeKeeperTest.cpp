@@ -27,9 +27,11 @@ protected:
     }
 
     /// The screen's rectangle round the cube.
-    Rect Drawn() const
+    Rect Drawn() const { return DrawnOf(m_sign->Find("Cube")); }
+
+    static Rect DrawnOf(const Ref<SceneObject>& cube)
     {
-        const Bounds bounds = m_sign->Find("Cube")->GetComponent<Renderer>()->GetBounds();
+        const Bounds bounds = cube->GetComponent<Renderer>()->GetBounds();
         Rect rect { Vec2(INFINITY), Vec2(-INFINITY) };
         for (int corner = 0; corner < 8; ++corner) {
             const Vec2 at(Camera::Main()->WorldToScreenPoint(Vec3(
@@ -102,6 +104,31 @@ TEST_F(SignAtTheEdge, KeepsOutFromUnderTheInterfacesCovers)
     Step();
     EXPECT_NEAR(m_sign->GetPosition().y, 1, 1e-3f) << "up again once it has gone";
     EXPECT_NEAR(Drawn().min.x, 2.5f, 1);
+}
+
+// Cut by the top edge, a count is brought down to read whole; brought over the sign that it stands
+// above, it is set beside the sign instead, on the side that stays on the screen.
+TEST_F(SignAtTheEdge, IsBroughtDownFromTheTopAndBesideItsSign)
+{
+    Load(R"({ "name": "Plain", "position": [2, 5, 0], "components": { "ScreenEdgeKeeper": {} },
+            "children": [{ "name": "Cube",
+                "components": { "MeshRenderer": { "mesh": "Shapes/Cube" } } }] },
+        { "name": "Rack", "position": [-3.2, 0, 0], "children": [{ "name": "Count",
+            "position": [0, 5, 0], "components": { "ScreenEdgeKeeper": {
+                "signMin": [-1, 3.4, 0], "signMax": [1, 4.6, 0] } },
+            "children": [{ "name": "Cube",
+                "components": { "MeshRenderer": { "mesh": "Shapes/Cube" } } }] }] },)");
+    Step();
+    const Rect plain = DrawnOf(Scenes::FindObject("Plain/Cube"));
+    EXPECT_NEAR(plain.max.y, 198, 1.5f) << "just below the top edge";
+    EXPECT_NEAR(Scenes::FindObject("Plain")->GetPosition().x, 2, 1e-3f) << "and not aside";
+
+    const Rect count = DrawnOf(Scenes::FindObject("Rack/Count/Cube"));
+    const Rect sign { Vec2(Camera::Main()->WorldToScreenPoint({ -4.2f, 3.4f, 0 })),
+        Vec2(Camera::Main()->WorldToScreenPoint({ -2.2f, 4.6f, 0 })) };
+    EXPECT_LE(count.max.y, 198.5f);
+    EXPECT_GE(count.min.x, 0);
+    EXPECT_GE(count.min.x, sign.max.x) << "at the sign's right, the left being off the screen";
 }
 
 } // namespace
