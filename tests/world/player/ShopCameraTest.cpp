@@ -257,6 +257,25 @@ TEST_F(ShopCamera, KeepsTheShopOnScreenAtEveryWallAndCorner)
                     }
                 }
             }
+            // Round the walls of the whole shop at a run: the view glides, with no jump where
+            // the walls start or stop holding it.
+            const Vec3 corners[] { { -5.3f, 0, 0.8f }, { -5.3f, 0, 27.2f }, { 17.3f, 0, 27.2f },
+                { 17.3f, 0, 0.8f }, { -5.3f, 0, 0.8f } };
+            Find("Player")->SetPosition(corners[0]);
+            StepSeconds(2);
+            const Ref<SceneObject> view = Camera::Main()->GetObject();
+            float largest = 0;
+            for (size_t leg = 0; leg + 1 < std::size(corners); ++leg) {
+                const Vec3 from = corners[leg], to = corners[leg + 1];
+                const int steps = int(glm::length(to - from) / 0.1f);
+                for (int step = 1; step <= steps; ++step) {
+                    Find("Player")->SetPosition(Maths::Lerp(from, to, float(step) / float(steps)));
+                    const Vec3 before = view->GetPosition();
+                    Step();
+                    largest = std::max(largest, glm::length(view->GetPosition() - before));
+                }
+            }
+            EXPECT_LT(largest, 0.2f) << "the view jumps at " << size.x << 'x' << size.y;
         });
     }
 }
