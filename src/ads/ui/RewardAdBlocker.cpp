@@ -1,6 +1,7 @@
 #include "ads/ui/RewardAdBlocker.h"
 
 #include "ads/shared/AdsContext.h"
+#include "core/ui/LoadingSpinnerWidget.h"
 
 namespace VXAds {
 namespace {
@@ -18,6 +19,23 @@ void RewardAdBlocker::Init(Ref<IDelegate> delegate)
 {
     LogAds("RewardAdBlocker::Init()");
     m_delegate = delegate;
+    if (m_loadingSpinner && !std::exchange(m_isWaiting, true)) {
+        m_loadingSpinner->AddRequest();
+    }
+}
+
+void RewardAdBlocker::StopWaiting()
+{
+    if (std::exchange(m_isWaiting, false) && m_loadingSpinner) {
+        m_loadingSpinner->RemoveRequest();
+    }
+}
+
+void RewardAdBlocker::OnDestroy()
+{
+    // Taken down by the ad system: an ad has started, or another request has taken over.
+    StopWaiting();
+    PopUpBase::OnDestroy();
 }
 
 bool RewardAdBlocker::IsFinished() const
@@ -39,6 +57,7 @@ void RewardAdBlocker::Update()
             LogState("RewardAdBlocker::Update() - overtimeTimer above threshold. "
                      "m_waitingOnShowAttemptCallback: {0}, m_pendingRetry: {1}, "
                      "m_pendingFinish: {2}");
+            StopWaiting();
             m_delegate->KillRewardAdBlocker();
         }
         return;
@@ -83,6 +102,7 @@ void RewardAdBlocker::OnAttemptAnswered(std::string_view log)
     m_waitingOnShowAttemptCallback = false;
     if (m_pendingFinish) {
         m_finished = true;
+        StopWaiting();
     } else if (m_pendingRetry) {
         RetryShow();
     }

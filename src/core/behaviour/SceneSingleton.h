@@ -46,7 +46,7 @@ public:
 
     static bool Exist() { return static_cast<bool>(s_instance); }
     /// Whether `Instance` had to make the object itself.
-    static bool IsTemporaryInstance() { return s_isTemporaryInstance; }
+    static bool isTemporaryInstance() { return s_isTemporaryInstance; }
     /// `Instance()->Touch()` says that the call is there only to bring the instance into being.
     void Touch() const { }
     /// Every instance survives scene loads whatever this answers; a subclass may say so here.

@@ -15,11 +15,13 @@ namespace VXCore {
 
 namespace {
 
-constexpr std::string_view DOWNLOAD_PATH =
+/// On the services' own host.
+constexpr std::string_view DOWNLOAD_URL =
     "zarkul-resources/creative-performance-check/test-file-125KB";
 constexpr float FILE_SIZE = 128000;
 constexpr float SHORTEST_DOWNLOAD_TIME = 0.001f;
-constexpr int64_t BYTES_IN_MEGABYTE = 1048576;
+/// The bytes of a megabyte.
+constexpr int64_t BYTES_SIZE = 1048576;
 
 template <class... Arguments>
 void Report(std::string_view format, const Arguments&... arguments)
@@ -47,7 +49,7 @@ void BandwidthTest::DoOnApplicationPause(bool paused)
     if (paused && IsEnabled() && std::exchange(m_mayDownload, false)) {
         m_startTime = Time::PreciseReal();
         platform::Get().Http().Send(
-            { .url = platform::Get().Services().GetServerUrl(DOWNLOAD_PATH) },
+            { .url = platform::Get().Services().GetServerUrl(DOWNLOAD_URL) },
             Bind(this, &BandwidthTest::OnDownloaded));
     }
 }
@@ -114,7 +116,7 @@ void MemoryInfoTest::DoOnApplicationPause(bool pause)
     }
     m_availableDiskSpaceInMB = Maths::Saturate<int>(MemoryInfoUtils::GetAvailableDiskSpace());
     Report("Available Disk Space(in bytes) : {0} bytes, Available Disk Space (in MB): {1} MB",
-        m_availableDiskSpaceInMB * BYTES_IN_MEGABYTE, m_availableDiskSpaceInMB);
+        m_availableDiskSpaceInMB * BYTES_SIZE, m_availableDiskSpaceInMB);
     m_availableRAMSpaceInMB = Maths::Saturate<int>(MemoryInfoUtils::GetAvailableRAMSpace());
     Report("Available RAM Space (in MB): {0} MB", m_availableRAMSpaceInMB);
 }

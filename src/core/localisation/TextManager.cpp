@@ -7,6 +7,12 @@ namespace VXCore {
 
 void TextManager::Initialise()
 {
+    m_localisationManager = LocalisationManager();
+    InitializeInGame();
+}
+
+void TextManager::InitializeInGame()
+{
     const Ref<CoreAccess> core = Zuvadiri::Core();
     SetCurrentLanguage(core ? core->DeviceGetLanguageCode() : "");
 }

@@ -12,8 +12,10 @@ public:
     /// Blanks out every text that is looked up, so that those which are not stand out.
     static inline bool DEBUG_TEST_MISSING_STRINGS = false;
 
-    /// Starts in the device's language.
+    /// Starts afresh, in the device's language.
     void Initialise();
+    /// Switches to the device's language.
+    void InitializeInGame();
 
     std::string Get(std::string_view key) const;
     std::string Get(std::string_view key, int index) const;

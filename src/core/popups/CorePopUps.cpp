@@ -18,7 +18,8 @@ void PopUpInfo::Init(std::string_view bodyText)
 
 void PopUpForceConnection::Update()
 {
-    m_timer -= Time::Delta();
+    // Real time: the pop-up stops game time while it is up.
+    m_timer -= Time::UnscaledDelta();
     if (m_timer > 0) {
         return;
     }

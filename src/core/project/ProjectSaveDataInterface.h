@@ -10,6 +10,8 @@ public:
     COMPONENT(ProjectSaveDataInterface, VXCore::SaveDataInterface);
 };
 
-// For parts of the game layer that this game leaves idle: the seam creates neither.
+// For parts of the game layer that this game leaves idle. The seam creates the tournaments' bucket
+// all the same, so that their state is kept; the arcade-idle one it leaves to a project that wants
+// it.
 extern const VXCore::BucketDefinition BucketArcadleIdle;
 extern const VXCore::BucketDefinition BucketTournaments;

@@ -25,8 +25,6 @@ void SplashScreenInterface::Initialise(Callback finishedCallback)
     VXGameSettings::GameSettingsEvents::GameSettingsUpdated.Subscribe(
         this, &SplashScreenInterface::OnGameSettingsReceived);
     StartSplash();
-    // Keeps the loading screen up until the main scene is there.
-    Zuvadiri::GameCore()->RegisterObject(this);
 }
 
 void SplashScreenInterface::StartSplash()
@@ -39,6 +37,8 @@ void SplashScreenInterface::StartSplash()
         Debugger::Error("The splash lacks its template or the core canvas");
         DisableSplash();
     }
+    // Keeps the loading screen up until the main scene is there.
+    Zuvadiri::GameCore()->RegisterObject(this);
 }
 
 void SplashScreenInterface::OnGameSettingsReceived()

@@ -4,19 +4,22 @@
 
 namespace VXCore {
 
-/// Game time stands still for as long as any of these exists.
+/// Game time stands still for as long as any of these exists. Whatever time scale the game sets
+/// meanwhile, as a slow motion does, holds again once the last one is gone. Interface animation
+/// that must go on meanwhile runs on unscaled time.
 class PauseTimeScale : public Component {
 public:
     void Awake() override
     {
         ++s_pauseCount;
-        Time::SetScale(0);
+        Time::SetPaused(true);
     }
 
     void OnDestroy() override
     {
         if (--s_pauseCount <= 0) {
-            Time::SetScale(1);
+            s_pauseCount = 0;
+            Time::SetPaused(false);
         }
     }
 

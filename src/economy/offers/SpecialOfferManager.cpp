@@ -45,12 +45,14 @@ std::optional<int64_t> MeasureTrigger(std::string_view conditionType)
 {
     const UseStatsManager& stats = *Zuvadiri::Core()->GetUseStats();
     const std::map<std::string_view, int64_t> measures {
-        { "boot_count", stats.GetNumberOfBoots() },
-        { "session_count", stats.GetNumberOfSessions() },
-        { "time_since_install", stats.GetTimeSinceInstallTime() },
-        { "time_since_last_offer", MillisecondsSince(LAST_OFFER_TIME) },
-        { "time_since_session_start", stats.GetTimeSinceSessionStartTime() },
-        { "interstitials_watched", stats.GetInterstitialsWatched() },
+        { SpecialOfferManager::TRIGGER_TYPE_BOOT_COUNT, stats.GetNumberOfBoots() },
+        { SpecialOfferManager::TRIGGER_TYPE_SESSION_COUNT, stats.GetNumberOfSessions() },
+        { SpecialOfferManager::TRIGGER_TYPE_TIME_SINCE_INSTALL, stats.GetTimeSinceInstallTime() },
+        { SpecialOfferManager::TRIGGER_TYPE_TIME_SINCE_LAST_OFFER,
+            MillisecondsSince(LAST_OFFER_TIME) },
+        { SpecialOfferManager::TRIGGER_TYPE_TIME_SINCE_SESSION_START,
+            stats.GetTimeSinceSessionStartTime() },
+        { SpecialOfferManager::TRIGGER_INTERSTITIALS_WATCHED, stats.GetInterstitialsWatched() },
     };
     return measures.contains(conditionType) ? std::optional(measures.at(conditionType))
                                             : std::nullopt;

@@ -5,6 +5,7 @@
 #include "settings/catalogue/ProductSpecialOffer.h"
 
 #include <map>
+#include <string_view>
 
 class Texture;
 
@@ -22,6 +23,16 @@ class ZindleMarketManager;
 class SpecialOfferManager : public Tracked {
 public:
     using Offer = VXServer::ProductSpecialOffer;
+
+    /// The kinds of trigger, each a measure of the player's use of the game.
+    static constexpr std::string_view TRIGGER_TYPE_BOOT_COUNT = "boot_count";
+    static constexpr std::string_view TRIGGER_TYPE_SESSION_COUNT = "session_count";
+    /// In milliseconds, as are the two below.
+    static constexpr std::string_view TRIGGER_TYPE_TIME_SINCE_INSTALL = "time_since_install";
+    static constexpr std::string_view TRIGGER_TYPE_TIME_SINCE_LAST_OFFER = "time_since_last_offer";
+    static constexpr std::string_view TRIGGER_TYPE_TIME_SINCE_SESSION_START =
+        "time_since_session_start";
+    static constexpr std::string_view TRIGGER_INTERSTITIALS_WATCHED = "interstitials_watched";
 
     /// The delegate holds the pop-up's template and the address of the pictures.
     void Initialise(

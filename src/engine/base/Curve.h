@@ -29,6 +29,8 @@ public:
 
     bool IsEmpty() const { return m_keys.empty(); }
     const std::vector<Key>& GetKeys() const { return m_keys; }
+    /// Moves a key up or down, in place: keys keep their times and so their order.
+    void SetValue(size_t key, float value) { m_keys.at(key).value = value; }
     bool operator==(const Curve&) const = default;
 
 private:

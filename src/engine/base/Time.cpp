@@ -36,7 +36,7 @@ void Time::Reset(int64_t epochMilliseconds)
 void Time::BeginFrame(double realStep, bool isFrozen)
 {
     s_state.unscaledDelta = std::min(static_cast<float>(realStep), LONGEST_STEP);
-    s_state.frameDelta = isFrozen ? 0 : s_state.unscaledDelta * s_state.scale;
+    s_state.frameDelta = isFrozen || s_state.isPaused ? 0 : s_state.unscaledDelta * s_state.scale;
     s_state.delta = s_state.frameDelta;
     s_state.game += s_state.delta;
     s_state.owedToFixedSteps += s_state.delta;

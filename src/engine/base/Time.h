@@ -27,9 +27,14 @@ public:
     static int64_t EpochMilliseconds() { return static_cast<int64_t>(s_state.epoch * 1000); }
     static int64_t FrameCount() { return s_state.frame; }
 
+    /// The scale last set, also while paused.
     static float Scale() { return s_state.scale; }
     /// Holds from the next frame. Anything below 0 counts as 0.
     static void SetScale(float scale);
+    /// While paused, game time stands whatever the scale, and a scale set meanwhile holds once the
+    /// pause ends. Holds from the next frame.
+    static void SetPaused(bool isPaused) { s_state.isPaused = isPaused; }
+    static bool IsPaused() { return s_state.isPaused; }
     static float FixedStep() { return s_state.fixedStep; }
     /// At least a tenth of a millisecond.
     static void SetFixedStep(float seconds);
@@ -55,6 +60,7 @@ private:
         double owedToFixedSteps;
         double sceneLoaded;
         int64_t frame;
+        bool isPaused;
     };
 
     static void Reset(int64_t epochMilliseconds);

@@ -66,11 +66,29 @@ Mat4 Camera::GetProjectionMatrix() const
     return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, m_nearPlane, m_farPlane);
 }
 
+const Camera::Projection& Camera::GetProjection() const
+{
+    const Mat4& placement = GetObject()->GetWorldMatrix();
+    const Vec2i pixelSize = GetPixelSize();
+    if (placement != m_projectedPlacement || m_fieldOfView != m_projectedFieldOfView
+        || pixelSize != m_projection.pixelSize) {
+        m_projection = { .view = GetViewMatrix(), .spread = GetSpread(), .pixelSize = pixelSize };
+        m_projectedPlacement = placement;
+        m_projectedFieldOfView = m_fieldOfView;
+    }
+    return m_projection;
+}
+
+Vec3 Camera::Projection::ToViewportPoint(Vec3 world) const
+{
+    const Vec3 seen = view * Vec4(world, 1);
+    const Vec2 size = spread * 2.0f * seen.z;
+    return { Maths::Divide(seen.x, size.x) + 0.5f, Maths::Divide(seen.y, size.y) + 0.5f, seen.z };
+}
+
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const
 {
-    const Vec3 seen = GetViewMatrix() * Vec4(world, 1);
-    const Vec2 size = GetSpread() * 2.0f * seen.z;
-    return { Maths::Divide(seen.x, size.x) + 0.5f, Maths::Divide(seen.y, size.y) + 0.5f, seen.z };
+    return GetProjection().ToViewportPoint(world);
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const
@@ -81,7 +99,7 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const
 {
-    return WorldToViewportPoint(world) * Vec3(GetPixelSize(), 1);
+    return GetProjection().ToScreenPoint(world);
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const

@@ -60,8 +60,21 @@ public:
     Ray ViewportPointToRay(Vec2 viewport) const;
     Ray ScreenPointToRay(Vec2 screen) const;
 
+    /// How points of the world fall on the camera's picture, as the camera stands now.
+    struct Projection {
+        Mat4 view { 1 };
+        /// Half the size of the view, one unit ahead.
+        Vec2 spread {};
+        Vec2i pixelSize {};
+
+        Vec3 ToViewportPoint(Vec3 world) const;
+        Vec3 ToScreenPoint(Vec3 world) const { return ToViewportPoint(world) * Vec3(pixelSize, 1); }
+    };
+    /// Worked out again only once the camera's placement, field of view or size has changed, so
+    /// that signs and markers can place many points a frame. It lasts until the camera changes.
+    const Projection& GetProjection() const;
+
 private:
-    /// Half the size of the view, one unit ahead.
     Vec2 GetSpread() const;
 
     float m_fieldOfView = 60;
@@ -74,6 +87,10 @@ private:
     bool m_postProcessing = false;
     AssetRef<RenderTexture> m_targetTexture;
     AssetRef<Material> m_replacementMaterial;
+    mutable Projection m_projection;
+    /// What `m_projection` was worked out for.
+    mutable Mat4 m_projectedPlacement { 0 };
+    mutable float m_projectedFieldOfView = NAN;
 
     COMPONENT(Camera, Component, m_fieldOfView, m_nearPlane, m_farPlane, m_cullingMask,
         m_background, m_order, m_isOverlay, m_postProcessing, m_targetTexture,

@@ -23,7 +23,14 @@ Draws TakeGroup(Draws& draws, IsAlike isAlike)
 
 bool HaveOneShape(const MeshDraw& a, const MeshDraw& b)
 {
-    return a.mesh == b.mesh && a.subMesh == b.subMesh;
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.parts == b.parts;
+}
+
+/// Adds `range` to the indices from the first part to the last, as parts come in order.
+void Extend(std::optional<SubMesh>& span, SubMesh range)
+{
+    const uint32_t end = range.firstIndex + range.indexCount;
+    span = span ? SubMesh { span->firstIndex, end - span->firstIndex } : range;
 }
 
 bool CanBeInstanced(const MeshDraw& a, const MeshDraw& b)
@@ -96,13 +103,54 @@ void CameraPass::Cull(const Camera& camera, const View& view, const RenderQueue&
             draw.castsShadows = draw.castsShadows && view.shadows && inSun.Touches(draw.bounds)
                 && (draw.isSeen || inSight.Touches(view.shadows->ShadowOf(draw.bounds)));
             if (draw.isSeen || draw.castsShadows) {
-                m_draws.push_back(draw);
+                AddDraw(draw, view, inSight, inSun);
             }
         }
     }
     m_crowds.Merge(m_draws);
     if (!RenderSystem::Get().occluders.empty()) {
         ClipToOccluders(view);
+    }
+}
+
+void CameraPass::AddDraw(
+    const MeshDraw& draw, const View& view, const Frustum& inSight, const Frustum& inSun)
+{
+    const std::vector<MeshPart>& parts = draw.mesh->GetParts();
+    if (parts.size() < 2 || draw.skin) {
+        m_draws.push_back(draw);
+        return;
+    }
+    // Of a combined mesh, only the stretch of its parts from the first in sight to the last is
+    // drawn, and only that from the first whose shadow shows to the last casts: the parts are laid
+    // in rows, so a camera that sees some of them sees a stretch.
+    std::optional<SubMesh> seen;
+    std::optional<SubMesh> casting;
+    for (const MeshPart& part : parts) {
+        const Bounds bounds = part.bounds.Transformed(*draw.placement);
+        const bool isSeen = draw.isSeen && inSight.Touches(bounds);
+        if (isSeen) {
+            Extend(seen, part.range);
+        }
+        if (draw.castsShadows && inSun.Touches(bounds)
+            && (isSeen || inSight.Touches(view.shadows->ShadowOf(bounds)))) {
+            Extend(casting, part.range);
+        }
+    }
+    if (seen && seen == casting) {
+        m_draws.push_back(draw);
+        m_draws.back().parts = seen;
+        return;
+    }
+    if (seen) {
+        m_draws.push_back(draw);
+        m_draws.back().parts = seen;
+        m_draws.back().castsShadows = false;
+    }
+    if (casting) {
+        m_draws.push_back(draw);
+        m_draws.back().parts = casting;
+        m_draws.back().isSeen = false;
     }
 }
 

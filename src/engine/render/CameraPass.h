@@ -28,6 +28,9 @@ private:
     };
 
     void Cull(const Camera& camera, const View& view, const RenderQueue& queue);
+    /// Adds a draw that is seen or casts a shadow, narrowed to the parts of it that do.
+    void AddDraw(
+        const MeshDraw& draw, const View& view, const Frustum& inSight, const Frustum& inSun);
     /// Narrows what is seen to what no occluder hides.
     void ClipToOccluders(const View& view);
     void DrawShadows(const ShadowView& shadows);

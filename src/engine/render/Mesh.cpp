@@ -61,12 +61,14 @@ void Mesh::Combine(std::span<const CombineInstance> parts)
     const bool hasNormals = anyHas(&MeshData::normals);
     const bool hasColours = anyHas(&MeshData::colours);
     const bool hasUvs = anyHas(&MeshData::uvs);
+    std::vector<MeshPart> made;
     for (const CombineInstance& part : parts) {
-        if (!part.mesh) {
+        if (!part.mesh || part.mesh->GetData().positions.empty()) {
             continue;
         }
         const MeshData& data = part.mesh->GetData();
         const auto first = static_cast<uint32_t>(whole.positions.size());
+        const auto firstIndex = static_cast<uint32_t>(whole.indices.size());
         const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(part.transform)));
         for (size_t i = 0; i < data.positions.size(); ++i) {
             whole.positions.emplace_back(part.transform * Vec4(data.positions[i], 1));
@@ -85,9 +87,16 @@ void Mesh::Combine(std::span<const CombineInstance> parts)
         for (const uint32_t index : data.indices) {
             whole.indices.push_back(first + index);
         }
+        Bounds bounds { whole.positions[first], whole.positions[first] };
+        for (const Vec3& position : std::span(whole.positions).subspan(first)) {
+            bounds = bounds.Including(position);
+        }
+        made.push_back(
+            { bounds, { firstIndex, static_cast<uint32_t>(whole.indices.size()) - firstIndex } });
     }
     m_data = std::move(whole);
     NoteChange();
+    m_parts = std::move(made);
 }
 
 void Mesh::NoteChange()

@@ -12,6 +12,8 @@
 struct SubMesh {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+
+    bool operator==(const SubMesh&) const = default;
 };
 
 /// The bones that move a vertex, heaviest first.
@@ -50,6 +52,13 @@ struct CombineInstance {
     Mat4 transform { 1 };
 };
 
+/// One of the parts that a combined mesh was made of.
+struct MeshPart {
+    /// In the mesh's space.
+    Bounds bounds;
+    SubMesh range;
+};
+
 /// A shape to draw, collide with or walk on. Its path is that of a model ("Models/Goods/Notes", the
 /// first mesh in it), of a node in one ("Models/Stations/CallBell#Bell"), or "Shapes/Cube",
 /// "Shapes/Sphere" or "Shapes/Quad", which are one unit across.
@@ -66,6 +75,7 @@ public:
     template <class Change>
     void Edit(Change&& change)
     {
+        m_parts.clear();
         change(m_data);
         NoteChange();
     }
@@ -74,6 +84,8 @@ public:
     /// value that only some parts have is given a neutral one in the others. Parts without a mesh
     /// count for nothing.
     void Combine(std::span<const CombineInstance> parts);
+    /// What `Combine` joined, in order; none for a mesh that was not combined.
+    const std::vector<MeshPart>& GetParts() const { return m_parts; }
 
     /// What a mesh that code made is called in logs and tools.
     std::string label;
@@ -84,6 +96,7 @@ private:
     void NoteChange();
 
     MeshData m_data;
+    std::vector<MeshPart> m_parts;
     Bounds m_bounds;
     uint32_t m_version = 0;
     mutable std::unique_ptr<GpuCopy> m_gpuCopy;

@@ -4,6 +4,9 @@
 
 SubMesh MeshDraw::GetRange() const
 {
+    if (parts) {
+        return *parts;
+    }
     const MeshData& data = mesh->GetData();
     return subMesh == WHOLE ? SubMesh { 0, static_cast<uint32_t>(data.indices.size()) }
                             : data.subMeshes.at(subMesh);

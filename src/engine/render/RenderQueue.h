@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class BatchRenderer;
@@ -48,6 +49,8 @@ struct MeshDraw {
     /// Set by each camera for itself.
     bool isSeen = false;
     Clipping clipping;
+    /// Set by a camera that draws only some of the parts of a combined mesh.
+    std::optional<SubMesh> parts;
 
     SubMesh GetRange() const;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -56,11 +57,16 @@ void StaticBatch::Start()
         members.parts.push_back({ renderer->GetMesh(), toRoot * object.GetWorldMatrix() });
         members.renderers.push_back(renderer);
     }
-    for (const auto& [group, members] : groups) {
+    for (auto& [group, members] : groups) {
         // One alone gains nothing.
         if (members.parts.size() < 2) {
             continue;
         }
+        // In rows from front to back, so that a camera that sees some of them sees a stretch of
+        // the combined mesh and draws only that.
+        std::ranges::stable_sort(members.parts, {}, [](const CombineInstance& part) {
+            return std::pair(part.transform[3].z, part.transform[3].x);
+        });
         const Ref<SceneObject> holder = SceneObject::Create("Static Batch", root);
         holder->SetLocalPosition({});
         holder->SetLocalRotation(Quat(1, 0, 0, 0));

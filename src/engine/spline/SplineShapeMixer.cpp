@@ -24,31 +24,51 @@ void SplineShapeMixer::Rebuild()
         }
     }
     const int segments = std::max(m_segments, 1);
+    if (m_sampledPath != m_path || m_samples.size() != static_cast<size_t>(segments) + 1) {
+        TakeSamples(segments);
+    }
     const Mat4 toLocal = glm::inverse(GetObject()->GetWorldMatrix());
     const Vec3 colour = ColourSpace::ToLinear(m_colour);
     m_mesh->Edit([&](MeshData& data) {
-        // Emptied rather than replaced, so that a shape that changes every frame keeps its room.
-        for (auto* list : { &data.positions, &data.normals, &data.colours }) {
-            list->clear();
+        const size_t vertexCount = 2 * m_samples.size();
+        // Laid out again only when the band's length or colour changes; otherwise its edges move.
+        if (data.positions.size() != vertexCount || data.colours.empty()
+            || data.colours.front() != colour) {
+            data.normals.assign(vertexCount, Maths::UP);
+            data.colours.assign(vertexCount, colour);
+            data.indices.clear();
+            for (uint32_t first = 0; first + 2 < vertexCount; first += 2) {
+                data.indices.insert(data.indices.end(),
+                    { first, first + 2, first + 1, first + 1, first + 2, first + 3 });
+            }
+            data.positions.resize(vertexCount);
         }
-        data.indices.clear();
         for (int i = 0; i <= segments; ++i) {
             const float percent = static_cast<float>(i) / static_cast<float>(segments);
             const float mix = m_mixCurve.Evaluate(percent);
             const float halfWidth = std::lerp(m_firstWidth, m_secondWidth, mix) / 2;
-            const Vec3 along = m_path->GetDirectionAtPercent(percent);
-            const Vec3 across = Maths::Normalised(glm::cross(Maths::UP, along)) * halfWidth;
-            const Vec3 centre = m_path->GetPositionAtPercent(percent);
-            for (const Vec3& edge : { centre - across, centre + across }) {
-                data.positions.emplace_back(toLocal * Vec4(edge, 1));
-                data.normals.push_back(Maths::UP);
-                data.colours.push_back(colour);
-            }
-            if (i > 0) {
-                const auto first = static_cast<uint32_t>(2 * i - 2);
-                data.indices.insert(data.indices.end(),
-                    { first, first + 2, first + 1, first + 1, first + 2, first + 3 });
-            }
+            const Sample& sample = m_samples[i];
+            const Vec3 across = sample.across * halfWidth;
+            data.positions[2 * i] = toLocal * Vec4(sample.centre - across, 1);
+            data.positions[2 * i + 1] = toLocal * Vec4(sample.centre + across, 1);
         }
     });
+}
+
+void SplineShapeMixer::TakeSamples(int segments)
+{
+    if (m_sampledPath != m_path) {
+        if (m_sampledPath) {
+            m_sampledPath->Refreshed.Unsubscribe(this, &SplineShapeMixer::ForgetSamples);
+        }
+        m_path->Refreshed.Subscribe(this, &SplineShapeMixer::ForgetSamples);
+        m_sampledPath = m_path;
+    }
+    m_samples.clear();
+    for (int i = 0; i <= segments; ++i) {
+        const float percent = static_cast<float>(i) / static_cast<float>(segments);
+        const Vec3 along = m_path->GetDirectionAtPercent(percent);
+        m_samples.push_back({ .centre = m_path->GetPositionAtPercent(percent),
+            .across = Maths::Normalised(glm::cross(Maths::UP, along)) });
+    }
 }

@@ -19,7 +19,17 @@ public:
     void LateUpdate() override;
 
 private:
+    /// The middle of the band and the unit way across it, in the world, at one end of a segment.
+    struct Sample {
+        Vec3 centre;
+        Vec3 across;
+    };
+
     void Rebuild();
+    /// Taken from the path once, and again after it changes: only the widths change as the shape
+    /// breathes.
+    void TakeSamples(int segments);
+    void ForgetSamples() { m_samples.clear(); }
 
     Ref<SplinePath> m_path;
     Curve m_mixCurve = Curve::Linear(0, 0, 1, 1);
@@ -30,6 +40,8 @@ private:
 
     AssetRef<Mesh> m_mesh;
     bool m_isChanged = false;
+    std::vector<Sample> m_samples;
+    Ref<SplinePath> m_sampledPath;
 
     COMPONENT(SplineShapeMixer, Component, m_path, m_mixCurve, m_firstWidth, m_secondWidth,
         m_segments, m_colour);

@@ -70,7 +70,9 @@ void SettingsPopUp::Start()
 {
     ConfigureSound();
     ConfigureHaptic();
-    ConfigureLegalButtons();
+    ConfigurePrivacyPolicy();
+    ConfigureAdPreferences();
+    ConfigureTermsAndConditionsButton();
     PlayButtonSound(true);
 }
 
@@ -89,15 +91,31 @@ void SettingsPopUp::ConfigureHaptic()
     ShowToggle(m_hapticToggle, Zuvadiri::Haptics()->GetEnabled());
 }
 
-void SettingsPopUp::ConfigureLegalButtons()
+// Without a consent service there is no legal button to show.
+
+void SettingsPopUp::ConfigurePrivacyPolicy()
 {
     const Ref<VXCore::GDPRAccess> consent = Zuvadiri::GDPR();
     m_privacyPolicyButton->SetActive(static_cast<bool>(consent));
-    m_adPreferencesButton->SetActive(consent && consent->DoesGDPRApply());
-    m_termsAndConditionsButton->SetActive(consent && consent->EnableTermsAndConditionsButton());
     if (consent) {
         SetLabel(m_privacyPolicyButton, consent->GetPrivacyButtonText());
+    }
+}
+
+void SettingsPopUp::ConfigureAdPreferences()
+{
+    const Ref<VXCore::GDPRAccess> consent = Zuvadiri::GDPR();
+    m_adPreferencesButton->SetActive(consent && consent->DoesGDPRApply());
+    if (consent) {
         SetLabel(m_adPreferencesButton, consent->GetAdPreferencesButtonText());
+    }
+}
+
+void SettingsPopUp::ConfigureTermsAndConditionsButton()
+{
+    const Ref<VXCore::GDPRAccess> consent = Zuvadiri::GDPR();
+    m_termsAndConditionsButton->SetActive(consent && consent->EnableTermsAndConditionsButton());
+    if (consent) {
         SetLabel(m_termsAndConditionsButton, Localised("PopUpSettings.TermsAndConditions"));
     }
 }

@@ -24,7 +24,10 @@ public:
 private:
     void ConfigureSound();
     void ConfigureHaptic();
-    void ConfigureLegalButtons();
+    void ConfigurePrivacyPolicy();
+    /// Shown only where the consent rules apply to the player.
+    void ConfigureAdPreferences();
+    void ConfigureTermsAndConditionsButton();
 
     // Each toggle has the states "On", "Off", "SlideOn" and "SlideOff".
     Ref<UIAnimator> m_soundToggle;

@@ -103,17 +103,6 @@ bool PlayerStateShooting::IsEnemy(const RaycastHit& hit)
     return hit.collider && hit.collider->HasTag("Enemy");
 }
 
-bool PlayerStateShooting::IsCovered(Vec3 muzzle, const RaycastHit& sighted)
-{
-    const Vec3 way = sighted.point - muzzle;
-    const float length = glm::length(way);
-    if (length <= 0) {
-        return false;
-    }
-    const auto first = Physics::Raycast({ muzzle, way / length }, length);
-    return first && first->collider != sighted.collider;
-}
-
 void PlayerStateShooting::Zoom()
 {
     const std::optional<RaycastHit> hit = LookAlongSights();
@@ -252,20 +241,10 @@ void PlayerStateShooting::Fire()
     } else {
         m_bulletSpawner->SetLocalRotation(IDENTITY);
     }
-    Vec3 start = m_bulletSpawner->GetPosition();
-    Quat heading = m_bulletSpawner->GetRotation();
-    if (hit && IsEnemy(*hit) && IsCovered(start, *hit)) {
-        // The sights look over cover from above the shoulder, and the muzzle, lower down, has the
-        // cover in its way; the line of sight itself may graze it. The shot then takes the line of
-        // sight just short of the enemy, so that it goes where the sights are.
-        const Ref<SceneObject> eye = m_mainCamera->GetObject();
-        start = eye->GetPosition() + eye->GetForward() * std::max(hit->distance - SHOT_LEAD, 0.0f);
-        heading = eye->GetRotation();
-    }
-    bullet->GetObject()->SetPosition(start);
-    bullet->GetObject()->SetRotation(heading);
+    bullet->GetObject()->SetPosition(m_bulletSpawner->GetPosition());
+    bullet->GetObject()->SetRotation(m_bulletSpawner->GetRotation());
     bullet->GetObject()->SetActive(true);
-    bullet->AddSpeed(heading * Vec3(0, 0, 1), GetObject());
+    bullet->AddSpeed(m_bulletSpawner->GetForward(), GetObject());
     if (m_shootingCustomerAnimator) {
         m_shootingCustomerAnimator->PlayShoot();
     }

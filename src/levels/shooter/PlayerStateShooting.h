@@ -28,8 +28,6 @@ public:
     static constexpr int BULLETS_TO_POOL = 15;
     static constexpr float FIRE_RATE = 0.3f;
     static constexpr float RESET_TIME = 0.1f;
-    /// In metres: how far short of an enemy behind cover a shot over the cover sets off.
-    static constexpr float SHOT_LEAD = 0.25f;
 
     void Awake() override;
     void Start() override;
@@ -52,8 +50,6 @@ public:
 
 private:
     std::optional<RaycastHit> LookAlongSights() const;
-    /// Whether something stands between the muzzle and the point on which the sights are.
-    static bool IsCovered(Vec3 muzzle, const RaycastHit& sighted);
     static bool IsEnemy(const RaycastHit& hit);
     void Zoom();
     void ZoomIn();

@@ -57,13 +57,16 @@ std::string EscapeForQuery(std::string_view text)
     return escaped;
 }
 
+std::string MyEscapeURL(std::string_view url)
+{
+    return Strings::Replace(EscapeForQuery(url), "+", "%20");
+}
+
 std::string MailtoAddress(
     std::string_view recipient, std::string_view subject, std::string_view body)
 {
-    const auto escape = [](std::string_view text) {
-        return Strings::Replace(EscapeForQuery(text), "+", "%20");
-    };
-    return fmt::format("mailto:{}?subject={}&body={}", recipient, escape(subject), escape(body));
+    return fmt::format(
+        "mailto:{}?subject={}&body={}", recipient, MyEscapeURL(subject), MyEscapeURL(body));
 }
 
 } // namespace platform

@@ -19,7 +19,9 @@ std::string SchemeOf(std::string_view address);
 bool IsWebAddress(std::string_view address);
 /// As a web form does it: a blank becomes "+".
 std::string EscapeForQuery(std::string_view text);
-/// A "mailto:" address. Mail programs do not read "+" as a blank, so blanks become "%20".
+/// As a web form does it, but a blank becomes "%20": mail programs do not read "+" as a blank.
+std::string MyEscapeURL(std::string_view url);
+/// A "mailto:" address, its subject and body escaped by `MyEscapeURL`.
 std::string MailtoAddress(
     std::string_view recipient, std::string_view subject, std::string_view body);
 

@@ -4,6 +4,7 @@
 #include "core/animation/UIAnimator.h"
 #include "core/facade/Vexmoor.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/timing/CoroutineUtils.h"
 #include "levels/shooter/Enemy.h"
@@ -58,12 +59,26 @@ void ShootingMinigameScreen::Start()
 void ShootingMinigameScreen::Update()
 {
     UpdateHint();
+    PlaceReticle();
     const int enemiesLeft = EnemyManager::Instance()->GetCount();
     m_enemiesLeftText->SetText(fmt::format("{}/{}", enemiesLeft, m_totalEnemies));
     if (std::exchange(m_enemiesLeft, enemiesLeft) != enemiesLeft) {
         m_enemiesLeftChanged.Send(
             Maths::Divide(static_cast<float>(enemiesLeft), static_cast<float>(m_totalEnemies)));
     }
+}
+
+void ShootingMinigameScreen::PlaceReticle()
+{
+    // A shot goes where the camera looks. The screen's rectangle stops short of the banner below,
+    // so its middle lies above that, and the sights would show the shot higher than it goes.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !m_reticle->IsActiveInHierarchy()) {
+        return;
+    }
+    const Ref<SceneObject> eye = camera->GetObject();
+    const Vec3 sights = camera->WorldToScreenPoint(eye->GetPosition() + eye->GetForward());
+    m_reticle->SetPosition({ sights.x, sights.y, m_reticle->GetPosition().z });
 }
 
 void ShootingMinigameScreen::UpdateHint()
@@ -107,6 +122,7 @@ void ShootingMinigameScreen::OnLastStageFinished()
 void ShootingMinigameScreen::OnPlayerStartedMoving()
 {
     m_reticle->SetActive(true);
+    PlaceReticle();
     // Once under way the button has nothing left to start.
     m_startButton->SetActive(false);
 }
@@ -114,6 +130,7 @@ void ShootingMinigameScreen::OnPlayerStartedMoving()
 void ShootingMinigameScreen::OnShowReticle(bool show)
 {
     m_reticle->SetActive(show);
+    PlaceReticle();
     m_ftue->SetActive(show);
 }
 

@@ -31,6 +31,8 @@ public:
 
 private:
     void UpdateHint();
+    /// Puts the sights where the camera looks.
+    void PlaceReticle();
     void ShowHint() { m_ftue->SetActive(true); }
     void CancelReshow();
     void OnLastStageFinished();

@@ -112,11 +112,10 @@ void MixingAnimator::Update()
     if (!VariableMixShapes) {
         return;
     }
-    std::vector<Curve::Key> keys = VariableMixShapes->GetMixCurve().GetKeys();
-    if (keys.size() < 2) {
+    Curve& curve = VariableMixShapes->GetMixCurve();
+    if (curve.GetKeys().size() < 2) {
         return;
     }
-    keys[1].value = std::sin(Time::Now());
-    VariableMixShapes->SetMixCurve(Curve(std::move(keys)));
+    curve.SetValue(1, std::sin(Time::Now()));
     VariableMixShapes->MarkChanged();
 }

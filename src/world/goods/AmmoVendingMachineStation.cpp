@@ -24,12 +24,31 @@ void AmmoVendingMachineStation::OnDestroy()
     }
 }
 
-void AmmoVendingMachineStation::ReadUpgrades()
+void AmmoVendingMachineStation::Start()
 {
-    const Ref<UpgradeManager> upgrades = UpgradeManager::Instance();
-    m_productionTimeSec = upgrades->GetValue(ProjectUpgrades::VENDING_MACHINE_SPEED) / 1000;
-    m_productionAmount =
-        Maths::RoundToInt(upgrades->GetValue(ProjectUpgrades::VENDING_MACHINE_STOCK));
+    CalculateProductionTime();
+    CalculateProductionAmount();
+}
+
+void AmmoVendingMachineStation::CalculateProductionTime()
+{
+    m_productionTimeSec =
+        UpgradeManager::Instance()->GetValue(ProjectUpgrades::VENDING_MACHINE_SPEED) / 1000;
+}
+
+void AmmoVendingMachineStation::CalculateProductionAmount()
+{
+    m_productionAmount = Maths::RoundToInt(
+        UpgradeManager::Instance()->GetValue(ProjectUpgrades::VENDING_MACHINE_STOCK));
+}
+
+void AmmoVendingMachineStation::UpgradeUpgraded(const std::string& upgradeID)
+{
+    if (upgradeID == ProjectUpgrades::VENDING_MACHINE_SPEED) {
+        CalculateProductionTime();
+    } else if (upgradeID == ProjectUpgrades::VENDING_MACHINE_STOCK) {
+        CalculateProductionAmount();
+    }
 }
 
 void AmmoVendingMachineStation::TryToProduce()

@@ -8,15 +8,18 @@
 class AmmoVendingMachineStation : public VXArcadeIdle::ProducingStation {
 public:
     void Awake() override;
-    void Start() override { ReadUpgrades(); }
+    void Start() override;
     void OnDestroy() override;
 
     float GetProductionTime() const override { return m_productionTimeSec; }
+    /// Reads the speed upgrade: seconds per production.
+    void CalculateProductionTime();
+    /// Reads the stock upgrade: goods per production.
+    void CalculateProductionAmount();
+    void UpgradeUpgraded(const std::string& upgradeID);
 
 private:
     void TryToProduce() override;
-    void ReadUpgrades();
-    void UpgradeUpgraded(const std::string& /*upgradeID*/) { ReadUpgrades(); }
     void OnCollectionFinished(const VXArcadeIdle::Currency& currencyData);
 
     /// Its bank is the machine's output.

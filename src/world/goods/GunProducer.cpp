@@ -111,7 +111,7 @@ void GunProducer::UpdateCounter()
 {
     const Ref<StackableBank> carried = m_stationInteractor->StackableStackableBank();
     m_counterText->SetText(
-        fmt::format("{}/{}", carried->GetNumStacked(), carried->GetStackLimit()));
+        fmt::format("{0}/{1}", carried->GetNumStacked(), carried->GetStackLimit()));
 }
 
 void GunProducer::SetConveyorSound(bool isOn)

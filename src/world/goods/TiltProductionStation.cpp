@@ -13,8 +13,6 @@ using VXGameplay::UpgradeManager;
 namespace {
 
 constexpr std::string_view ANIM_ARCADEIDLE_PAY = "ArcadeIdle_Pay";
-constexpr std::array IDLE_ANIMS { "ArcadeIdle_Cashier_Idle_01", "ArcadeIdle_Cashier_Idle_02",
-    "ArcadeIdle_Cashier_Idle_03" };
 constexpr float CROSSFADE = 0.1f;
 
 } // namespace
@@ -34,7 +32,7 @@ void TiltProductionStation::Awake()
     m_cashierAssistant->GetObject()->SetActive(false);
     UpgradeManager::UpgradeUpgraded.Subscribe(this, &TiltProductionStation::UpgradeUpgraded);
     GameplayEvents::ArcadeIdleActivated.Subscribe(
-        this, &TiltProductionStation::OnArcadeIdleActivated);
+        this, &TiltProductionStation::GameplayEvents_OnArcadeIdleActivated);
     CheckCashier();
 }
 
@@ -59,7 +57,8 @@ void TiltProductionStation::CheckCashier()
 
 void TiltProductionStation::PlayCashierIdle(float crossFade)
 {
-    const char* idle = IDLE_ANIMS[Random::Range(0, static_cast<int>(IDLE_ANIMS.size()))];
+    const std::string_view idle =
+        m_idleAnims[Random::Range(0, static_cast<int>(m_idleAnims.size()))];
     m_cashierAssistant->Play(idle, {}, 0, false, crossFade);
 }
 
@@ -101,7 +100,7 @@ void TiltProductionStation::InstantiatePayNotification(int64_t amountProduced)
     notification->ConfigAndPlayNotification(amountProduced);
 }
 
-void TiltProductionStation::OnArcadeIdleActivated()
+void TiltProductionStation::GameplayEvents_OnArcadeIdleActivated()
 {
     for (const Ref<StackableBank>& bank : m_stackableBanks) {
         bank->ForceReloadStack();

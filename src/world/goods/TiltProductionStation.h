@@ -2,6 +2,9 @@
 
 #include "world/stations/ProductionStation.h"
 
+#include <array>
+#include <string_view>
+
 class AnimatorHelper;
 class PayNotification;
 
@@ -26,6 +29,13 @@ class TiltProductionStation : public BaseBehaviour,
                               public VXArcadeIdle::IProductionStation,
                               public VXArcadeIdle::IStation {
 public:
+    static constexpr std::string_view ANIM_ARCADEIDLE_CASHIER_IDLE_01 =
+        "ArcadeIdle_Cashier_Idle_01";
+    static constexpr std::string_view ANIM_ARCADEIDLE_CASHIER_IDLE_02 =
+        "ArcadeIdle_Cashier_Idle_02";
+    static constexpr std::string_view ANIM_ARCADEIDLE_CASHIER_IDLE_03 =
+        "ArcadeIdle_Cashier_Idle_03";
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -46,7 +56,7 @@ private:
     void PlayCashierIdle(float crossFade);
     void InstantiatePayNotification(int64_t amountProduced);
     void UpgradeUpgraded(const std::string& /*upgrade*/) { CheckCashier(); }
-    void OnArcadeIdleActivated();
+    void GameplayEvents_OnArcadeIdleActivated();
 
     Ref<AnimatorHelper> m_cashierAssistant;
     /// The player's place, which the cashier takes over.
@@ -61,6 +71,9 @@ private:
     bool m_cashierPurchased = false;
     bool m_playerActivated = false;
     bool m_isCustomerVIP = false;
+    /// The cashier's idles, one of which is picked at random each time.
+    std::array<std::string_view, 3> m_idleAnims { ANIM_ARCADEIDLE_CASHIER_IDLE_01,
+        ANIM_ARCADEIDLE_CASHIER_IDLE_02, ANIM_ARCADEIDLE_CASHIER_IDLE_03 };
 
     COMPONENT(TiltProductionStation, BaseBehaviour, m_cashierAssistant, m_tiltTigger,
         m_stackableBanks, m_payNotificationParent, m_normalPayNotification, m_vipPayNotification);

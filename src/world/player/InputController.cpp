@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "framework/controls/VirtualJoystick.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Of the squared length.
@@ -28,6 +30,10 @@ void InputController::ControlStart()
 
 void InputController::ControlChanged(Vec2 offset)
 {
-    const Vec2 tilt = Input::IsPressed() ? glm::clamp(offset, -1.0f, 1.0f) : Vec2();
-    m_input = { tilt.x, 0, tilt.y };
+    if (!Input::IsPressed()) {
+        m_input = {};
+        return;
+    }
+    m_input = { std::clamp(offset.x, OFFSET_X_MIN, OFFSET_X_MAX), 0,
+        std::clamp(offset.y, OFFSET_Z_MIN, OFFSET_Z_MAX) };
 }

@@ -18,6 +18,12 @@ class InputController : public BaseBehaviour,
                         public VXGameplay::IJoyControllable,
                         public IInputInterface {
 public:
+    /// The bounds of the joystick's offset on each axis.
+    static constexpr float OFFSET_X_MIN = -1;
+    static constexpr float OFFSET_X_MAX = 1;
+    static constexpr float OFFSET_Z_MIN = -1;
+    static constexpr float OFFSET_Z_MAX = 1;
+
     void Start() override;
 
     bool IsUsingInput() const;

@@ -47,9 +47,10 @@ void Player::Awake()
     m_rigidbody = GetComponent<Rigidbody>();
     ArcadeIdleManager::Instance()->RegisterArcadeIdlePlayer(this);
 
-    GameCoreEvents::GameStarted.Subscribe(this, &Player::OnGameStarted);
-    GameplayEvents::TogglePlayerCanMoveEvent.Subscribe(this, &Player::OnTogglePlayerCanMove);
-    UpgradeManager::UpgradeUpgraded.Subscribe(this, &Player::OnUpgradeUpgraded);
+    GameCoreEvents::GameStarted.Subscribe(this, &Player::GameplayEvents_GameStarted);
+    GameplayEvents::TogglePlayerCanMoveEvent.Subscribe(
+        this, &Player::GameplayEventsOnTogglePlayerCanMoveEvent);
+    UpgradeManager::UpgradeUpgraded.Subscribe(this, &Player::UpgradeManager_OnUpgradeUpgraded);
     m_inputController->ListenToInputStarted(Bind(this, &Player::OnInputStarted));
 }
 
@@ -129,14 +130,14 @@ void Player::UpdatePlayerCarryCapacity()
         UpgradeManager::Instance()->GetValue(ProjectUpgrades::UPGRADE_PLAYER_CARRY_CAPACITY)));
 }
 
-void Player::OnUpgradeUpgraded(const std::string& upgradeID)
+void Player::UpgradeManager_OnUpgradeUpgraded(const std::string& upgradeID)
 {
     if (upgradeID == ProjectUpgrades::UPGRADE_PLAYER_CARRY_CAPACITY) {
         UpdatePlayerCarryCapacity();
     }
 }
 
-void Player::OnTogglePlayerCanMove(bool canMove)
+void Player::GameplayEventsOnTogglePlayerCanMoveEvent(bool canMove)
 {
     m_canMove = canMove;
     m_inputController->ToggleInput(canMove);

@@ -31,9 +31,9 @@ private:
     void Turn();
     void UpdatePlayerCarryCapacity();
 
-    void OnGameStarted() { m_stateMachine.SetState(States::INTRO); }
-    void OnTogglePlayerCanMove(bool canMove);
-    void OnUpgradeUpgraded(const std::string& upgradeID);
+    void GameplayEvents_GameStarted() { m_stateMachine.SetState(States::INTRO); }
+    void GameplayEventsOnTogglePlayerCanMoveEvent(bool canMove);
+    void UpgradeManager_OnUpgradeUpgraded(const std::string& upgradeID);
     void OnPlayerBankUpdated();
     void OnInputStarted();
     void OnForceConnectionClosed();

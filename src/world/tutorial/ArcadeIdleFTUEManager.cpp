@@ -4,6 +4,8 @@
 #include "world/tutorial/ArcadeIdleFTUEStage.h"
 #include "world/tutorial/FTUEDashLine.h"
 
+#include <algorithm>
+
 bool ArcadeIdleFTUEManager::IsFlagSet(std::string_view subKey)
 {
     return Vexmoor::GetBool(FTUE_COMPLETE_KEY, false, subKey);
@@ -62,4 +64,22 @@ void ArcadeIdleFTUEManager::RemoveLine()
     if (const Ref<FTUEDashLine> line = std::exchange(m_activeDashLine, {})) {
         line->Destroy();
     }
+}
+
+bool ArcadeIdleFTUEManager::AskForTurn(Ref<ArcadeIdleFTUEStage> stage)
+{
+    if (std::ranges::find(m_turns, stage) == m_turns.end()) {
+        m_turns.push_back(stage);
+    }
+    return HasTurn(stage);
+}
+
+bool ArcadeIdleFTUEManager::HasTurn(Ref<ArcadeIdleFTUEStage> stage) const
+{
+    return !m_turns.empty() && m_turns.front() == stage;
+}
+
+void ArcadeIdleFTUEManager::EndTurn(Ref<ArcadeIdleFTUEStage> stage)
+{
+    std::erase(m_turns, stage);
 }

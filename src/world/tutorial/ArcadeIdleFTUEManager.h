@@ -6,6 +6,7 @@
 #include "world/economy/ArcadeIdleGameEnums.h"
 
 #include <map>
+#include <vector>
 
 class ArcadeIdleFTUEStage;
 class FTUEDashLine;
@@ -34,6 +35,14 @@ public:
     void ShowLineToTarget(Ref<SceneObject> from, Ref<SceneObject> lineTarget);
     void RemoveLine();
 
+    /// One stage guides the player at a time, with its banner and its line: a stage that asks while
+    /// another guides waits until those that asked before it are done. Answers whether it is the
+    /// stage's turn; asking again keeps its place.
+    bool AskForTurn(Ref<ArcadeIdleFTUEStage> stage);
+    bool HasTurn(Ref<ArcadeIdleFTUEStage> stage) const;
+    /// Also gives up a place that is still waiting.
+    void EndTurn(Ref<ArcadeIdleFTUEStage> stage);
+
 private:
     void Init() override { }
     Ref<ArcadeIdleFTUEStage> FindStage(FtueStage stageType) const;
@@ -41,6 +50,8 @@ private:
     Template<FTUEDashLine> m_dashLinePrefab;
     std::map<FtueStage, Ref<ArcadeIdleFTUEStage>> m_registeredFTUEStages;
     Ref<FTUEDashLine> m_activeDashLine;
+    /// The stage that guides first, then those that wait.
+    std::vector<Ref<ArcadeIdleFTUEStage>> m_turns;
 
     COMPONENT(ArcadeIdleFTUEManager, SceneSingleton<ArcadeIdleFTUEManager>, m_dashLinePrefab);
 };

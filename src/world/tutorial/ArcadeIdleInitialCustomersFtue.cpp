@@ -4,9 +4,8 @@
 #include "core/facade/Vexmoor.h"
 #include "engine/animation/Tweens.h"
 #include "engine/base/TextFormat.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "framework/bank/BaseBank.h"
 #include "levels/cameras/CameraManager.h"
 #include "world/areas/ArcadeIdleArea.h"
@@ -33,31 +32,6 @@ constexpr char NO_TEXT[] = "";
 int64_t GetCash()
 {
     return VXCore::Zuvadiri::GameCore()->Bank().BaseBank()->FetchCurrentMoney();
-}
-
-/// Whether the main camera shows all of what the object draws.
-bool IsInView(Ref<SceneObject> object)
-{
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
-        return true;
-    }
-    const Vec2 screen = camera->GetPixelSize();
-    for (const Ref<Renderer> part : object->GetComponentsInChildren<Renderer>()) {
-        if (!part->IsActiveAndEnabled()) {
-            continue;
-        }
-        const Bounds bounds = part->GetBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at = camera->WorldToScreenPoint(Vec3(
-                corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                corner & 4 ? bounds.max.z : bounds.min.z));
-            if (at.z <= 0 || at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 /// Ends one interval after the first look that finds it done, which lets the player see it happen.
@@ -107,6 +81,7 @@ void ArcadeIdleInitialCustomersFtue::ShowHiddenObjects(bool show)
 
 Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
 {
+    co_await WaitForTurn();
     if (skipToCollection) {
         RevealCollectionSpot();
     } else {
@@ -116,6 +91,9 @@ Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
     co_await TeachRefilling();
 
     co_await Seconds(END_FTUE_DELAY);
+    // The visitor who comes now is introduced first; buying is taught after.
+    EndTurn();
+    m_isBuyingToTeach = true;
     ArcadeIdleFTUEManager::Instance()->EndFTUEStage(m_stageType);
     // The lock holds while the connection pop-up shows; from then on each touch asks again.
     if (!Vexmoor::CheckCanPlay([] { GameplayEvents::SendTogglePlayerCanMoveEvent(true); })) {
@@ -124,16 +102,37 @@ Routine ArcadeIdleInitialCustomersFtue::Teach(bool skipToCollection)
     co_await TeachBuying();
 }
 
+void ArcadeIdleInitialCustomersFtue::OnEnable()
+{
+    // Back from a level that the visitor started.
+    if (m_isBuyingToTeach) {
+        StartRoutine(TeachBuying());
+    }
+}
+
 Routine ArcadeIdleInitialCustomersFtue::TeachBuying()
 {
     const Ref<VXArcadeIdle::PurchasableStation> tile = m_firstPriceTile;
-    if (!tile) {
-        co_return;
+    const auto isBuying = [tile] {
+        return !tile || tile->IsPurchaseCompleted() || tile->GetPurchaseProgress() > 0;
+    };
+    // The banner wakes with the rest of the shop, and the view comes back from a level first.
+    co_await NextFrame();
+    co_await Until([] {
+        const Ref<CameraBrain> brain = CameraBrain::GetActive();
+        return !brain || !brain->IsBlending();
+    });
+    co_await WaitForTurn();
+    if (!isBuying()) {
+        ShowLineFromPlayer(tile->GetObject());
+        GameplayEvents::SendShowFTUETextEvent(TEXT_BUY_ON_A_TILE);
+        co_await ShowTheWay(m_wayCamera, tile->GetObject());
+        co_await Until(isBuying);
+        ArcadeIdleFTUEManager::Instance()->RemoveLine();
+        GameplayEvents::SendShowFTUETextEvent(NO_TEXT);
     }
-    GameplayEvents::SendShowFTUETextEvent(TEXT_BUY_ON_A_TILE);
-    co_await Until(
-        [tile] { return !tile || tile->IsPurchaseCompleted() || tile->GetPurchaseProgress() > 0; });
-    GameplayEvents::SendShowFTUETextEvent(NO_TEXT);
+    m_isBuyingToTeach = false;
+    EndTurn();
 }
 
 Routine ArcadeIdleInitialCustomersFtue::TeachSelling()
@@ -210,17 +209,7 @@ Routine ArcadeIdleInitialCustomersFtue::TeachRefilling()
     const Ref<WeaponStackableBank> rack = m_initialGunRackBank;
     ShowLineFromPlayer(rack->GetObject());
     GameplayEvents::SendShowFTUETextEvent(TEXT_FILL_THE_RACK);
-    // A rack that the player cannot see is shown before the player sets off for it.
-    if (m_rackCamera && !IsInView(m_rackCamera->GetFollow())) {
-        GameplayEvents::SendTogglePlayerCanMoveEvent(false);
-        m_isViewAway = true;
-        CameraManager::Instance()->ForceUseCameraForX(
-            m_rackCamera, EMPTY_GUN_RACK_HOLD_TIME_MS, {}, Bind(this, [this] {
-                m_isViewAway = false;
-                GameplayEvents::SendTogglePlayerCanMoveEvent(true);
-            }));
-        co_await Until([this] { return !m_isViewAway; });
-    }
+    co_await ShowTheWay(m_wayCamera, rack->GetObject());
     co_await Until([rack] { return rack->GetNumStacked() >= rack->GetMaxVisuals(); });
     ArcadeIdleFTUEManager::Instance()->RemoveLine();
     GameplayEvents::SendShowFTUETextEvent(NO_TEXT);

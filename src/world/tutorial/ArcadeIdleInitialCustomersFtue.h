@@ -28,6 +28,7 @@ public:
     static constexpr int PUNCH_VIBRATO = 1;
     static constexpr const char* GUN_RACK_SUBKEY = "_GunRack";
 
+    void OnEnable() override;
     void StartFTUE() override;
     void EndFTUE() override;
 
@@ -56,14 +57,15 @@ private:
     std::vector<Ref<SceneObject>> m_hiddenObjects;
     /// The area that goes on sale then.
     Ref<ArcadeIdleArea> m_ulockArea;
-    /// Shows the rack to be filled when the player's view does not; it follows the rack.
-    Ref<VirtualCamera> m_rackCamera;
-    /// The price tile that the player is told to stand on once the stage is over.
+    /// Shows the rack to be filled, or the price tile, when the player's view does not.
+    Ref<VirtualCamera> m_wayCamera;
+    /// The price tile to which the player is led once the stage is over.
     Ref<VXArcadeIdle::PurchasableStation> m_firstPriceTile;
-    bool m_isViewAway = false;
+    /// From the end of the stage until the player has paid in at the price tile.
+    bool m_isBuyingToTeach = false;
 
     COMPONENT(ArcadeIdleInitialCustomersFtue, ArcadeIdleFTUEStage, m_gunCollectionCamera,
         m_numGunsToStartWith, m_gunCurrencyData, m_initialGunRackBank, m_cashierSpot, m_cashPile,
         m_gunCollectionSpotParent, m_gunCollectionInteractionSpot, m_gunsToCollect, m_hiddenObjects,
-        m_ulockArea, m_rackCamera, m_firstPriceTile);
+        m_ulockArea, m_wayCamera, m_firstPriceTile);
 };

@@ -10,27 +10,56 @@
 #include "world/tutorial/ArcadeIdleFTUEManager.h"
 #include "world/tutorial/InteractorFTUE.h"
 
+namespace {
+
+constexpr char TEXT_MEET_THE_VISITOR[] = "ArcadeIdle.FTUEMinigameCustomer";
+
+} // namespace
+
 void ArcadeIdleMinigameCustomerFTUE::StartFTUE()
 {
-    const Ref<MinigameCustomer> visitor = CustomerGenerator::Instance()->MinigameCustomer();
-    if (!visitor) {
+    if (!CustomerGenerator::Instance()->MinigameCustomer()) {
         return;
     }
     m_isVisitorWaiting = true;
-    m_minigameCharacterFollowCamera->SetFollow(visitor->GetObject());
-    m_minigameCharacterFollowCamera->SetLookAt(visitor->GetObject());
-    CameraManager::Instance()->ForceUseCameraForX(m_minigameCharacterFollowCamera, FOLLOW_TIME_MS,
-        {}, Bind(this, &ArcadeIdleMinigameCustomerFTUE::OnViewBack));
-    GameplayEvents::SendTogglePlayerCanMoveEvent(false);
+    StartRoutine(Guide());
 }
 
-void ArcadeIdleMinigameCustomerFTUE::OnViewBack()
+Routine ArcadeIdleMinigameCustomerFTUE::Guide()
 {
-    // A quick player has accepted by now, and nothing would take the line away again.
-    if (m_isVisitorWaiting) {
-        ShowLineFromPlayer(m_minigameInteractionSpot->GetObject());
+    co_await WaitForTurn();
+    const Ref<MinigameCustomer> visitor = CustomerGenerator::Instance()->MinigameCustomer();
+    if (!m_isVisitorWaiting || !visitor) {
+        EndTurn();
+        co_return;
     }
-    GameplayEvents::SendTogglePlayerCanMoveEvent(true);
+    m_minigameCharacterFollowCamera->SetFollow(visitor->GetObject());
+    m_minigameCharacterFollowCamera->SetLookAt(visitor->GetObject());
+    m_isViewAway = true;
+    // The player may move again even when the visitor has been accepted and the shop has gone.
+    CameraManager::Instance()->ForceUseCameraForX(
+        m_minigameCharacterFollowCamera, FOLLOW_TIME_MS, {}, Bind(this, [this] {
+            m_isViewAway = false;
+            GameplayEvents::SendTogglePlayerCanMoveEvent(true);
+        }));
+    GameplayEvents::SendTogglePlayerCanMoveEvent(false);
+    co_await Until([this] { return !m_isViewAway; });
+
+    // A player who stood at the counter has accepted by now.
+    if (!m_isVisitorWaiting) {
+        EndTurn();
+        co_return;
+    }
+    const Ref<SceneObject> counter = m_minigameInteractionSpot->GetObject();
+    ShowLineFromPlayer(counter);
+    GameplayEvents::SendShowFTUETextEvent(TEXT_MEET_THE_VISITOR);
+    co_await ShowTheWay(m_minigameCharacterFollowCamera, counter);
+}
+
+Routine ArcadeIdleMinigameCustomerFTUE::LeaveForTheLevel()
+{
+    co_await Seconds(LEAVING_TIME);
+    EndTurn();
 }
 
 bool ArcadeIdleMinigameCustomerFTUE::IsFTUEComplete() const
@@ -42,6 +71,11 @@ bool ArcadeIdleMinigameCustomerFTUE::IsFTUEComplete() const
 void ArcadeIdleMinigameCustomerFTUE::EndFTUE()
 {
     m_isVisitorWaiting = false;
-    ArcadeIdleFTUEManager::Instance()->RemoveLine();
+    // While another stage guides, its banner and line stay.
+    if (HasTurn()) {
+        ArcadeIdleFTUEManager::Instance()->RemoveLine();
+        GameplayEvents::SendShowFTUETextEvent("");
+        StartRoutine(LeaveForTheLevel());
+    }
     Super::EndFTUE();
 }

@@ -8,16 +8,16 @@
 
 namespace {
 
-/// The screen's rectangle round what the object and those below it draw; empty when any of it lies
-/// behind the camera.
+/// The screen's rectangle round what the object and those below it would draw if they stood
+/// `offset` back from where they are; empty when any of it lies behind the camera.
 template <class Lettering>
-std::optional<Rect> ScreenRectOf(
-    std::span<Lettering> texts, std::span<const Ref<Renderer>> parts, const Camera& camera)
+std::optional<Rect> ScreenRectOf(std::span<Lettering> texts, std::span<const Ref<Renderer>> parts,
+    const Camera::Projection& camera, Vec3 offset)
 {
     Rect rect { Vec2(INFINITY), Vec2(-INFINITY) };
     bool isBehind = false;
     const auto grow = [&](Vec3 world) {
-        const Vec3 at = camera.WorldToScreenPoint(world);
+        const Vec3 at = camera.ToScreenPoint(world - offset);
         isBehind = isBehind || !(at.z > 0);
         rect.min = glm::min(rect.min, Vec2(at));
         rect.max = glm::max(rect.max, Vec2(at));
@@ -81,30 +81,47 @@ void ScreenEdgeKeeper::Awake()
 void ScreenEdgeKeeper::LateUpdate()
 {
     SceneObject& object = *GetObject();
-    object.SetLocalPosition(m_home);
+    const Ref<SceneObject> parent = object.GetParent();
+    const Vec3 home = parent ? parent->TransformPoint(m_home) : m_home;
+    const std::optional<Vec3> moved = FindPlaceInSight(home, object.GetPosition() - home);
+    // Placed again only when it would stand elsewhere: a sign that stays where it is leaves what it
+    // draws as it was.
+    if (!moved) {
+        if (object.GetLocalPosition() != m_home) {
+            object.SetLocalPosition(m_home);
+        }
+    } else if (*moved != m_movedTo || object.GetLocalPosition() != m_movedLocal) {
+        object.SetPosition(*moved);
+        m_movedTo = *moved;
+        m_movedLocal = object.GetLocalPosition();
+    }
+}
+
+std::optional<Vec3> ScreenEdgeKeeper::FindPlaceInSight(Vec3 home, Vec3 offset)
+{
     const Ref<Camera> camera = Camera::Main();
     if (!camera) {
-        return;
+        return std::nullopt;
     }
-    const std::optional<Rect> rect =
-        ScreenRectOf(std::span(m_texts), std::span<const Ref<Renderer>>(m_parts), *camera);
+    const Camera::Projection& projection = camera->GetProjection();
+    const std::optional<Rect> rect = ScreenRectOf(
+        std::span(m_texts), std::span<const Ref<Renderer>>(m_parts), projection, offset);
     if (!rect) {
-        return;
+        return std::nullopt;
     }
-    const Vec2 screen = camera->GetPixelSize();
+    const Vec2 screen = projection.pixelSize;
     const float margin = m_margin * screen.x;
     // Wholly off the screen on either axis, it is not cut.
     if (rect->max.x <= 0 || rect->min.x >= screen.x || rect->max.y <= 0
         || rect->min.y >= screen.y) {
-        return;
+        return std::nullopt;
     }
     // Only up from the bottom: what the top edge cuts is far off, and moving it down would lay it
     // over what stands in front of it, as a rack's count over the rack's own sign.
     const Vec2 shift(ShiftInto(rect->min.x, rect->max.x, margin, screen.x - margin),
         std::max(0.0f, ShiftInto(rect->min.y, rect->max.y, margin, screen.y - margin)));
     if (shift == Vec2(0)) {
-        return;
+        return std::nullopt;
     }
-    const Vec3 at = camera->WorldToScreenPoint(object.GetPosition());
-    object.SetPosition(camera->ScreenToWorldPoint(at + Vec3(shift, 0)));
+    return camera->ScreenToWorldPoint(projection.ToScreenPoint(home) + Vec3(shift, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "core/behaviour/BaseBehaviour.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,15 @@ public:
     void LateUpdate() override;
 
 private:
+    /// Where in the world it is to be drawn for what it draws to be whole, with its home at `home`
+    /// in the world and it now standing `offset` from there; none when it is to stay at home.
+    std::optional<Vec3> FindPlaceInSight(Vec3 home, Vec3 offset);
+
     /// Where it belongs, in its parent's space.
     Vec3 m_home;
+    /// Where it was last moved to, in the world and in its parent's space.
+    Vec3 m_movedTo {};
+    Vec3 m_movedLocal {};
     /// A text that it draws, and half its size, which is measured again only when it changes.
     struct Lettering {
         Ref<WorldText> text;

@@ -1,4 +1,6 @@
+#include "ads/ui/RewardAdBlocker.h"
 #include "core/popups/PopUpBase.h"
+#include "core/ui/LoadingSpinnerWidget.h"
 #include "support/AdsTest.h"
 #include "support/AnalyticsWatch.h"
 #include "support/Screenshot.h"
@@ -185,6 +187,44 @@ TEST_F(RewardVideos, ASecondRequestTakesOverTheBlockerAndItsFourSeconds)
     EXPECT_THAT(m_results, IsEmpty());
     StepSeconds(0.2f);
     EXPECT_THAT(m_results, ElementsAre(VideoResult::Failed));
+}
+
+TEST_F(RewardVideos, TheBlockerTurnsItsSpinnerForAsLongAsItWaits)
+{
+    PlaceholderAds().rewardedScript.load = AdOutcome::FAILURE;
+    StartAds();
+    // Each attempt is refused, or never answered.
+    for (const AdOutcome load : { AdOutcome::FAILURE, AdOutcome::SILENCE }) {
+        SCOPED_TRACE(static_cast<int>(load));
+        PlaceholderAds().rewardedScript.load = load;
+        bool wasShownAtTheEnd = true;
+        Ref<VXCore::LoadingSpinnerWidget> spinner;
+        Ads()->ShowRewardAd("video", [&](VideoResult result) {
+            EXPECT_EQ(result, VideoResult::Failed);
+            wasShownAtTheEnd = spinner && spinner->GetObject()->IsActive();
+        });
+        StepSeconds(1);
+        spinner = Scenes::FindComponent<VXCore::LoadingSpinnerWidget>();
+        ASSERT_TRUE(spinner);
+        EXPECT_TRUE(spinner->GetObject()->IsActiveInHierarchy());
+        EXPECT_TRUE(spinner->GetObject()->IsWithin(
+            Scenes::FindComponent<VXAds::RewardAdBlocker>()->GetObject()));
+
+        ASSERT_TRUE(StepUntil([] { return !PopUpBase::IsTherePopupActive(); }, 6));
+        EXPECT_FALSE(wasShownAtTheEnd);
+    }
+
+    PlaceholderAds().rewardedScript.load = AdOutcome::FAILURE;
+    AskForVideo();
+    StepSeconds(1);
+    ASSERT_TRUE(Scenes::FindComponent<VXCore::LoadingSpinnerWidget>());
+    // The silent load above never ends, so another is made.
+    PlaceholderAds().rewardedScript.load = AdOutcome::SUCCESS;
+    PlaceholderAds().Load(platform::AdKind::REWARDED, "brassholt-android-reward");
+    ASSERT_TRUE(StepUntil([] { return IsAdOnScreen(platform::AdKind::REWARDED); }));
+    Step(2);
+    EXPECT_FALSE(Scenes::FindComponent<VXCore::LoadingSpinnerWidget>());
+    Watch();
 }
 
 TEST_F(RewardVideos, RevenueBelongsToTheUnitThatWasShown)

@@ -23,7 +23,7 @@ using Singletons = EngineTest;
 TEST_F(Singletons, OneIsMadeOnDemandButInitialisedOnlyOnceAndNeverAtTheQuit)
 {
     const Ref<OnlyOne> first = OnlyOne::Instance();
-    EXPECT_TRUE(OnlyOne::IsTemporaryInstance());
+    EXPECT_TRUE(OnlyOne::isTemporaryInstance());
     EXPECT_EQ(OnlyOne::Instance(), first);
 
     first->GetObject()->DestroyImmediately();

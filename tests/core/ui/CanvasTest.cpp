@@ -88,9 +88,9 @@ TEST_F(CoreWidgets, TimeRunsAgainWhenTheLastPauseIsGone)
     LoadObjects(R"([{ "name": "A", "components": { "PauseTimeScale": {} } },
         { "name": "B", "components": { "PauseTimeScale": {} } }])");
     Scenes::FindObject("A")->DestroyImmediately();
-    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Time::IsPaused());
     Scenes::FindObject("B")->DestroyImmediately();
-    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Time::IsPaused());
 }
 
 TEST_F(CoreWidgets, ALayerReachesInactiveChildrenOnlyWhenAsked)

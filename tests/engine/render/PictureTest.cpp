@@ -65,6 +65,14 @@ TEST_F(Pictures, CameraConversionsAgreeWithEachOtherAndWithThePixels)
         camera->WorldToViewportPoint({ 3, 2, 0 }), IsNear(screen / Vec3(200, 200, 1), 1e-4f));
     EXPECT_THAT(
         camera->ViewportToWorldPoint(screen / Vec3(200, 200, 1)), IsNear(Vec3(3, 2, 0), 0.001f));
+
+    // Asked again once the view has narrowed and the screen has widened, it answers for them.
+    camera->SetFieldOfView(30);
+    EXPECT_THAT(camera->ScreenToWorldPoint(camera->WorldToScreenPoint({ 3, 2, 0 })),
+        IsNear(Vec3(3, 2, 0), 0.001f));
+    m_engine.SetScreenSize({ 300, 200 });
+    EXPECT_THAT(camera->ScreenToWorldPoint(camera->WorldToScreenPoint({ 3, 2, 0 })),
+        IsNear(Vec3(3, 2, 0), 0.001f));
 }
 
 TEST_F(Pictures, EdgesAreSmoothedUnlessSamplingIsTurnedDown)
@@ -126,6 +134,13 @@ TEST_F(Pictures, StillSceneryOfManyModelsIsDrawnAsOneMeshForEachMaterial)
     EXPECT_THAT(At({ 0, 3, 0 }), IsColour(RED));
     Graphics::DrawAndWait();
     EXPECT_EQ(Graphics::GetStatistics().drawCalls, 3);
+
+    // Of the joined mesh, a camera draws only what lies in sight: here the ball alone.
+    Camera::Main()->GetObject()->SetPosition({ -3, 0, -3 });
+    EXPECT_THAT(At({ -3, 0, 0 }), IsColour(RED));
+    EXPECT_EQ(Graphics::GetStatistics().drawCalls, 1);
+    EXPECT_EQ(Graphics::GetStatistics().triangles,
+        static_cast<int>(Mesh::Load("Shapes/Sphere")->GetData().indices.size() / 3));
 }
 
 TEST_F(Pictures, ACasterOutOfSightShadesTheFloorAndFogHidesIt)

@@ -1,5 +1,6 @@
 #include "core/facade/GameCoreAccess.h"
 #include "core/facade/Vexmoor.h"
+#include "core/popups/PopUpBase.h"
 #include "framework/bank/BaseBank.h"
 #include "framework/screens/ScreenManager.h"
 #include "levels/cameras/TransitionManager.h"
@@ -9,6 +10,7 @@
 #include "levels/flow/Minigame.h"
 #include "levels/flow/PersistencyManager.h"
 #include "levels/vip/VIPManager.h"
+#include "platform/local/LocalPlatform.h"
 #include "support/AnalyticsWatch.h"
 #include "support/SmallGameTest.h"
 #include "world/events/GameplayEvents.h"
@@ -198,6 +200,32 @@ TEST_F(LevelFlow, SlowMotionAlwaysEndsAtFullSpeed)
 
     ConfigParams::Instance()->shootingSettings.slowDownFactor = 0;
     GameManager::Instance()->DoSlowMotion();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelFlow, APopUpThatBlocksPlayStandsTheSlowMotionStillAndHandsItBack)
+{
+    OpenGame();
+    GameManager::Instance()->DoSlowMotion();
+    Step(3);
+    platform::LocalPlatform::Get().Network().SetReachable(false);
+    const Ref<VXCore::PopUpBase> popUp =
+        VXCore::PopUpBase::ShowPopup("Prefabs/Popups/PopUpForceConnection");
+    Step();
+    const float stoodAt = Time::Now();
+    const float slowedTo = Time::Scale();
+    StepSeconds(2);
+    EXPECT_EQ(Time::Now(), stoodAt) << "the slow motion must not set the game going";
+    EXPECT_EQ(Time::Scale(), slowedTo);
+    EXPECT_THAT(popUp->GetObject()->Find("Panel")->GetLocalScale(), IsNear(Vec3(1), 0.01f))
+        << "its intro plays on";
+
+    platform::LocalPlatform::Get().Network().SetReachable(true);
+    ASSERT_TRUE(StepUntil([&] { return !popUp; }, 1.5f)) << "its check runs on";
+    EXPECT_EQ(Time::Scale(), slowedTo);
+    Step();
+    EXPECT_GT(Time::Now(), stoodAt);
+    StepSeconds(3);
     EXPECT_EQ(Time::Scale(), 1);
 }
 

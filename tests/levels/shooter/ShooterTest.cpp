@@ -549,10 +549,14 @@ TEST_F(Shooter, TheHintSaysHowToFireAndTheCounterWhatItCounts)
     }
 }
 
-// At each stop the enemies in view stand clear of the hero's head and hat, before any aiming.
+// At each stop the enemies in view stand clear of the hero's head and hat, before any aiming, in
+// the tall windows too, where the hero takes up more of the width.
 TEST_F(Shooter, TheHeroHidesNoEnemyOfAStop)
 {
-    for (const int level : { 0, 1, 4 }) {
+    for (const auto& [level, size] : { std::pair { 0, Vec2i(540, 960) },
+             std::pair { 1, Vec2i(1080, 2400) }, std::pair { 4, Vec2i(1280, 720) },
+             std::pair { 0, Vec2i(1080, 2400) }, std::pair { 1, Vec2i(540, 960) } }) {
+        m_options.size = size;
         RunOnce([&] {
             Enter(level);
             const std::vector<Ref<Renderer>> hero =
@@ -561,7 +565,8 @@ TEST_F(Shooter, TheHeroHidesNoEnemyOfAStop)
                 WalkToFirstStop();
                 StepSeconds(1.5f);
                 const std::vector<Ref<Enemy>> enemies = Player()->TargetSplineSegment()->Enemies();
-                const Picture seen = SaveScreenshot(fmt::format("shooter-stop-{}-{}", level, stop));
+                const Picture seen = SaveScreenshot(
+                    fmt::format("shooter-stop-{}-{}-{}x{}", level, stop, size.x, size.y));
                 for (const Ref<Renderer> part : hero) {
                     part->SetEnabled(false);
                 }
@@ -580,8 +585,9 @@ TEST_F(Shooter, TheHeroHidesNoEnemyOfAStop)
                             covered += seen.At(pixel.x, pixel.y) != alone.At(pixel.x, pixel.y);
                         }
                     }
-                    EXPECT_LE(covered, 1) << "level " << level << " stop " << stop << ": "
-                                          << enemy->GetObject()->GetName();
+                    EXPECT_LE(covered, 1)
+                        << "level " << level << " at " << size.x << "x" << size.y << " stop "
+                        << stop << ": " << enemy->GetObject()->GetName();
                 }
                 for (const Ref<Enemy> enemy : enemies) {
                     enemy->Stun(enemy->GetObject()->GetPosition());
@@ -593,62 +599,260 @@ TEST_F(Shooter, TheHeroHidesNoEnemyOfAStop)
     }
 }
 
-// The sights see over cover that the muzzle, lower down, does not: an enemy in the sights there
-// still goes down at the release.
+// The shot leaves from the muzzle, below the camera, and the cover that the sights just clear is
+// not in its way: with the sights lowered down an enemy's body until they rest just over its
+// cover, the release brings it down.
 TEST_F(Shooter, AnEnemyInTheSightsOverCoverIsHit)
 {
     Enter(0);
     WalkToFirstStop();
     StepSeconds(2);
-    const Ref muzzle = Player()->CustomerAnimator()->bulletSpawner();
-    const auto sighted = [] {
-        const Ref<SceneObject> eye = Camera::Main()->GetObject();
-        return Physics::Raycast({ eye->GetPosition(), eye->GetForward() });
-    };
-    const auto isCovered = [&](const RaycastHit& hit) {
-        const Vec3 way = hit.point - muzzle->GetPosition();
-        const auto first =
-            Physics::Raycast({ muzzle->GetPosition(), glm::normalize(way) }, glm::length(way));
-        return first && first->collider != hit.collider;
-    };
     const auto isOn = [&](Ref<Enemy> enemy) {
-        const auto hit = sighted();
+        const Ref<SceneObject> eye = Camera::Main()->GetObject();
+        const auto hit = Physics::Raycast({ eye->GetPosition(), eye->GetForward() });
         return hit && hit->collider->GetComponentInParent<Enemy>() == enemy;
     };
 
-    // Lower the sights down an enemy's body until they rest just over its cover.
-    bool isOverCover = false;
-    Ref<Enemy> enemy;
-    for (const Ref<Enemy> candidate : Player()->TargetSplineSegment()->Enemies()) {
-        for (const float way : { 1.0f, -1.0f }) {
-            Finger finger;
-            finger.Press(Vec2(Engine::Get().GetScreenSize()) * Vec2(0.5f, 0.45f));
-            ASSERT_TRUE(Marksman::AimAt(finger, candidate));
-            for (int nudge = 0; nudge < 80 && isOn(candidate); ++nudge) {
-                if (isCovered(*sighted())) {
-                    isOverCover = true;
-                    break;
-                }
-                finger.DragBy({ 0, way * 2 }, 1);
-                Step(5);
-            }
-            if (isOverCover) {
-                enemy = candidate;
-                finger.Release();
-                break;
-            }
-            // Back to the middle without a shot: a release during the cooldown fires nothing.
-            finger.Release();
-            StepSeconds(0.1f);
-            ASSERT_TRUE(candidate->IsAlive()) << "a shot went off on its own";
-        }
-        if (isOverCover) {
-            break;
-        }
+    const Ref<Enemy> enemy = Player()->TargetSplineSegment()->Enemies().front();
+    Finger finger;
+    finger.Press(Vec2(Engine::Get().GetScreenSize()) * Vec2(0.5f, 0.45f));
+    ASSERT_TRUE(Marksman::AimAt(finger, enemy));
+    int nudges = 0;
+    for (; nudges < 80 && isOn(enemy); ++nudges) {
+        finger.DragBy({ 0, -2 }, 1);
+        Step(5);
     }
-    ASSERT_TRUE(enemy) << "no enemy stands half behind cover here";
+    ASSERT_FALSE(isOn(enemy)) << "the sights never left the enemy";
+    // Back up onto the enemy, and a hair's breadth further, as a finger goes.
+    for (int back = 0; back < 20 && !isOn(enemy); ++back) {
+        finger.DragBy({ 0, 1 }, 1);
+        Step(5);
+    }
+    finger.DragBy({ 0, 3 }, 1);
+    Step(10);
+    ASSERT_TRUE(isOn(enemy));
+    ASSERT_GT(nudges, 1);
+    finger.Release();
     EXPECT_TRUE(StepUntil([&] { return !enemy->IsAlive(); }, 2));
 }
+
+namespace {
+
+/// Where on an enemy the sights are put: the middle of what shows of it, just over the cover in
+/// front, below that middle, or its face, below the top of what shows.
+enum class Spot { MIDDLE, OVER_COVER, FACE };
+
+/// A point on the enemy where it shows on the screen. Points are spread over its hit volume, from
+/// side to side and from its feet to the top of its head, and those at whose pixels its drawn body
+/// is seen, in front of whatever stands behind, are the ones that show. None when none shows.
+std::optional<Vec3> ShownSpotOf(Ref<Enemy> enemy, Spot spot)
+{
+    const std::vector<Ref<Renderer>> body = enemy->GetObject()->GetComponentsInChildren<Renderer>();
+    // Its shadow, on the ground or on the cover in front, is not the enemy.
+    std::vector<std::pair<Ref<Renderer>, bool>> kept;
+    for (const Ref<Renderer> part : body) {
+        kept.emplace_back(part, part->IsEnabled());
+        part->SetCastsShadows(false);
+    }
+    const Picture seen = Graphics::Capture();
+    for (const Ref<Renderer> part : body) {
+        part->SetEnabled(false);
+    }
+    const Picture alone = Graphics::Capture();
+    for (const auto& [part, enabled] : kept) {
+        part->SetEnabled(enabled);
+        part->SetCastsShadows(true);
+    }
+
+    const Ref collider = enemy->GetObject()->GetComponent<CapsuleCollider>();
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 eye = camera->GetObject()->GetPosition();
+    const Vec3 base = enemy->GetObject()->TransformPoint(collider->GetCentre());
+    const Vec3 across = glm::normalize(glm::cross(Vec3(0, 1, 0), base - eye));
+    const float radius = collider->GetRadius();
+    const float half = collider->GetHeight() / 2;
+    constexpr float STEP = 0.05f;
+    constexpr int SIDES = 21;
+    const int rows = static_cast<int>(2 * half / STEP);
+    const auto pointAt = [&](int row, int column) {
+        const float up = -half + (static_cast<float>(row) + 0.5f) * STEP;
+        // Round at the ends, as the capsule is.
+        const float end = std::max(std::abs(up) - (half - radius), 0.0f) / radius;
+        const float reach = radius * std::sqrt(std::max(0.0f, 1 - end * end));
+        const float side = static_cast<float>(column) / (SIDES - 1) * 2 - 1;
+        return base + Vec3(0, up, 0) + across * (side * reach);
+    };
+    std::vector<std::array<bool, SIDES>> shows(rows);
+    Vec3 middle {};
+    int count = 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < SIDES; ++column) {
+            const Vec3 pixel = camera->WorldToScreenPoint(pointAt(row, column));
+            const Vec2i at { static_cast<int>(pixel.x), static_cast<int>(pixel.y) };
+            shows[row][column] = pixel.z > 0 && at.x >= 0 && at.y >= 0 && at.x < seen.size.x
+                && at.y < seen.size.y && seen.At(at.x, at.y) != alone.At(at.x, at.y);
+            if (shows[row][column]) {
+                middle += pointAt(row, column);
+                ++count;
+            }
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    middle /= static_cast<float>(count);
+    int row = 0;
+    int column = 0;
+    float nearest = INFINITY;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < SIDES; ++c) {
+            const float distance = glm::distance(pointAt(r, c), middle);
+            if (shows[r][c] && distance < nearest) {
+                nearest = distance;
+                row = r;
+                column = c;
+            }
+        }
+    }
+    // Down or up the body from the middle for as long as it shows, and back a little.
+    if (spot == Spot::OVER_COVER) {
+        const int from = row;
+        while (row > 0 && shows[row - 1][column]) {
+            --row;
+        }
+        row = std::min(row + 1, from);
+    } else if (spot == Spot::FACE) {
+        const int from = row;
+        while (row + 1 < rows && shows[row + 1][column]) {
+            ++row;
+        }
+        row = std::max(row - 4, from);
+    }
+    return pointAt(row, column);
+}
+
+/// Drags until the middle of the sights that the screen shows is on the point, as a player lines
+/// them up: each drag makes up for what is left, and the view is let settle in between. Answers
+/// whether they are on it within a pixel, which they cannot be past the aim's limits.
+bool LineUpSights(Finger& finger, Vec3 point)
+{
+    const auto& tuning = ConfigParams::Instance()->shootingSettings;
+    const Vec2 screen(Engine::Get().GetScreenSize());
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const Ref<Camera> camera = Camera::Main();
+        const Ref<SceneObject> eye = camera->GetObject();
+        const Vec3 pixel = camera->WorldToScreenPoint(point);
+        const Vec2 sights = Finger::PositionOf(Scenes::FindObject("#Reticle"));
+        const Vec2 off = Vec2(pixel) - sights;
+        if (pixel.z > 0 && glm::length(off) < 1) {
+            return true;
+        }
+        // The angles from the sights to the point, left and right and up and down, turned into
+        // the drag that turns the aim by as much.
+        const auto angles = [&](Vec3 way) {
+            const float ahead = glm::dot(way, eye->GetForward());
+            return Vec2(std::atan2(glm::dot(way, eye->GetRight()), ahead),
+                std::atan2(glm::dot(way, eye->GetUp()), ahead));
+        };
+        const Vec2 turn = angles(glm::normalize(point - eye->GetPosition()))
+            - angles(camera->ScreenPointToRay(sights).direction);
+        finger.DragBy(Vec2(turn.x / tuning.horizontalRotationSensitivity,
+                          turn.y / tuning.verticalRotationSensitivity)
+                * Maths::RADIANS_TO_DEGREES * screen.x,
+            1);
+        Step(25);
+    }
+    return false;
+}
+
+struct Sighting {
+    int level;
+    Vec2i size;
+    Spot spot;
+};
+
+constexpr std::array SPOT_NAMES { "Middle", "OverCover", "Face" };
+
+void PrintTo(const Sighting& sighting, std::ostream* out)
+{
+    *out << "level " << sighting.level << " at " << sighting.size.x << "x" << sighting.size.y
+         << ", " << SPOT_NAMES.at(static_cast<size_t>(sighting.spot));
+}
+
+class EverySightingAtEachSize : public Shooter, public testing::WithParamInterface<Sighting> { };
+
+} // namespace
+
+// An enemy is hit where the sights show it: with the sights that the screen draws on the middle of
+// what can be seen of it, just over its cover or on its face, at every stop, in each setting and
+// window, the shot from the gun brings it down. The shot leaves from the gun, below and beside the
+// camera, so what the camera sees past must not stand in the shot's way.
+TEST_P(EverySightingAtEachSize, AnEnemyAimedAtWhereItShowsIsHit)
+{
+    const Sighting sighting = GetParam();
+    m_options.size = sighting.size;
+    Enter(sighting.level);
+    std::vector<std::string> missed;
+    int shots = 0;
+    for (int stop = 0; stop < 3; ++stop) {
+        WalkToFirstStop();
+        StepSeconds(1.5f);
+        const Ref segment = Player()->TargetSplineSegment();
+        for (const Ref<Enemy> enemy : std::vector<Ref<Enemy>>(segment->Enemies())) {
+            const std::string name = fmt::format("stop {} {}", stop, enemy->GetObject()->GetName());
+            Finger finger;
+            finger.Press(Vec2(Engine::Get().GetScreenSize()) * 0.5f);
+            // Turned towards it first: it may stand out of the view. The camera moves as it turns,
+            // and sees round the cover a little differently.
+            std::optional<Vec3> target = enemy->GetObject()->GetPosition() + Vec3(0, 1.35f, 0);
+            for (int again = 0; again < 3 && target && LineUpSights(finger, *target); ++again) {
+                target = ShownSpotOf(enemy, sighting.spot);
+            }
+            if (!target || !LineUpSights(finger, *target)) {
+                missed.push_back(name + (target ? ": out of the aim's reach" : ": out of sight"));
+                finger.Release();
+                enemy->Stun(enemy->GetObject()->GetPosition());
+                continue;
+            }
+            ++shots;
+            if (stop == 0 && shots == 1 && sighting.spot == Spot::OVER_COVER) {
+                SaveScreenshot(fmt::format(
+                    "shooter-sights-{}-{}x{}", sighting.level, sighting.size.x, sighting.size.y));
+            }
+            finger.Release();
+            if (!StepUntil([&] { return !enemy->IsAlive(); }, 1.5f)) {
+                missed.push_back(fmt::format("{}: missed at ({:.2f}, {:.2f}, {:.2f})", name,
+                    target->x, target->y, target->z));
+                enemy->Stun(enemy->GetObject()->GetPosition());
+            }
+            StepSeconds(PlayerStateShooting::FIRE_RATE);
+        }
+        ASSERT_TRUE(
+            StepUntil([] { return !Player()->StateMachine().IsState(States::SHOOTING); }, 5));
+    }
+    std::cout << "shots " << shots << ", missed " << missed.size() << "\n";
+    EXPECT_THAT(missed, testing::IsEmpty());
+}
+
+std::vector<Sighting> EverySighting()
+{
+    std::vector<Sighting> all;
+    // The three settings: the western, the fairground and the warehouse.
+    for (const int level : { 0, 1, 4 }) {
+        for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+            for (const Spot spot : { Spot::MIDDLE, Spot::OVER_COVER, Spot::FACE }) {
+                all.push_back({ level, size, spot });
+            }
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shooter, EverySightingAtEachSize, testing::ValuesIn(EverySighting()),
+    [](const testing::TestParamInfo<Sighting>& info) {
+        return fmt::format("Level{}At{}x{}{}", info.param.level, info.param.size.x,
+            info.param.size.y, SPOT_NAMES.at(static_cast<size_t>(info.param.spot)));
+    });
 
 // From the rail's view over the shoulder to the celebration in front, the view never passes
 // through the hero's head or hat, whoever the hero is.

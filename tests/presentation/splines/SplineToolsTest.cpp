@@ -182,6 +182,13 @@ TEST_F(SplineStand, ThePathIsLinedTheBandBreathesAndTheCartJoinsIt)
     StepSeconds(0.8f);
     SaveScreenshot("tools-splines");
     EXPECT_TRUE(StepUntil([] { return !Get<SplineFollower>("Cart")->IsOnBridge(); }));
+
+    // The band follows its path once the path has been changed.
+    const float reach = band->GetMesh()->GetBounds().max.z;
+    Scenes::FindObject("Lane/Path/E")->SetLocalPosition({ 0.5f, 0, 16 });
+    Get<SplinePath>("Lane/Path")->Refresh();
+    Step();
+    EXPECT_NEAR(band->GetMesh()->GetBounds().max.z - reach, 3, 0.3f);
 }
 
 } // namespace

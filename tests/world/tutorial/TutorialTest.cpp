@@ -1,15 +1,25 @@
 #include "core/animation/AnimatorHelper.h"
 #include "core/facade/Vexmoor.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "levels/cameras/CameraManager.h"
+#include "levels/cameras/TransitionManager.h"
+#include "levels/flow/GameManager.h"
+#include "levels/flow/Minigame.h"
+#include "support/Finger.h"
 #include "support/Screenshot.h"
 #include "support/ShopTest.h"
+#include "world/counter/ArcadeIdleMinigamePopUp.h"
 #include "world/customers/ClientQueue.h"
 #include "world/customers/CustomerGenerator.h"
+#include "world/tutorial/ArcadeIdleFTUEStage.h"
 #include "world/tutorial/FTUEDashLine.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -33,40 +43,35 @@ protected:
         }
         return card->Find("Text")->GetComponent<Text>()->GetText();
     }
-
-    /// Whether the screen shows the object's place and all that it draws.
-    static bool IsOnScreen(Ref<SceneObject> object)
-    {
-        const Ref<Camera> camera = Camera::Main();
-        const Vec2 screen = camera->GetPixelSize();
-        const Vec3 place = camera->WorldToScreenPoint(object->GetPosition());
-        if (place.x < 0 || place.x > screen.x || place.y < 0 || place.y > screen.y) {
-            return false;
-        }
-        for (const Ref<Renderer> part : object->GetComponentsInChildren<Renderer>()) {
-            if (!part->IsActiveAndEnabled()) {
-                continue;
-            }
-            const Bounds bounds = part->GetBounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 at =
-                    camera->WorldToScreenPoint(Vec3(corner & 1 ? bounds.max.x : bounds.min.x,
-                        corner & 2 ? bounds.max.y : bounds.min.y,
-                        corner & 4 ? bounds.max.z : bounds.min.z));
-                if (at.x < 0 || at.x > screen.x || at.y < 0 || at.y > screen.y) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
 };
 
-// A new player who stands still until told, then goes where the line leads: every step has its
-// line up until it is done, where the line leads is shown on the screen before the player has to
-// go there, and once the first customers are served the banner tells how to buy.
-TEST_F(Tutorial, EachInstructionStaysUntilItsStepIsDoneAndTheLineLeadsToWhatTheScreenShows)
+/// A step of the first minutes: what the banner tells the player, and where the line leads then.
+struct Step {
+    const char* text;
+    const char* target;
+};
+
+// In the order in which a new player meets them.
+constexpr Step STEPS[] = {
+    { "ArcadeIdle.FTUEstring1", "Front/Till/Pad/Highlight" },
+    { "ArcadeIdle.FTUEGrabCash", "Front/Till/Takings/Notes" },
+    { "ArcadeIdle.FTUENextCustomer", "Front/Till/Pad/Highlight" },
+    { "ArcadeIdle.FTUEstring4", "Front/Table/Pad" },
+    { "ArcadeIdle.FTUEstring2", "Front/Table/Pad" },
+    { "ArcadeIdle.FTUEstring3", "Front/FirstRack/Model/Holder3/Stack" },
+    { "ArcadeIdle.FTUEMinigameCustomer", "MinigameCounter/Pad/Highlight" },
+    { "ArcadeIdle.FTUEBuyOnATile", "Front/Rack1/Offer/Spot" },
+};
+
+// A new player who stands still until told, then goes where the line leads, taps to accept the
+// first visitor's level and comes back from it: at every moment the banner and the line belong to
+// the same step, each is up until its step is done, and where the line leads is on the screen, or
+// shown by the camera, before the player sets off.
+TEST_F(Tutorial, TheBannerAlwaysNamesWhatTheLineLeadsToAndEachStaysUntilItsStepIsDone)
 {
+    // The camera turns to the table before the line to it shows, and a step waits a moment once
+    // it is done, so that the player sees it happen.
+    constexpr float LONGEST_ALONE = 2.5f;
     for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
         m_options.size = size;
         RunOnce([&] {
@@ -74,55 +79,94 @@ TEST_F(Tutorial, EachInstructionStaysUntilItsStepIsDoneAndTheLineLeadsToWhatTheS
             m_data.Clear();
             OpenGame();
             const std::string where = fmt::format(" at {}x{}", size.x, size.y);
-            ASSERT_TRUE(StepUntil([] { return bool(LineTarget()); }, 30)) << "no line" << where;
-            Ref<SceneObject> target;
+            const Ref<SceneObject> tutorial = Find("Tutorial");
+            const Ref<SceneObject> player = Find("Player");
+            Finger finger;
+            // The steps told, in order; the player follows the last one's line.
+            std::vector<size_t> told;
+            float aloneSince = Time::Now();
+            bool isLeaving = false;
             int frame = 0;
-            bool silentLine = false;
-            int steps = 0;
+            std::string fault;
             const bool finished = StepUntil(
                 [&] {
-                    if (Vexmoor::GetBool("ftue_complete", false, "INITIAL_CUSTOMERS")) {
+                    // Away in the visitor's level, which the player leaves at once, as its last
+                    // screen does.
+                    if (!tutorial->IsActiveInHierarchy()) {
+                        if (Minigame::Current() && !std::exchange(isLeaving, true)) {
+                            TransitionManager::Instance()->StartFadeTransition(
+                                CameraManager::CameraType::ARCADE_IDLE_PLAYER_FOLLOW,
+                                [] { GameManager::Instance()->ResetToArcadeIdle(); });
+                        }
+                        return false;
+                    }
+                    isLeaving = false;
+                    const std::string text = Instruction();
+                    const Ref<SceneObject> line = LineTarget();
+                    if (text.empty() == !line) {
+                        aloneSince = Time::Now();
+                    } else if (Time::Now() - aloneSince > LONGEST_ALONE) {
+                        fault = text.empty()
+                            ? fmt::format("the line leads to {} with nothing said", line->GetName())
+                            : fmt::format("\"{}\" is up with no line", text);
                         return true;
                     }
-                    if (LineTarget() && Instruction().empty() && !silentLine) {
-                        silentLine = true;
-                        ADD_FAILURE() << "no instruction while the line leads to "
-                                      << LineTarget()->GetName() << where;
+                    if (!text.empty() && line) {
+                        const auto step = std::ranges::find_if(STEPS, [&](const Step& step) {
+                            return Vexmoor::GetLocalisedText(step.text) == text;
+                        });
+                        if (step == std::end(STEPS) || line != Find(step->target)) {
+                            fault = fmt::format(
+                                "\"{}\" is up while the line leads to {}", text, line->GetName());
+                            return true;
+                        }
+                        const auto index = static_cast<size_t>(step - std::begin(STEPS));
+                        if (told.empty() || told.back() != index) {
+                            told.push_back(index);
+                            if (!StepUntil(
+                                    [&] { return ArcadeIdleFTUEStage::IsInView(line); }, 3)) {
+                                fault = line->GetName() + " is off the screen";
+                                return true;
+                            }
+                            StepSeconds(0.7f); // the banner is up, and the view settled
+                            SaveScreenshot(
+                                fmt::format("tutorial-{}-{}x{}", index + 1, size.x, size.y));
+                            aloneSince = Time::Now();
+                            frame = 0;
+                        }
                     }
-                    if (LineTarget() && LineTarget() != target) {
-                        target = LineTarget();
-                        // The player looks before going, and may be shown the way meanwhile.
-                        SaveScreenshot(fmt::format("tutorial-{}-{}x{}", ++steps, size.x, size.y));
-                        EXPECT_TRUE(StepUntil([&] { return IsOnScreen(target); }, 3))
-                            << target->GetName() << " is off the screen" << where;
-                        StepSeconds(0.5f);
+                    if (!line) {
+                        return !text.empty() ? false : told.size() == std::size(STEPS);
+                    }
+                    if (told.empty() || line != Find(STEPS[told.back()].target)) {
+                        return false; // not told yet
                     }
                     // A rack is filled from the spot in front of it, going back to the table for
                     // more as often as need be.
-                    if (target == BankOf("Front/FirstRack")->GetObject()) {
+                    if (line == Find("Front/FirstRack/Model/Holder3/Stack")) {
                         const bool toTheTable = ++frame / 240 % 2 == 1; // four seconds each
-                        Find("Player")->SetPosition(
+                        player->SetPosition(
                             Find(toTheTable ? "Front/Table/Pad" : "Front/FirstRack/Pad")
                                 ->GetPosition());
-                    } else if (target) {
-                        Find("Player")->SetPosition(target->GetPosition() * Vec3(1, 0, 1));
+                    } else {
+                        player->SetPosition(line->GetPosition() * Vec3(1, 0, 1));
+                    }
+                    // The visitor's offer is taken by touch.
+                    for (const auto popUp : Scenes::FindComponents<ArcadeIdleMinigamePopUp>()) {
+                        const Ref<SceneObject> play = popUp->GetObject()->Find("#Play");
+                        if (play && Finger::CanReach(play)) {
+                            finger.Tap(play);
+                        }
                     }
                     return false;
                 },
-                240);
-            ASSERT_TRUE(finished) << "the first customers' stage never ended" << where;
-            if (HasFailure()) {
-                return;
-            }
-
-            EXPECT_TRUE(
-                StepUntil([] { return Instruction() == "Stand on a price tile to buy it!"; }, 3))
-                << where;
-            StepSeconds(8);
-            EXPECT_EQ(Instruction(), "Stand on a price tile to buy it!") << where;
-            SaveScreenshot(fmt::format("tutorial-{}-{}x{}", ++steps, size.x, size.y));
-            StandOn("Front/Rack1/Offer/Spot", 2);
-            EXPECT_EQ(Instruction(), "") << "still up once the player has paid in" << where;
+                600);
+            ASSERT_EQ(fault, "") << where;
+            ASSERT_TRUE(finished) << "the steps were not over in ten minutes, the last told "
+                                  << (told.empty() ? "none" : STEPS[told.back()].text) << where;
+            std::vector<size_t> order(std::size(STEPS));
+            std::iota(order.begin(), order.end(), 0);
+            EXPECT_EQ(told, order) << "steps missed or out of order" << where;
         });
     }
 }
@@ -177,8 +221,8 @@ TEST_F(Tutorial, ADragWhileTheCameraFollowsTheFirstMinigameCustomerLeavesThePlay
             StepUntil([] { return bool(CustomerGenerator::Instance()->MinigameCustomer()); }, 10));
         StepSeconds(0.5f);
         EXPECT_LT(WalkByDrag(2), 0.1f);
-        // Once the camera is back on the player, the same drag walks.
-        StepSeconds(6);
+        // Once the camera has shown the visitor and the way to the counter, the same drag walks.
+        StepSeconds(10);
         EXPECT_GT(WalkByDrag(1), 1.0f);
     });
 }
