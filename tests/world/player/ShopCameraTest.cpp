@@ -12,6 +12,33 @@ namespace {
 class ShopCamera : public ShopTest {
 protected:
     void SetUp() override { KeepCustomersAway(); }
+
+    /// Buys every spot on sale, cheapest first, until nothing is left to buy.
+    static void BuyOut()
+    {
+        for (int round = 0; round < 60; ++round) {
+            Ref<VXArcadeIdle::PurchasableStation> cheapest;
+            for (const Ref<VXArcadeIdle::PurchasableStation> spot : Scenes::FindObject("Shop")
+                     ->GetComponentsInChildren<VXArcadeIdle::PurchasableStation>()) {
+                const Ref<SceneObject> widget = spot->GetObject()->Find("Widget");
+                if (widget && widget->IsActiveInHierarchy()
+                    && (!cheapest
+                        || spot->GetStationCosts().front().requiredAmount
+                            < cheapest->GetStationCosts().front().requiredAmount)) {
+                    cheapest = spot;
+                }
+            }
+            if (!cheapest) {
+                return;
+            }
+            std::string path;
+            for (Ref<SceneObject> at = cheapest->GetObject(); at && at->GetName() != "Shop";
+                at = at->GetParent()) {
+                path = path.empty() ? at->GetName() : at->GetName() + "/" + path;
+            }
+            StandOn(path, 8);
+        }
+    }
 };
 
 // Standing in the middle of the first room, the player sees all that is worked there: both racks
@@ -183,33 +210,6 @@ float OutsideShare()
     return float(outside) / float(all);
 }
 
-/// Buys every spot on sale, cheapest first, until nothing is left to buy.
-void BuyOut(const std::function<void(std::string_view, float)>& standOn)
-{
-    for (int round = 0; round < 60; ++round) {
-        Ref<VXArcadeIdle::PurchasableStation> cheapest;
-        for (const Ref<VXArcadeIdle::PurchasableStation> spot : Scenes::FindObject("Shop")
-                 ->GetComponentsInChildren<VXArcadeIdle::PurchasableStation>()) {
-            const Ref<SceneObject> widget = spot->GetObject()->Find("Widget");
-            if (widget && widget->IsActiveInHierarchy()
-                && (!cheapest
-                    || spot->GetStationCosts().front().requiredAmount
-                        < cheapest->GetStationCosts().front().requiredAmount)) {
-                cheapest = spot;
-            }
-        }
-        if (!cheapest) {
-            return;
-        }
-        std::string path;
-        for (Ref<SceneObject> at = cheapest->GetObject(); at && at->GetName() != "Shop";
-            at = at->GetParent()) {
-            path = path.empty() ? at->GetName() : at->GetName() + "/" + path;
-        }
-        standOn(path, 8);
-    }
-}
-
 // Wherever the player walks, at the walls and in the corners of the first rooms and of the shop
 // with every room open, the screen shows the shop rather than the street, the park or the houses
 // round it, and the player stays well in sight, on phones from 9:16 to 9:20 and in a wide window.
@@ -225,7 +225,7 @@ TEST_F(ShopCamera, KeepsTheShopOnScreenAtEveryWallAndCorner)
             OpenShop(100000000);
             for (const bool boughtOut : { false, true }) {
                 if (boughtOut) {
-                    BuyOut(StandOn);
+                    BuyOut();
                     ASSERT_TRUE(Find("Lounge")->GetComponent<ArcadeIdleArea>()->IsUnlocked());
                 }
                 const float back = boughtOut ? 27.2f : 11.2f;
