@@ -234,6 +234,15 @@ void DrawShooter(benchmark::State& state)
     BusyShop::Close();
 }
 
+} // namespace
+
+void CloseSharedGame()
+{
+    BusyShop::Close();
+}
+
+namespace {
+
 BENCHMARK(StepShop)->Name("shop/step")->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawShop)->Name("shop/frame")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveShop)->Name("shop/save")->Unit(benchmark::kMillisecond);

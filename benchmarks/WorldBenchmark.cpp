@@ -1,3 +1,4 @@
+#include "FrameBenchmark.h"
 #include "engine/base/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -48,6 +49,7 @@ Ref<NavMeshSurface> BuildShop(int furniture = FURNITURE)
 /// A frame of physics and navigation in a full shop in which everyone is walking.
 void WalkAbout(benchmark::State& state)
 {
+    CloseSharedGame();
     Engine engine({ .assetFolders = { Assets::LocateFolder().value() } });
     BuildShop();
     const Ref<SceneObject> player = AddBox("Player", Maths::UP, Vec3(0.7f))->GetObject();
@@ -77,6 +79,7 @@ void WalkAbout(benchmark::State& state)
 /// step round them or wait, and now and then one leaves for another goal.
 void CrowdAtGoals(benchmark::State& state)
 {
+    CloseSharedGame();
     Engine engine({ .assetFolders = { Assets::LocateFolder().value() } });
     BuildShop(0);
     constexpr int GOALS = 4;
@@ -107,6 +110,7 @@ void CrowdAtGoals(benchmark::State& state)
 
 void BuildNavigationMesh(benchmark::State& state)
 {
+    CloseSharedGame();
     for (auto _ : state) {
         Engine engine({ .assetFolders = { Assets::LocateFolder().value() } });
         BuildShop()->GetMesh();

@@ -51,7 +51,7 @@ void AmmoVendingMachineStation::UpgradeUpgraded(const std::string& upgradeID)
     }
 }
 
-void AmmoVendingMachineStation::TryToProduce()
+void AmmoVendingMachineStation::Produce(int /*factor*/)
 {
     Deliver(GetProductionStationData().productionRequirements[0].producedCurrency,
         m_productionAmount, m_worker);

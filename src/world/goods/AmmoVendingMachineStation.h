@@ -17,9 +17,11 @@ public:
     /// Reads the stock upgrade: goods per production.
     void CalculateProductionAmount();
     void UpgradeUpgraded(const std::string& upgradeID);
+    /// Adds a production's worth to the stock, whatever the factor.
+    void Produce(int factor = 1);
 
 private:
-    void TryToProduce() override;
+    void TryToProduce() override { Produce(); }
     void OnCollectionFinished(const VXArcadeIdle::Currency& currencyData);
 
     /// Its bank is the machine's output.

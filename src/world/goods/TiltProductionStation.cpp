@@ -12,7 +12,6 @@ using VXGameplay::UpgradeManager;
 
 namespace {
 
-constexpr std::string_view ANIM_ARCADEIDLE_PAY = "ArcadeIdle_Pay";
 constexpr float CROSSFADE = 0.1f;
 
 } // namespace

@@ -29,6 +29,8 @@ class TiltProductionStation : public BaseBehaviour,
                               public VXArcadeIdle::IProductionStation,
                               public VXArcadeIdle::IStation {
 public:
+    static constexpr std::string_view ANIM_CUSTOMER_IDLE = "Customer_Idle";
+    static constexpr std::string_view ANIM_ARCADEIDLE_PAY = "ArcadeIdle_Pay";
     static constexpr std::string_view ANIM_ARCADEIDLE_CASHIER_IDLE_01 =
         "ArcadeIdle_Cashier_Idle_01";
     static constexpr std::string_view ANIM_ARCADEIDLE_CASHIER_IDLE_02 =

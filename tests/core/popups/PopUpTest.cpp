@@ -164,6 +164,10 @@ TEST_F(CorePopUps, ForceUpgradeLeadsToTheStoreAndStays)
     Look("popup-force-upgrade");
     const auto popUp = Scenes::FindComponent<PopupForceUpgrade>();
     EXPECT_TRUE(popUp->GetObject()->IsWithin(Zuvadiri::Core()->GetCoreCanvas()->GetObject()));
+    // The game waits behind it.
+    const float stoodAt = Time::Now();
+    StepSeconds(1);
+    EXPECT_EQ(Time::Now(), stoodAt);
 
     Finger().Tap(popUp->GetObject()->Find("Panel/Button"));
     const std::vector<Json> opened = LocalPlatform::Get().GetOutbox().Read("addresses", "open");
