@@ -42,6 +42,9 @@ private:
     void Track(float seconds, float aspect);
     /// The offset from what it follows, put back far enough for `m_widthInView`.
     Vec3 FramingOffset(float aspect) const;
+    /// Where to follow so that the screen shows `m_confinedTo` rather than what lies round it,
+    /// with `target` kept on screen. `offset` is from the followed point to the camera.
+    Vec3 Confine(Vec3 target, Vec3 offset, float aspect) const;
 
     int m_priority = 0;
     float m_fieldOfView = 40;
@@ -67,6 +70,18 @@ private:
     /// screen's lower edge where this shape has it on the floor at the height of what it follows,
     /// so that a taller screen shows more of what lies ahead. 0 for none.
     float m_tallAspect = 0;
+    /// The floor that the view keeps to, in x and z at the height of what it follows: the point
+    /// followed is held where the screen's edges stay on it, and centred on it across a floor that
+    /// is smaller than the view. Empty for none.
+    Rect m_confinedTo { Vec2(0), Vec2(0) };
+    /// The share of the screen's height, from its lower edge, at which the screen's sides are held
+    /// on that floor.
+    float m_confinedAcrossAt = 0.5f;
+    /// The height of the wall along that floor's far edge, over which the view may look.
+    float m_farWallHeight = 0;
+    /// The share of the screen's width and of its height that the followed object stays clear of
+    /// the screen's edges, whatever the confining.
+    float m_keepInView = 0.15f;
 
     int64_t m_rank = 0;
     bool m_hasCaughtUp = false;
@@ -78,7 +93,7 @@ private:
 
     COMPONENT(VirtualCamera, Component, m_priority, m_fieldOfView, m_follow, m_followOffset,
         m_offsetTurnsWithTarget, m_damping, m_lookAt, m_lookAtOffset, m_widthInView, m_tallAspect,
-        m_widestView);
+        m_widestView, m_confinedTo, m_confinedAcrossAt, m_farWallHeight, m_keepInView);
     METHODS(SetPriority);
 };
 

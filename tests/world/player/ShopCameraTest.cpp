@@ -2,6 +2,8 @@
 #include "engine/render/Renderer.h"
 #include "support/Screenshot.h"
 #include "support/ShopTest.h"
+#include "world/areas/ArcadeIdleArea.h"
+#include "world/stations/PurchasableStation.h"
 
 #include <fmt/core.h>
 
@@ -10,6 +12,33 @@ namespace {
 class ShopCamera : public ShopTest {
 protected:
     void SetUp() override { KeepCustomersAway(); }
+
+    /// Buys every spot on sale, cheapest first, until nothing is left to buy.
+    static void BuyOut()
+    {
+        for (int round = 0; round < 60; ++round) {
+            Ref<VXArcadeIdle::PurchasableStation> cheapest;
+            for (const Ref<VXArcadeIdle::PurchasableStation> spot : Scenes::FindObject("Shop")
+                     ->GetComponentsInChildren<VXArcadeIdle::PurchasableStation>()) {
+                const Ref<SceneObject> widget = spot->GetObject()->Find("Widget");
+                if (widget && widget->IsActiveInHierarchy()
+                    && (!cheapest
+                        || spot->GetStationCosts().front().requiredAmount
+                            < cheapest->GetStationCosts().front().requiredAmount)) {
+                    cheapest = spot;
+                }
+            }
+            if (!cheapest) {
+                return;
+            }
+            std::string path;
+            for (Ref<SceneObject> at = cheapest->GetObject(); at && at->GetName() != "Shop";
+                at = at->GetParent()) {
+                path = path.empty() ? at->GetName() : at->GetName() + "/" + path;
+            }
+            StandOn(path, 8);
+        }
+    }
 };
 
 // Standing in the middle of the first room, the player sees all that is worked there: both racks
@@ -140,10 +169,113 @@ TEST_F(ShopCamera, ABoughtRackLeavesThePriceSpotBehindItInSight)
                 const Rect a = ScreenBoundsOf(Find(front));
                 const Rect b = ScreenBoundsOf(Find(behind));
                 EXPECT_FALSE(Overlap(a, b))
-                    << front << " covers " << behind << " at " << size.x << 'x' << size.y;
+                    << front << " covers " << behind << " at " << size.x << 'x' << size.y << " ("
+                    << a.min.y << "-" << a.max.y << " and " << b.min.y << "-" << b.max.y << " up, "
+                    << a.min.x << "-" << a.max.x << " and " << b.min.x << "-" << b.max.x
+                    << " across)";
                 SaveScreenshot(fmt::format("behind-{}-{}x{}",
                     std::string(front).substr(0, std::string(front).find('/')), size.x, size.y));
             }
+        });
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// The share of the screen that shows what lies outside the shop's walls, seen through a grid of
+/// rays: one that meets neither the floor nor a wall (24 by 28, 2 high) shows the outside.
+float OutsideShare()
+{
+    const Ref<Camera> camera = Camera::Main();
+    const Vec2 screen = camera->GetPixelSize();
+    const Vec3 low(-6, 0, 0), high(18, 2, 28);
+    int outside = 0, all = 0;
+    for (int row = 0; row < 96; ++row) {
+        for (int column = 0; column < 54; ++column) {
+            const Ray ray = camera->ScreenPointToRay(
+                { (column + 0.5f) / 54 * screen.x, (row + 0.5f) / 96 * screen.y });
+            float enter = 0, leave = INFINITY;
+            for (int axis = 0; axis < 3; ++axis) {
+                const float a = (low[axis] - ray.origin[axis]) / ray.direction[axis];
+                const float b = (high[axis] - ray.origin[axis]) / ray.direction[axis];
+                enter = std::max(enter, std::min(a, b));
+                leave = std::min(leave, std::max(a, b));
+            }
+            ++all;
+            outside += enter > leave;
+        }
+    }
+    return float(outside) / float(all);
+}
+
+// Wherever the player walks, at the walls and in the corners of the first rooms and of the shop
+// with every room open, the screen shows the shop rather than the street, the park or the houses
+// round it, and the player stays well in sight, on phones from 9:16 to 9:20 and in a wide window.
+TEST_F(ShopCamera, KeepsTheShopOnScreenAtEveryWallAndCorner)
+{
+    // Up to 0.4 of the screen may show the outside; at the front wall, where the street must show
+    // below the player's feet, up to 0.55. A tall phone used to show 0.6 to 0.72 of the outside
+    // at the left wall.
+    for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
+        m_options.size = size;
+        RunOnce([&] {
+            m_data.Clear();
+            OpenShop(100000000);
+            for (const bool boughtOut : { false, true }) {
+                if (boughtOut) {
+                    BuyOut();
+                    ASSERT_TRUE(Find("Lounge")->GetComponent<ArcadeIdleArea>()->IsUnlocked());
+                }
+                const float back = boughtOut ? 27.2f : 11.2f;
+                for (const float z : { 0.8f, (0.8f + back) / 2, back }) {
+                    for (const float x : { -5.3f, 6.0f, 17.3f }) {
+                        Find("Player")->SetPosition({ x, 0, z });
+                        StepSeconds(2);
+                        const std::string where = fmt::format("at {}, {} in the {} shop at {}x{}",
+                            x, z, boughtOut ? "bought-out" : "early", size.x, size.y);
+                        const float share = OutsideShare();
+                        EXPECT_LT(share, z < 1 ? 0.55f : 0.4f)
+                            << share << " of the screen is outside " << where;
+                        const Ref<Camera> camera = Camera::Main();
+                        const Vec2 screen = camera->GetPixelSize();
+                        // Feet clear of the bars at the top and bottom, and the head on screen.
+                        for (const auto& [height, margin] :
+                            { std::pair(0.0f, 0.1f), std::pair(1.6f, 0.03f) }) {
+                            const Vec3 at = camera->WorldToScreenPoint(
+                                Find("Player")->GetPosition() + Vec3(0, height, 0));
+                            EXPECT_TRUE(at.x > margin * screen.x && at.x < (1 - margin) * screen.x
+                                && at.y > margin * screen.y && at.y < (1 - margin) * screen.y)
+                                << "the player's " << (height > 0 ? "head" : "feet") << " at "
+                                << at.x << ", " << at.y << " of the screen " << where;
+                        }
+                        if (x < 0 && z != 0.8f) {
+                            SaveScreenshot(fmt::format("{}-{}-{}x{}", boughtOut ? "late" : "early",
+                                z == back ? "back" : "left", size.x, size.y));
+                        }
+                    }
+                }
+            }
+            // Round the walls of the whole shop at a run: the view glides, with no jump where
+            // the walls start or stop holding it.
+            const Vec3 corners[] { { -5.3f, 0, 0.8f }, { -5.3f, 0, 27.2f }, { 17.3f, 0, 27.2f },
+                { 17.3f, 0, 0.8f }, { -5.3f, 0, 0.8f } };
+            Find("Player")->SetPosition(corners[0]);
+            StepSeconds(2);
+            const Ref<SceneObject> view = Camera::Main()->GetObject();
+            float largest = 0;
+            for (size_t leg = 0; leg + 1 < std::size(corners); ++leg) {
+                const Vec3 from = corners[leg], to = corners[leg + 1];
+                const int steps = int(glm::length(to - from) / 0.1f);
+                for (int step = 1; step <= steps; ++step) {
+                    Find("Player")->SetPosition(Maths::Lerp(from, to, float(step) / float(steps)));
+                    const Vec3 before = view->GetPosition();
+                    Step();
+                    largest = std::max(largest, glm::length(view->GetPosition() - before));
+                }
+            }
+            EXPECT_LT(largest, 0.2f) << "the view jumps at " << size.x << 'x' << size.y;
         });
     }
 }

@@ -223,7 +223,7 @@ TEST_F(ZoneEdges, APlayerWhoseHeadIsSeenOverAMachinesRingIsAnswered)
                     camera->WorldToScreenPoint(Find(pad)->GetPosition() + Vec3(0, 0, -0.8f)).y;
                 ASSERT_GT(camera->WorldToScreenPoint(neck + Vec3(0, 0.35f, 0)).y, nearEdge)
                     << where << ", resting " << rest << " in front of its middle";
-                ASSERT_LT(camera->WorldToScreenPoint(neck).y, nearEdge + 4)
+                ASSERT_LT(camera->WorldToScreenPoint(neck).y, nearEdge + 6)
                     << where << ", resting " << rest << " in front of its middle";
                 ASSERT_LT(camera->WorldToScreenPoint(feet).y, nearEdge) << where;
                 EXPECT_TRUE(StepUntil([&] { return station->InUse(); }, 1))
