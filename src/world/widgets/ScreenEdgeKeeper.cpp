@@ -178,8 +178,22 @@ std::optional<Vec3> ScreenEdgeKeeper::FindPlaceInSight(Vec3 home, Vec3 offset)
     }
     Vec2 shift(ShiftInto(rect->min.x, rect->max.x, margin, screen.x - margin),
         ShiftInto(rect->min.y, rect->max.y, margin, screen.y - margin));
-    // Brought down from the top over the sign that it stands above, it is set beside the sign,
-    // on whichever side stays on the screen, the nearer if both do.
+    // Out from under what the interface keeps over the shop, each in turn, down or aside,
+    // whichever is least: a cover hides all of what it lies over, where the top edge cuts only
+    // part.
+    for (const ScreenCover* cover : ScreenCover::All()) {
+        const Rect over = cover->GetScreenRect();
+        if (over.Size() == Vec2(0)) {
+            continue;
+        }
+        const Rect at { rect->min + shift, rect->max + shift };
+        if (const std::optional<Vec2> clear =
+                ShiftClear(at, over, Vec2(margin), screen - Vec2(margin), margin)) {
+            shift += *clear;
+        }
+    }
+    // Brought down, by the top edge or a cover, over the sign that it stands above, it is set
+    // beside the sign, on whichever side stays on the screen, the nearer if both do.
     if (shift.y < 0 && m_signMin != m_signMax) {
         const Ref<SceneObject> parent = GetObject()->GetParent();
         Rect sign { Vec2(INFINITY), Vec2(-INFINITY) };
@@ -194,20 +208,6 @@ std::optional<Vec3> ScreenEdgeKeeper::FindPlaceInSight(Vec3 home, Vec3 offset)
         const Rect at { rect->min + shift, rect->max + shift };
         if (const std::optional<Vec2> clear = ShiftClear(
                 at, sign, Vec2(margin), screen - Vec2(margin), margin, /*isAsideOnly=*/true)) {
-            shift += *clear;
-        }
-    }
-    // Then out from under what the interface keeps over the shop, each in turn, down or aside,
-    // whichever is least: a cover hides all of what it lies over, where the top edge cuts only
-    // part.
-    for (const ScreenCover* cover : ScreenCover::All()) {
-        const Rect over = cover->GetScreenRect();
-        if (over.Size() == Vec2(0)) {
-            continue;
-        }
-        const Rect at { rect->min + shift, rect->max + shift };
-        if (const std::optional<Vec2> clear =
-                ShiftClear(at, over, Vec2(margin), screen - Vec2(margin), margin)) {
             shift += *clear;
         }
     }
