@@ -11,9 +11,9 @@ namespace {
 
 using ShopStreet = ShopTest;
 
-// When the player first comes to the door, where the street is in view, the car by the kerb pulls
-// out onto the road and drives off along it, past the door; behind the shop, the brook's middle
-// swells and narrows.
+// When the player first comes to the door, the car by the kerb pulls out onto the road and drives
+// off along it, past the door; behind the shop, the brook's middle swells and narrows. (The camera
+// keeps to the shop, so the road is seen only at the foot of a tall phone's screen.)
 TEST_F(ShopStreet, ACarPullsOutAndDrivesOffWhileTheBrookBreathes)
 {
     for (const Vec2i& size : { Vec2i(540, 960), Vec2i(1080, 2400), Vec2i(1280, 720) }) {
@@ -30,13 +30,8 @@ TEST_F(ShopStreet, ACarPullsOutAndDrivesOffWhileTheBrookBreathes)
             EXPECT_EQ(car->GetPosition(), kerb) << "it waits for someone to see it";
 
             StandOn("Movers/DoorStep", 0);
-            const auto isInView = [&] {
-                const Vec3 place = Camera::Main()->WorldToViewportPoint(car->GetPosition());
-                return place.x > 0.1f && place.x < 0.9f && place.y > 0.1f && place.y < 1;
-            };
             ASSERT_TRUE(StepUntil([&] { return follower->IsOnBridge(); }, 1));
             const auto controller = follower->GetController();
-            ASSERT_TRUE(StepUntil(isInView, 10)) << "it drives past the door";
             SaveScreenshot(fmt::format("shop-car-{}x{}", size.x, size.y));
             ASSERT_TRUE(StepUntil([&] { return !follower->IsOnBridge(); }, 10));
             const Vec3 joined = car->GetPosition();
